@@ -1,0 +1,47 @@
+#include "app/client.h"
+
+#include "app/features.h"
+#include "core/log_manager.h"
+#include "core/network/network_client.h"
+#include "engine/stage.h"
+#include "platform/data_folder.h"
+#include "platform/keychain_storage.h"
+#include "platform/settings_store.h"
+#include "ui/language_manager.h"
+#include "ui/scene_manager.h"
+
+#include <QDir>
+#include <QQuickWindow>
+
+Client::Client(const ClientOptions& options)
+{
+    appSettings() = options.settings;
+    LogManager::IsDebug = options.settings.debug;
+    DataFolder::Instance().open(options.dataFolder);
+    static_cast<PlatformServices&>(platform()) = options.services;
+    NetworkClient::codec().xorKey = options.settings.xorKey.toLatin1();
+    if (!options.language.isEmpty())
+        SettingsStore::Instance().setText(LanguageManager::settingsKey, options.language);
+    LanguageManager::Instance();
+    registerFeatures();
+
+    QQuickWindow& window = Stage::Instance().window();
+    window.setTitle(options.settings.ProductNameAndroid);
+    window.show();
+}
+
+Client::~Client()
+{
+    platform().onQuit.fire();
+    singletons::destroyAll();
+}
+
+void Client::start()
+{
+    SceneManager::load("Splash");
+}
+
+PlatformServices desktopServices(const QString& dataFolder)
+{
+    return {.secrets = std::make_shared<KeychainStorage>(QDir(dataFolder).absolutePath())};
+}

@@ -1,0 +1,3 @@
+#include "app/features.h"
+
+void registerFeatures() {}

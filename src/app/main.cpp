@@ -1,0 +1,24 @@
+#include "app/command_line.h"
+#include "engine/clock.h"
+#include "engine/frame_loop.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    Client client(
+        optionsFromCommandLine("The client of an online card and casino portal.", [] { return QJsonObject(); }));
+
+    // Only a suspended app is paused; a desktop window that merely loses the focus stays connected.
+    QObject::connect(&application, &QGuiApplication::applicationStateChanged,
+                     [wasPaused = false](Qt::ApplicationState state) mutable {
+                         const bool isPaused = state == Qt::ApplicationSuspended;
+                         if (std::exchange(wasPaused, isPaused) != isPaused)
+                             platform().onPause.fire(isPaused);
+                     });
+
+    const FrameLoop loop([](double seconds) { Clock::Instance().advance(seconds); });
+    client.start();
+    return QGuiApplication::exec();
+}

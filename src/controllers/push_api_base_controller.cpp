@@ -1,0 +1,25 @@
+#include "controllers/push_api_base_controller.h"
+
+#include "core/network/income_message_processor.h"
+
+PushControllerBase::PushControllerBase(ControllerOwner* owner, const QString& code, int type, bool isPriority)
+    : ControllerBase(owner, code, type)
+{
+    IncomeMessageProcessor::Instance().RegisterPush(code + QString::number(type), isPriority, this,
+                                                    bindTo(this, &PushControllerBase::HandlerResponse));
+}
+
+void PushControllerBase::HandlerResponse(const ResponseObject& response)
+{
+    if (!view || !accepts(response))
+        return;
+    if (!response.status) {
+        view->handleErrorMessage(code(), type(), response.error.value_or(ApiErrorConfig::API_FORMAT_ERROR));
+        return;
+    }
+    const Outcome outcome = deliver(response.data.toUtf8());
+    if (outcome == Outcome::FailedCheck)
+        view->handleErrorMessage(code(), type(), ApiErrorConfig::API_FORMAT_ERROR);
+    else if (outcome == Outcome::Unreadable)
+        qWarning("Skipped a push %s%d that does not fit its record", qPrintable(code()), type());
+}

@@ -1,0 +1,54 @@
+// Push controllers. They listen from their creation until the view is destroyed, also while it is inactive:
+//
+//     using TXMStepPushApi = PushApiBaseController<"TXM", 2, TXM2_Push>;
+//     TXMStepPushApi stepPush{this, &View::onStep};
+#pragma once
+
+#include "controllers/controller_base.h"
+
+// The part of a push controller that does not depend on its record.
+class PushControllerBase : public ControllerBase {
+protected:
+    PushControllerBase(ControllerOwner* view, const QString& code, int type, bool isPriority);
+
+    // A priority listener also gets the replies of its command; this tells them from pushes.
+    virtual bool accepts(const ResponseObject&) const { return true; }
+
+private:
+    void HandlerResponse(const ResponseObject& response);
+};
+
+// For a view that learns its service code at run time; others use PushApiBaseController.
+template <class Push>
+class PushController : public PushControllerBase {
+public:
+    PushController(ControllerOwner* view, const QString& code, int type, bool isPriority = false)
+        : PushControllerBase(view, code, type, isPriority)
+    {
+    }
+
+    Event<Push> handler;
+
+private:
+    Outcome deliver(const QByteArray& data) override { return decodeFor(handler, data); }
+};
+
+template <ServiceCode Code, int Type, class Push, bool IsPriority = false>
+class PushApiBaseController : public PushController<Push> {
+public:
+    explicit PushApiBaseController(ControllerOwner* view) : PushController<Push>(view, Code.letters, Type, IsPriority)
+    {
+    }
+
+    template <class View, class Handler>
+    PushApiBaseController(View* view, Handler onPush) : PushApiBaseController(view)
+    {
+        this->handler.add(view, onPush);
+    }
+};
+
+template <ServiceCode Code, int Type, class Item>
+using CollectionPushApiBase = PushApiBaseController<Code, Type, QList<Item>>;
+
+template <int Type, class Push>
+using SystemPushApi = PushApiBaseController<"sys", Type, Push>;

@@ -1,0 +1,171 @@
+// Maps records that are declared with BOOST_DESCRIBE_STRUCT to and from JSON.
+//
+// Members may be bool, integers, enums, floating-point numbers, QString, QJsonValue, other records, and QList,
+// std::vector, std::optional or QMap<QString, ...> of these. They are written in declared order; a null QString is
+// JSON null and "" is the empty text. An absent or null member keeps its default, and unknown keys are ignored.
+// A record with `void afterRead(const QJsonObject&)` gets a last look at what it was read from.
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+
+#include <limits>
+#include <optional>
+
+namespace json {
+
+// Any JSON text, also a bare number or string; blank text is null. Undefined when it is not JSON.
+QJsonValue parseValue(const QByteArray& text);
+
+namespace detail {
+
+template <class T>
+using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+
+template <class T>
+concept Optional = std::is_same_v<T, std::optional<typename T::value_type>>;
+template <class T>
+concept Map = std::is_same_v<T, QMap<QString, typename T::mapped_type>>;
+template <class T>
+concept Record = boost::describe::has_describe_members<T>::value;
+
+// Numbers and texts convert into each other where nothing is lost, as servers are loose about the two.
+bool readScalar(const QJsonValue& value, bool& target);
+bool readScalar(const QJsonValue& value, qint64& target);
+bool readScalar(const QJsonValue& value, double& target);
+bool readScalar(const QJsonValue& value, QString& target);
+
+void writeText(QByteArray& out, const QString& text);
+void writeReal(QByteArray& out, double number, bool singlePrecision);
+void writeValue(QByteArray& out, const QJsonValue& value);
+void separate(QByteArray& out);
+
+} // namespace detail
+
+// False when a value does not fit its member; `badKey` then names the member, such as "app.android".
+template <class T>
+bool read(const QJsonValue& value, T& target, QString* badKey = nullptr)
+{
+    if (value.isNull() || value.isUndefined())
+        return true;
+    if constexpr (std::is_same_v<T, QJsonValue>) {
+        target = value;
+        return true;
+    } else if constexpr (requires { detail::readScalar(value, target); }) {
+        return detail::readScalar(value, target);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        double number = 0;
+        if (!detail::readScalar(value, number) || qAbs(number) > std::numeric_limits<T>::max())
+            return false;
+        target = T(number);
+        return true;
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        qint64 number = 0;
+        if (!detail::readScalar(value, number) || qint64(T(number)) != number)
+            return false;
+        target = T(number);
+        return true;
+    } else if constexpr (detail::Optional<T>) {
+        return read(value, target.emplace(), badKey);
+    } else if constexpr (detail::Record<T>) {
+        const QJsonObject object = value.toObject();
+        bool ok = value.isObject();
+        boost::mp11::mp_for_each<detail::Members<T>>([&](auto member) {
+            if (!ok || read(object.value(QLatin1String(member.name)), target.*member.pointer, badKey))
+                return;
+            ok = false;
+            if (badKey)
+                badKey->prepend(badKey->isEmpty() ? QString(member.name) : QString(member.name) + u'.');
+        });
+        if constexpr (requires { target.afterRead(object); }) {
+            if (ok)
+                target.afterRead(object);
+        }
+        return ok;
+    } else if constexpr (detail::Map<T>) {
+        const QJsonObject object = value.toObject();
+        target.clear();
+        for (auto entry = object.begin(); entry != object.end(); ++entry) {
+            if (!read(entry.value(), target[entry.key()], badKey))
+                return false;
+        }
+        return value.isObject();
+    } else {
+        const QJsonArray array = value.toArray();
+        target.clear();
+        for (const QJsonValue element : array) {
+            typename T::value_type item{};
+            if (!read(element, item, badKey))
+                return false;
+            target.push_back(std::move(item));
+        }
+        return value.isArray();
+    }
+}
+
+template <class T>
+void write(QByteArray& out, const T& value)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        out += QByteArray::number(qint64(value));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        detail::writeReal(out, value, std::is_same_v<T, float>);
+    } else if constexpr (std::is_same_v<T, QString>) {
+        detail::writeText(out, value);
+    } else if constexpr (std::is_convertible_v<T, QJsonValue>) {
+        detail::writeValue(out, value);
+    } else if constexpr (detail::Optional<T>) {
+        value ? write(out, *value) : void(out += "null");
+    } else if constexpr (detail::Record<T>) {
+        out += '{';
+        boost::mp11::mp_for_each<detail::Members<T>>([&](auto member) {
+            detail::separate(out);
+            out.append('"').append(member.name).append("\":");
+            write(out, value.*member.pointer);
+        });
+        out += '}';
+    } else if constexpr (detail::Map<T>) {
+        out += '{';
+        for (auto entry = value.begin(); entry != value.end(); ++entry) {
+            detail::separate(out);
+            detail::writeText(out, entry.key().isNull() ? "" : entry.key());
+            out += ':';
+            write(out, entry.value());
+        }
+        out += '}';
+    } else {
+        out += '[';
+        for (const auto& item : value) {
+            detail::separate(out);
+            write(out, item);
+        }
+        out += ']';
+    }
+}
+
+// Nothing when the text is not JSON or does not fit the record. Blank text and "null" give the default record.
+template <class T>
+std::optional<T> parse(const QByteArray& text)
+{
+    const QJsonValue value = parseValue(text);
+    std::optional<T> record(std::in_place);
+    if (value.isUndefined() || !read(value, *record))
+        record.reset();
+    return record;
+}
+
+template <class T>
+QByteArray serialize(const T& value)
+{
+    QByteArray out;
+    write(out, value);
+    return out;
+}
+
+} // namespace json

@@ -1,0 +1,85 @@
+#include "core/network/income_message_processor.h"
+
+#include "engine/clock.h"
+
+namespace {
+
+std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
+{
+    std::optional<ResponseObject> envelope = json::parse<ResponseObject>(packet.Content);
+    if (envelope)
+        envelope->senderId = packet.senderid;
+    else
+        qWarning("The frame %s holds no valid envelope", qPrintable(packet.Command()));
+    return envelope;
+}
+
+} // namespace
+
+IncomeMessageProcessor::IncomeMessageProcessor()
+{
+    Clock::Instance().onFixedStep.add(this, &IncomeMessageProcessor::takeFrames);
+    Clock::Instance().onFrame.add(this, [this](double) { dispatchTaken(); });
+}
+
+void IncomeMessageProcessor::PushMessage(MessagePacket packet)
+{
+    const QString command = packet.Command().toUpper();
+    const QMutexLocker lock(&m_lock);
+    (m_priorityCommands.contains(command) ? queuePriority : queue).push_back(std::move(packet));
+}
+
+void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, Callback callback)
+{
+    ResponsePacketDataListeners.insert(senderId, {owner, std::move(callback)});
+}
+
+void IncomeMessageProcessor::RemoveListenerSender(int senderId)
+{
+    ResponsePacketDataListeners.remove(senderId);
+}
+
+void IncomeMessageProcessor::RegisterPush(const QString& command, bool priority, QObject* owner, Callback callback)
+{
+    (priority ? PushPriorityPacketDataListeners : PushPacketDataListeners)[command.toUpper()].add(owner, callback);
+    if (priority) {
+        const QMutexLocker lock(&m_lock);
+        m_priorityCommands.insert(command.toUpper());
+    }
+}
+
+void IncomeMessageProcessor::takeFrames()
+{
+    const QMutexLocker lock(&m_lock);
+    const bool isPriority = !queuePriority.empty();
+    if (isPriority || !queue.empty())
+        m_taken.push_back(
+            {Clock::Instance().frameCount(), isPriority, std::exchange(isPriority ? queuePriority : queue, {})});
+}
+
+void IncomeMessageProcessor::dispatchTaken()
+{
+    while (!m_taken.empty() && m_taken.front().takenInFrame < Clock::Instance().frameCount()) {
+        const Batch batch = std::move(m_taken.front());
+        m_taken.pop_front();
+        for (const MessagePacket& packet : batch.packets)
+            dispatch(packet, batch.isPriority);
+    }
+}
+
+void IncomeMessageProcessor::dispatch(const MessagePacket& packet, bool isPriority)
+{
+    if (!isPriority && packet.senderid != 0) {
+        // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
+        const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);
+        if (isAlive(listener.Obj))
+            listener.ActionCallback(ConvertMessage(packet).value_or(ResponseObject{.senderId = packet.senderid}));
+        return;
+    }
+    const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;
+    const auto listeners = table.find(packet.Command().toUpper());
+    if (listeners == table.end())
+        return;
+    if (const std::optional<ResponseObject> envelope = ConvertMessage(packet))
+        listeners->second.fire(*envelope);
+}

@@ -1,0 +1,56 @@
+// Takes decoded frames from the socket's thread and hands them to their listeners on the main thread.
+//
+// Each fixed step takes every waiting priority frame or, if there is none, every waiting normal frame. They are handed
+// out in the next display frame, in the order they arrived.
+#pragma once
+
+#include "core/network/message_packet.h"
+#include "core/network/response_object.h"
+#include "engine/event.h"
+#include "engine/singleton.h"
+
+#include <QMutex>
+#include <QSet>
+
+#include <map>
+
+class IncomeMessageProcessor : public QObject, public Singleton<IncomeMessageProcessor> {
+public:
+    using Callback = std::function<void(const ResponseObject&)>;
+
+    IncomeMessageProcessor();
+
+    // The only call that any thread may make.
+    void PushMessage(MessagePacket packet);
+
+    // Replaces an earlier listener of that sender id, and stays for later replies.
+    void RegisterDataListener(int senderId, QObject* owner, Callback callback);
+    void RemoveListenerSender(int senderId);
+    // Listens until the owner is destroyed. A priority listener also gets the replies of its command.
+    void RegisterPush(const QString& command, bool priority, QObject* owner, Callback callback);
+
+private:
+    struct DataListener {
+        QPointer<QObject> Obj;
+        Callback ActionCallback;
+    };
+    struct Batch {
+        qint64 takenInFrame;
+        bool isPriority;
+        std::vector<MessagePacket> packets;
+    };
+
+    void takeFrames();
+    void dispatchTaken();
+    void dispatch(const MessagePacket& packet, bool isPriority);
+
+    QMutex m_lock; // guards the next three
+    std::vector<MessagePacket> queue;
+    std::vector<MessagePacket> queuePriority;
+    QSet<QString> m_priorityCommands;
+
+    std::deque<Batch> m_taken;
+    QHash<int, DataListener> ResponsePacketDataListeners;
+    std::map<QString, Event<ResponseObject>> PushPacketDataListeners;
+    std::map<QString, Event<ResponseObject>> PushPriorityPacketDataListeners;
+};

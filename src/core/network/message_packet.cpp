@@ -1,0 +1,87 @@
+#include "core/network/message_packet.h"
+
+#include "core/network/lzma.h"
+#include "engine/text_format.h"
+
+#include <QUuid>
+#include <QtEndian>
+
+namespace {
+
+// Its own inverse.
+void scramble(QByteArray& payload, const QByteArray& key)
+{
+    if (key.isEmpty())
+        return;
+    qsizetype at = 0;
+    for (char& byte : payload) {
+        byte ^= key[at];
+        at = at + 1 == key.size() ? 0 : at + 1;
+    }
+}
+
+void appendInt32(QByteArray& bytes, qint32 value)
+{
+    const qint32 bigEndian = qToBigEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&bigEndian), sizeof bigEndian);
+}
+
+} // namespace
+
+QByteArray MessagePacket::Pack(const PacketCodec& codec)
+{
+    QByteArray payload = codec.FlagCompress ? lzma::CompressStream(Content) : Content;
+    if (codec.FlagEncrypt)
+        scramble(payload, codec.xorKey);
+    flag &= ~(CompressFlag | EncryptFlag);
+    flag |= (codec.FlagCompress ? CompressFlag : 0) | (codec.FlagEncrypt ? EncryptFlag : 0);
+    length = int(payload.size());
+
+    QByteArray frame(1, char(flag));
+    appendInt32(frame, length);
+    frame.append(Code.toLower().toUtf8()).append(char(Type));
+    appendInt32(frame, senderid);
+    return frame + payload;
+}
+
+std::optional<MessagePacket> MessagePacket::Unpack(int flag, QByteArrayView body, const QByteArray& xorKey)
+{
+    if (body.size() < HeaderSize)
+        return std::nullopt;
+    MessagePacket packet{
+        .flag = flag,
+        .length = int(body.size()),
+        .Code = QString::fromUtf8(body.first(CodeSize)),
+        .Type = uchar(body[CodeSize]),
+        .senderid = qFromBigEndian<qint32>(body.data() + CodeSize + TypeSize),
+        .Content = body.sliced(HeaderSize).toByteArray(),
+    };
+    if (flag & EncryptFlag)
+        scramble(packet.Content, xorKey);
+    if (flag & CompressFlag) {
+        std::optional<QByteArray> unpacked = lzma::DecompressStream(packet.Content, maxUnpackedSize);
+        if (!unpacked)
+            return std::nullopt;
+        packet.Content = std::move(*unpacked);
+    }
+    // Qt's JSON reader refuses a whole text for one bad byte; a replacement character only spoils one name.
+    if (!packet.Content.isValidUtf8())
+        packet.Content = QString::fromUtf8(packet.Content).toUtf8();
+    return packet;
+}
+
+QString MessagePacket::CommandType() const
+{
+    const int kind = flag & TypePositve;
+    return (kind == PingFlag ? "2" : kind == PositveFlag ? "1" : "0") + Command();
+}
+
+QString MessagePacket::ToString() const
+{
+    return formatText("[Flag: {3} {0}] -[SenderID: {1}] - {2}", CommandType().toUpper(), senderid, Content, flag);
+}
+
+QString MessagePacket::GenerateKeyCrypto()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).left(5);
+}

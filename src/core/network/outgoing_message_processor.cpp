@@ -1,0 +1,31 @@
+#include "core/network/outgoing_message_processor.h"
+
+#include "core/network/frame_log.h"
+#include "core/network/network_client.h"
+#include "engine/clock.h"
+
+OutgoingMessageProcessor::OutgoingMessageProcessor()
+{
+    Clock::Instance().onFixedStep.add(this, &OutgoingMessageProcessor::takeRequest);
+    Clock::Instance().onFrame.add(this, [this](double) { sendTaken(); });
+}
+
+void OutgoingMessageProcessor::takeRequest()
+{
+    if (queue.empty())
+        return;
+    m_taken.push_back({Clock::Instance().frameCount(), std::move(queue.front())});
+    queue.pop_front();
+}
+
+void OutgoingMessageProcessor::sendTaken()
+{
+    for (; !m_taken.empty() && m_taken.front().inFrame < Clock::Instance().frameCount(); m_taken.pop_front()) {
+        const RequestBase& request = m_taken.front().request;
+        MessagePacket packet{
+            .Code = request.Code, .Type = request.Type, .senderid = request.SenderId, .Content = request.content};
+        const QByteArray frame = packet.Pack(NetworkClient::codec());
+        logSentFrame(packet);
+        NetworkClient::SendData(frame);
+    }
+}

@@ -1,0 +1,26 @@
+// The envelope of every reply and push, and the error that it may carry.
+#pragma once
+
+#include "core/json.h"
+
+struct ErrorMessage {
+    static constexpr int notEnoughMoney = 3;
+
+    int code{};
+    QString message;
+};
+BOOST_DESCRIBE_STRUCT(ErrorMessage, (), (code, message))
+
+struct ResponseObject {
+    bool status{};
+    std::optional<ErrorMessage> error;
+    QString data; // the JSON text of the typed record
+
+    int senderId{}; // from the frame's header; 0 in a push
+};
+BOOST_DESCRIBE_STRUCT(ResponseObject, (), (status, error, data))
+
+namespace ApiErrorConfig {
+constexpr int API_FORMAT = 0;
+inline const ErrorMessage API_FORMAT_ERROR{API_FORMAT, QStringLiteral("Unknow Error")};
+} // namespace ApiErrorConfig

@@ -1,0 +1,14 @@
+// Named analytics events, sent through the social network's SDK.
+#pragma once
+
+#include "core/money.h"
+#include "engine/singleton.h"
+
+class TrackingEvents : public Singleton<TrackingEvents> {
+public:
+    void Track(const QString& trackName, bool isOneTime = false);
+    void LogPurchase(Money price);
+
+private:
+    QStringList keyTracking;
+};

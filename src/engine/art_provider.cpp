@@ -1,0 +1,143 @@
+#include "engine/art_provider.h"
+
+#include "engine/stage.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QSvgRenderer>
+
+#include <atomic>
+
+namespace {
+
+const QString emojiPrefix = QStringLiteral("emoji/");
+
+QImage blank(QSize pixels)
+{
+    QImage image(pixels.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage fitted(const QImage& image, QSize pixels)
+{
+    return image.isNull() ? image : image.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QString fileOf(const QString& art)
+{
+    if (art.contains(u".."))
+        return {};
+    for (const char* ending : {".svg", ".png", ".jpg", ""}) {
+        if (const QString path = ":/bundles/" + art + ending; QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+QImage drawEmoji(const QString& character, QSize pixels)
+{
+    // The font holds bitmaps of this one size; scaling the finished picture is smoother than scaling the font.
+    constexpr int fontSize = 109;
+    constexpr int cell = 136;
+    QImage image = blank({cell, cell});
+    QPainter painter(&image);
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(fontSize);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(image.rect(), Qt::AlignCenter, character);
+    painter.end();
+    return fitted(image, pixels);
+}
+
+QImage drawSvg(const QString& file, QSize pixels)
+{
+    QSvgRenderer svg(file);
+    if (!svg.isValid())
+        return {};
+    QImage image = blank(svg.defaultSize().scaled(pixels, Qt::KeepAspectRatio));
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
+}
+
+void makeGrey(QImage& image)
+{
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+}
+
+} // namespace
+
+ArtProvider* ArtProvider::current()
+{
+    Stage* stage = Stage::existing();
+    return stage ? static_cast<ArtProvider*>(stage->qml().imageProvider(id)) : nullptr;
+}
+
+QUrl ArtProvider::urlOf(const QString& art, QSize pixels, bool grey)
+{
+    // The name goes as hexadecimal so that no character of it means anything in a URL.
+    return QUrl(QString("image://%1/%2/%3/%4/%5")
+                    .arg(id)
+                    .arg(pixels.width())
+                    .arg(pixels.height())
+                    .arg(int(grey))
+                    .arg(QString::fromLatin1(art.toUtf8().toHex())));
+}
+
+bool ArtProvider::exists(const QString& art)
+{
+    return art.startsWith(emojiPrefix) || !fileOf(art).isEmpty();
+}
+
+QString ArtProvider::hold(const QImage& image)
+{
+    // Never used twice, because Qt caches pictures by their URL.
+    static std::atomic<quint64> serial;
+    const QString art = "held/" + QString::number(++serial);
+    const QMutexLocker lock(&m_mutex);
+    m_held.insert(art, image);
+    return art;
+}
+
+void ArtProvider::release(const QString& art)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_held.remove(art);
+}
+
+QImage ArtProvider::requestImage(const QString& request, QSize* size, const QSize&)
+{
+    const QStringList fields = request.split(u'/');
+    const QSize pixels = QSize(fields.value(0).toInt(), fields.value(1).toInt()).boundedTo({4096, 4096});
+    const QString art = QString::fromUtf8(QByteArray::fromHex(fields.value(3).toLatin1()));
+
+    QImage image = draw(art, pixels);
+    if (image.isNull()) {
+        qWarning("There is no picture named \"%s\"", qPrintable(art));
+        image = blank({1, 1});
+    }
+    if (fields.value(2) == u"1")
+        makeGrey(image);
+    *size = image.size();
+    return image;
+}
+
+QImage ArtProvider::draw(const QString& art, QSize pixels)
+{
+    if (const QMutexLocker lock(&m_mutex); m_held.contains(art))
+        return fitted(m_held[art], pixels);
+    if (art.startsWith(emojiPrefix))
+        return drawEmoji(art.mid(emojiPrefix.size()), pixels);
+    const QString file = fileOf(art);
+    return file.endsWith(u".svg") ? drawSvg(file, pixels) : fitted(QImage(file), pixels);
+}

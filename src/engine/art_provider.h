@@ -1,0 +1,32 @@
+// Draws pictures for the scene at the size that they are shown in, in colour or grey.
+//
+// An art name is "<bundle>/<file>" with or without its ending, "emoji/<character>", or what hold() returned.
+#pragma once
+
+#include <QMutex>
+#include <QQuickImageProvider>
+
+class ArtProvider : public QQuickImageProvider {
+public:
+    static inline const QString id = QStringLiteral("art");
+
+    ArtProvider() : QQuickImageProvider(Image) {}
+
+    // The provider of the running stage, or null.
+    static ArtProvider* current();
+    static QUrl urlOf(const QString& art, QSize pixels, bool grey);
+    // Whether the art is there now; a bundle's art is there once the bundle is mounted.
+    static bool exists(const QString& art);
+
+    // Gives a picture from outside an art name until it is released.
+    QString hold(const QImage& image);
+    void release(const QString& art);
+
+    QImage requestImage(const QString& request, QSize* size, const QSize& requestedSize) override;
+
+private:
+    QImage draw(const QString& art, QSize pixels);
+
+    QMutex m_mutex;
+    QHash<QString, QImage> m_held;
+};

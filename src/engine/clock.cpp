@@ -1,0 +1,55 @@
+#include "engine/clock.h"
+
+#include <cmath>
+
+namespace {
+
+// Tasks that a step adds wait for the next frame.
+void stepAll(std::vector<std::shared_ptr<Clock::Task>>& tasks)
+{
+    const std::size_t count = tasks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<Clock::Task> task = tasks[i];
+        if (!task->step())
+            tasks[i].reset();
+    }
+    std::erase(tasks, nullptr);
+}
+
+} // namespace
+
+Clock::Ticks Clock::toTicks(double seconds)
+{
+    constexpr double century = 100 * 365 * 86400.0;
+    return seconds > 0 ? std::llround(std::min(seconds, century) * 1e6) : 0;
+}
+
+void Clock::advance(double seconds)
+{
+    m_now += toTicks(seconds);
+    ++m_frame;
+
+    while (!m_starts.empty()) {
+        for (const Action& start : std::exchange(m_starts, {}))
+            start();
+    }
+    for (const Ticks step = toTicks(fixedStepSeconds); m_lastFixedStep + step <= m_now;) {
+        m_lastFixedStep += step;
+        onFixedStep.fire();
+    }
+    onFrame.fire(seconds);
+    stepAll(m_tweens);
+    stepAll(m_routines);
+    for (const QPointer<QObject>& object : std::exchange(m_doomed, {}))
+        delete object.data();
+}
+
+QDateTime Clock::dateTime() const
+{
+    return m_pinnedStart.isValid() ? m_pinnedStart.addMSecs(m_now / 1000) : QDateTime::currentDateTime();
+}
+
+void Clock::setDateTime(const QDateTime& now)
+{
+    m_pinnedStart = now.addMSecs(-m_now / 1000);
+}

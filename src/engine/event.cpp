@@ -1,0 +1,71 @@
+#include "engine/event.h"
+
+#include <algorithm>
+
+struct ListenerList::State {
+    struct Listener {
+        QPointer<QObject> owner;
+        std::shared_ptr<void> callback;
+    };
+    std::vector<Listener> listeners;
+    int deliveries = 0;
+
+    // A running delivery walks by index, so entries only go while there is none.
+    void dropDead()
+    {
+        if (deliveries == 0)
+            std::erase_if(listeners, [](const Listener& listener) { return !isAlive(listener.owner); });
+    }
+};
+
+void ListenerList::append(QObject* owner, std::shared_ptr<void> callback)
+{
+    if (!m_state)
+        m_state = std::make_shared<State>();
+    m_state->dropDead();
+    m_state->listeners.push_back({owner, std::move(callback)});
+}
+
+void ListenerList::remove(const QObject* owner)
+{
+    if (!m_state)
+        return;
+    for (auto& listener : m_state->listeners) {
+        if (listener.owner == owner)
+            listener.owner.clear();
+    }
+    m_state->dropDead();
+}
+
+void ListenerList::clear()
+{
+    if (!m_state)
+        return;
+    for (auto& listener : m_state->listeners)
+        listener.owner.clear();
+    m_state->dropDead();
+}
+
+bool ListenerList::has(const QObject* owner) const
+{
+    return m_state && std::ranges::any_of(m_state->listeners, [&](auto& listener) { return listener.owner == owner; });
+}
+
+bool ListenerList::isEmpty() const
+{
+    return !m_state || std::ranges::none_of(m_state->listeners, [](auto& listener) { return isAlive(listener.owner); });
+}
+
+void ListenerList::forEach(const std::function<void(void*)>& call) const
+{
+    const std::shared_ptr<State> state = m_state;
+    if (!state)
+        return;
+    ++state->deliveries;
+    for (std::size_t i = 0; i < state->listeners.size(); ++i) {
+        if (isAlive(state->listeners[i].owner))
+            call(state->listeners[i].callback.get());
+    }
+    --state->deliveries;
+    state->dropDead();
+}

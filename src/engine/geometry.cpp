@@ -1,0 +1,107 @@
+#include "engine/geometry.h"
+
+#include <QMatrix4x4>
+#include <QQuickItem>
+
+namespace {
+
+class Displacement final : public QQuickTransform {
+public:
+    using QQuickTransform::QQuickTransform;
+
+    QPointF offset() const { return m_offset; }
+    void setOffset(QPointF offset)
+    {
+        m_offset = offset;
+        update();
+    }
+    void applyTo(QMatrix4x4* matrix) const override { matrix->translate(float(m_offset.x()), float(-m_offset.y())); }
+
+private:
+    QPointF m_offset;
+};
+
+Displacement* displacementOf(QQuickItem* item)
+{
+    auto transforms = item->transform();
+    for (qsizetype i = 0; i < transforms.count(&transforms); ++i) {
+        if (auto* displacement = dynamic_cast<Displacement*>(transforms.at(&transforms, i)))
+            return displacement;
+    }
+    return nullptr;
+}
+
+QPointF centreOf(const QQuickItem* item)
+{
+    return item ? QPointF(item->width() / 2, item->height() / 2) : QPointF();
+}
+
+QPointF restingPosition(const QQuickItem* item)
+{
+    return fromQt(item->parentItem(), item->position() + centreOf(item));
+}
+
+} // namespace
+
+QPointF offsetOf(QQuickItem* item)
+{
+    const Displacement* displacement = displacementOf(item);
+    return displacement ? displacement->offset() : QPointF();
+}
+
+void setOffset(QQuickItem* item, QPointF offset)
+{
+    Displacement* displacement = displacementOf(item);
+    if (!displacement) {
+        if (offset.isNull())
+            return;
+        displacement = new Displacement(item);
+        displacement->appendToItem(item);
+    }
+    displacement->setOffset(offset);
+}
+
+QPointF localPosition(QQuickItem* item)
+{
+    return restingPosition(item) + offsetOf(item);
+}
+
+void setLocalPosition(QQuickItem* item, QPointF position)
+{
+    setOffset(item, position - restingPosition(item));
+}
+
+QPointF positionIn(QQuickItem* item, QQuickItem* space)
+{
+    return fromQt(space, item->mapToItem(space, centreOf(item)));
+}
+
+QPointF fromQt(const QQuickItem* item, QPointF point)
+{
+    const QPointF centre = centreOf(item);
+    return {point.x() - centre.x(), centre.y() - point.y()};
+}
+
+QPointF toQt(const QQuickItem* item, QPointF point)
+{
+    const QPointF centre = centreOf(item);
+    return {centre.x() + point.x(), centre.y() - point.y()};
+}
+
+double angleOf(const QQuickItem* item)
+{
+    return -item->rotation();
+}
+
+void setAngle(QQuickItem* item, double degrees)
+{
+    item->setRotation(-degrees);
+}
+
+void bringToFront(QQuickItem* item)
+{
+    if (!item->parentItem())
+        return;
+    if (QQuickItem* last = item->parentItem()->childItems().constLast(); last != item)
+        item->stackAfter(last);
+}

@@ -1,0 +1,43 @@
+#include "engine/pool.h"
+
+QQuickItem* PoolBase::spawnItem(QQuickItem* parent)
+{
+    QQuickItem* item = nullptr;
+    while (!isAlive(item) && !m_idle.isEmpty())
+        item = m_idle.takeLast();
+    if (isAlive(item)) {
+        item->setParent(parent);
+        item->setParentItem(parent);
+        bringToFront(item);
+    } else {
+        item = layouts::create(m_layout, m_type, parent, {});
+    }
+    m_spawned.append(item);
+    item->setVisible(true);
+    return item;
+}
+
+void PoolBase::despawn(QQuickItem* item)
+{
+    if (!item || !m_spawned.removeOne(item))
+        return;
+    item->setVisible(false);
+    tween::killTree(item);
+    setOffset(item, {});
+    item->setScale(1);
+    item->setOpacity(1);
+    item->setRotation(0);
+    m_idle.append(item);
+}
+
+void PoolBase::despawnAll()
+{
+    m_spawned.removeAll(nullptr);
+    for (const QPointer<QQuickItem>& item : QList(m_spawned))
+        despawn(item);
+}
+
+int PoolBase::spawnedCount() const
+{
+    return int(std::ranges::count_if(m_spawned, [](const QQuickItem* item) { return isAlive(item); }));
+}

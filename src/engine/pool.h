@@ -1,0 +1,46 @@
+// Reuses nodes of one layout that come and go often: chips, rows, flying labels.
+#pragma once
+
+#include "engine/layouts.h"
+
+class PoolBase {
+public:
+    // Hides the node and undoes what tweens did to it. The owner's own state is for the next spawn to set.
+    void despawn(QQuickItem* item);
+    void despawnAll();
+    int spawnedCount() const;
+
+protected:
+    PoolBase(QString layout, const QMetaObject& type) : m_layout(std::move(layout)), m_type(type) {}
+    QQuickItem* spawnItem(QQuickItem* parent);
+
+    QList<QPointer<QQuickItem>> m_spawned;
+
+private:
+    QString m_layout;
+    const QMetaObject& m_type;
+    QList<QPointer<QQuickItem>> m_idle;
+};
+
+// The nodes belong to the parent that they were last spawned into.
+template <class T>
+class Pool : public PoolBase {
+public:
+    explicit Pool(QString layout = T::staticMetaObject.className()) : PoolBase(std::move(layout), T::staticMetaObject)
+    {
+    }
+
+    // An active node, last among its siblings.
+    T* spawn(QQuickItem* parent) { return static_cast<T*>(spawnItem(parent)); }
+
+    // The oldest first.
+    QList<T*> spawned() const
+    {
+        QList<T*> items;
+        for (QQuickItem* item : m_spawned) {
+            if (isAlive(item))
+                items.append(static_cast<T*>(item));
+        }
+        return items;
+    }
+};

@@ -1,0 +1,245 @@
+#include "engine/tween.h"
+
+#include "engine/clock.h"
+#include "engine/geometry.h"
+
+#include <QQuickItem>
+
+#include <cmath>
+
+struct Tween::State final : Clock::Task {
+    QPointer<QObject> target;
+    Clock::Ticks start = 0;
+    Clock::Ticks delay = 0;
+    Clock::Ticks duration = 0;
+    int loops = 1;
+    bool backAndForth = false;
+    bool isOver = false;
+    QEasingCurve curve{Ease::OutQuad};
+    std::function<void(double)> apply;
+    Action onUpdate;
+    Action onComplete;
+
+    bool isRunning() const { return !isOver && isAlive(target); }
+
+    void show(qint64 loop, double fraction)
+    {
+        if (backAndForth && loop % 2 == 1)
+            fraction = 1 - fraction;
+        apply(fraction >= 1 ? 1 : curve.valueForProgress(fraction));
+        if (onUpdate && isAlive(target))
+            onUpdate();
+    }
+
+    void finish()
+    {
+        isOver = true;
+        if (loops == endless)
+            return;
+        show(loops - 1, 1);
+        if (isAlive(target))
+            runIfSet(std::move(onComplete));
+    }
+
+    bool step() override
+    {
+        if (!isRunning())
+            return false;
+        const Clock::Ticks elapsed = Clock::Instance().ticks() - start - delay;
+        if (elapsed < 0)
+            return true;
+        if (duration == 0 || (loops != endless && elapsed / duration >= loops))
+            finish();
+        else
+            show(elapsed / duration, double(elapsed % duration) / double(duration));
+        return !isOver;
+    }
+};
+
+Tween Tween::ease(Ease curve) const
+{
+    if (const auto state = m_state.lock())
+        state->curve.setType(curve);
+    return *this;
+}
+
+Tween Tween::delay(double seconds) const
+{
+    if (const auto state = m_state.lock())
+        state->delay = Clock::toTicks(seconds);
+    return *this;
+}
+
+Tween Tween::loops(int count, bool backAndForth) const
+{
+    if (const auto state = m_state.lock()) {
+        state->loops = count;
+        state->backAndForth = backAndForth;
+    }
+    return *this;
+}
+
+Tween Tween::onUpdate(Action action) const
+{
+    if (const auto state = m_state.lock())
+        state->onUpdate = std::move(action);
+    return *this;
+}
+
+Tween Tween::onComplete(Action action) const
+{
+    if (const auto state = m_state.lock())
+        state->onComplete = std::move(action);
+    return *this;
+}
+
+bool Tween::isRunning() const
+{
+    const auto state = m_state.lock();
+    return state && state->isRunning();
+}
+
+void Tween::kill() const
+{
+    if (const auto state = m_state.lock())
+        state->isOver = true;
+}
+
+void Tween::complete() const
+{
+    if (const auto state = m_state.lock(); state && state->isRunning())
+        state->finish();
+}
+
+Wait Tween::operator co_await() const
+{
+    return until([tween = *this] { return !tween.isRunning(); });
+}
+
+namespace tween {
+namespace {
+
+template <class Value, class Get, class Set>
+Tween towards(QQuickItem* item, Value to, double duration, Get get, Set set)
+{
+    return progress(item, duration, [=, from = std::optional<Value>()](double fraction) mutable {
+        if (!from)
+            from = std::invoke(get, item);
+        std::invoke(set, item, fraction == 1 ? to : *from + (to - *from) * fraction);
+    });
+}
+
+std::vector<Tween> runningTweens(const std::function<bool(const QObject*)>& isTarget)
+{
+    std::vector<Tween> found;
+    for (const auto& task : Clock::Instance().tweens()) {
+        const auto* state = static_cast<const Tween::State*>(task.get());
+        if (state && !state->isOver && state->target && isTarget(state->target))
+            found.emplace_back(std::static_pointer_cast<Tween::State>(task));
+    }
+    return found;
+}
+
+std::vector<Tween> tweensOf(const QObject* target)
+{
+    return runningTweens([target](const QObject* other) { return other == target; });
+}
+
+} // namespace
+
+Tween progress(QObject* target, double duration, std::function<void(double)> apply)
+{
+    const auto state = std::make_shared<Tween::State>();
+    state->target = target;
+    state->start = Clock::Instance().ticks();
+    state->duration = Clock::toTicks(duration);
+    state->apply = std::move(apply);
+    Clock::Instance().addTween(state);
+    return Tween(state);
+}
+
+Tween value(QObject* target, double from, double to, double duration, std::function<void(double)> apply)
+{
+    return progress(target, duration, [=](double fraction) { apply(std::lerp(from, to, fraction)); });
+}
+
+Tween integer(QObject* target, qint64 from, qint64 to, double duration, std::function<void(qint64)> apply)
+{
+    return progress(target, duration, [=](double fraction) {
+        // A long double holds every 64-bit integer exactly.
+        apply(qint64(std::lerp((long double)from, (long double)to, std::clamp<long double>(fraction, 0, 1))));
+    });
+}
+
+Tween moveTo(QQuickItem* item, QPointF position, double duration)
+{
+    return towards(item, position, duration, localPosition, setLocalPosition);
+}
+
+Tween moveXTo(QQuickItem* item, double x, double duration)
+{
+    const auto get = [](QQuickItem* it) { return localPosition(it).x(); };
+    const auto set = [](QQuickItem* it, double now) { setLocalPosition(it, {now, localPosition(it).y()}); };
+    return towards(item, x, duration, get, set);
+}
+
+Tween moveYTo(QQuickItem* item, double y, double duration)
+{
+    const auto get = [](QQuickItem* it) { return localPosition(it).y(); };
+    const auto set = [](QQuickItem* it, double now) { setLocalPosition(it, {localPosition(it).x(), now}); };
+    return towards(item, y, duration, get, set);
+}
+
+Tween offsetTo(QQuickItem* item, QPointF offset, double duration)
+{
+    return towards(item, offset, duration, offsetOf, setOffset);
+}
+
+Tween scaleTo(QQuickItem* item, double scale, double duration)
+{
+    return towards(item, scale, duration, &QQuickItem::scale, &QQuickItem::setScale);
+}
+
+Tween fadeTo(QQuickItem* item, double opacity, double duration)
+{
+    return towards(item, opacity, duration, &QQuickItem::opacity, &QQuickItem::setOpacity);
+}
+
+Tween widthTo(QQuickItem* item, double width, double duration)
+{
+    return towards(item, width, duration, &QQuickItem::width, &QQuickItem::setWidth);
+}
+
+Tween rotateTo(QQuickItem* item, double degrees, double duration)
+{
+    return towards(item, degrees, duration, angleOf, setAngle);
+}
+
+bool isTweening(const QObject* target)
+{
+    return !tweensOf(target).empty();
+}
+
+void killAll(const QObject* target)
+{
+    for (const Tween& tween : tweensOf(target))
+        tween.kill();
+}
+
+void completeAll(const QObject* target)
+{
+    for (const Tween& tween : tweensOf(target))
+        tween.complete();
+}
+
+void killTree(const QQuickItem* root)
+{
+    const auto isInside = [root](const QObject* target) {
+        const auto* item = qobject_cast<const QQuickItem*>(target);
+        return item == root || (item && root->isAncestorOf(item));
+    };
+    for (const Tween& tween : runningTweens(isInside))
+        tween.kill();
+}
+
+} // namespace tween

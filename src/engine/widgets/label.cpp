@@ -1,0 +1,29 @@
+#include "engine/widgets/label.h"
+
+#include <QRegularExpression>
+
+void Label::setColor(const QColor& color)
+{
+    if (std::exchange(m_color, color) != color)
+        emit colorChanged();
+}
+
+void Label::show(const QString& text, bool isMarkup)
+{
+    if (m_isMarkup != isMarkup) {
+        // Emptied first, so that no text is ever laid out in the other text's format.
+        m_text.clear();
+        emit textChanged();
+        m_isMarkup = isMarkup;
+        emit textChanged();
+    }
+    if (std::exchange(m_text, text) != text)
+        emit textChanged();
+}
+
+void Label::showMarkup(QString pattern, const QStringList& escapedValues)
+{
+    static const QRegularExpression colorTag("<color=([^>]+)>");
+    pattern.replace(colorTag, R"(<font color="\1">)").replace("</color>", "</font>");
+    show(fillPlaces(pattern, escapedValues).replace(u'\n', "<br>"), true);
+}

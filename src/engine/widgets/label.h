@@ -1,0 +1,42 @@
+// A text on the screen. It is plain unless setMarkup() is called, so nothing from outside is ever read as markup.
+#pragma once
+
+#include "engine/node.h"
+#include "engine/text_format.h"
+
+#include <QColor>
+
+class Label : public Node {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LabelBase)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool isMarkup READ isMarkup NOTIFY textChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+
+public:
+    QString text() const { return m_text; }
+    void setText(const QString& text) { show(text, false); }
+
+    // The pattern is ours and may hold <b>, <i> and <color=name>; the values are escaped before they fill its places.
+    template <class... Values>
+    void setMarkup(const QString& pattern, const Values&... values)
+    {
+        showMarkup(pattern, {toText(values).toHtmlEscaped()...});
+    }
+    bool isMarkup() const { return m_isMarkup; }
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+
+signals:
+    void textChanged();
+    void colorChanged();
+
+private:
+    void show(const QString& text, bool isMarkup);
+    void showMarkup(QString pattern, const QStringList& escapedValues);
+
+    QString m_text;
+    QColor m_color = Qt::white;
+    bool m_isMarkup = false;
+};

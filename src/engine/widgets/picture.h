@@ -1,0 +1,46 @@
+// A picture on the screen: art by name (see art_provider.h), or an image from outside.
+#pragma once
+
+#include "engine/node.h"
+
+#include <QImage>
+#include <QUrl>
+
+class Picture : public Node {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PictureBase)
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(bool grey READ isGrey WRITE setGrey NOTIFY greyChanged)
+    Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
+
+public:
+    ~Picture() override;
+
+    QString source() const { return m_source; }
+    void setSource(const QString& art);
+    void setImage(const QImage& image);
+
+    bool isGrey() const { return m_grey; }
+    void setGrey(bool grey);
+
+    QUrl url() const { return m_url; }
+
+signals:
+    void sourceChanged();
+    void greyChanged();
+    void urlChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
+
+private:
+    void releaseImage();
+
+    QString m_source;
+    QString m_heldImage;
+    QUrl m_url;
+    bool m_grey = false;
+    bool m_followsStage = false;
+};

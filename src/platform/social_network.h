@@ -1,0 +1,34 @@
+// The social network's SDK. This desktop form reports at once that it is unavailable.
+#pragma once
+
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+
+class SocialNetwork {
+public:
+    struct Result {
+        bool ok = false;
+        QString value; // the access token of a login, the target of a deferred link
+        QString error;
+    };
+    using Callback = std::function<void(const Result&)>;
+
+    virtual ~SocialNetwork() = default;
+
+    virtual bool isInitialized() const { return false; }
+    virtual void initialize(const Callback& done) { done(unavailable()); }
+    virtual void activateApp() {}
+    virtual void fetchDeferredAppLink(const Callback& done) { done(unavailable()); }
+
+    virtual bool isLoggedIn() const { return false; }
+    virtual void logIn(const QStringList& /*permissions*/, const Callback& done) { done(unavailable()); }
+    virtual void logOut() {}
+
+    virtual void logAppEvent(const QString& /*name*/, double /*value*/, const QMap<QString, QString>& /*parameters*/) {}
+    virtual void logPurchase(qint64 /*amount*/, const QString& /*currency*/) {}
+
+private:
+    static Result unavailable() { return {.error = "The social network is not available on this device"}; }
+};

@@ -1,0 +1,20 @@
+// The night sky with its rays, behind a scene or a full page.
+import QtQuick
+import Portal.Ui
+
+Rectangle {
+    id: root
+
+    property color tint: "#2c1850"
+
+    anchors.fill: parent
+    clip: true
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.night }
+        GradientStop { position: 0.5; color: root.tint }
+        GradientStop { position: 1; color: Theme.night }
+    }
+
+    Blocker {}
+    Picture { anchors.centerIn: parent; width: root.width; height: width; source: "builtin/rays"; opacity: 0.45 }
+}

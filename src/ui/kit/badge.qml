@@ -1,0 +1,24 @@
+// A small coloured pill with a count or a word. In code it is a Label.
+import QtQuick
+import Portal.Ui
+
+LabelBase {
+    id: root
+
+    property color fill: Theme.alert
+
+    color: Theme.text
+    implicitWidth: Math.max(implicitHeight, Math.ceil(caption.implicitWidth) + 20)
+    implicitHeight: 32
+
+    Rectangle { anchors.fill: parent; radius: height / 2; color: root.fill }
+    Label {
+        id: caption
+        anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
+        text: root.text
+        color: root.color
+        size: Theme.textSmall
+        bold: true
+        align: Text.AlignHCenter
+    }
+}

@@ -1,0 +1,54 @@
+#include "ui/language_manager.h"
+
+#include "config/client_configs.h"
+#include "platform/data_folder.h"
+#include "platform/settings_store.h"
+
+#include <QXmlStreamReader>
+
+LanguageManager::LanguageManager()
+{
+    SettingsStore& store = SettingsStore::Instance();
+    if (store.text(settingsKey).isEmpty()) {
+        store.setText(settingsKey, "ca");
+        store.save();
+    }
+    clientConfigs().CurrentLanguage = store.text(settingsKey);
+
+    for (const QString& language : lstLanguage) {
+        const std::optional<Table> table = parse(readFile(":/bundles/builtin/language/" + language + ".xml"));
+        if (!table)
+            qFatal("The language table %s is not well formed", qPrintable(language));
+        clientConfigs().LanguageDictionary.insert(language, *table);
+    }
+    IsLoadDone = true;
+}
+
+QString LanguageManager::LoadKey(const QString& key, const QString& df)
+{
+    const ClientConfigs& configs = clientConfigs();
+    return configs.LanguageDictionary.value(configs.CurrentLanguage).value(key, df);
+}
+
+std::optional<LanguageManager::Table> LanguageManager::parse(const QByteArray& xml)
+{
+    Table table;
+    QXmlStreamReader reader(xml);
+    reader.readNextStartElement();
+    while (reader.readNextStartElement()) {
+        if (reader.name() != u"item") {
+            reader.skipCurrentElement();
+            continue;
+        }
+        if (!reader.attributes().hasAttribute("key")) {
+            qWarning("Exception: the item in line %lld has no key", reader.lineNumber());
+            return table;
+        }
+        const QString key = reader.attributes().value("key").toString();
+        QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (text.endsWith(u'\n'))
+            text.chop(text.endsWith(u"\r\n") ? 2 : 1);
+        table.insert(key, text);
+    }
+    return reader.hasError() ? std::nullopt : std::optional(table);
+}

@@ -1,0 +1,37 @@
+// The scenes that are compiled into the program, and the one that is showing.
+#pragma once
+
+#include "engine/layouts.h"
+#include "engine/singleton.h"
+
+class SceneManager : public Singleton<SceneManager> {
+public:
+    using Factory = std::function<QQuickItem*(QQuickItem* parent)>;
+
+    static void add(const QString& name, Factory factory) { Instance().m_factories.insert(name, std::move(factory)); }
+    template <class Root>
+    static void add(const QString& name)
+    {
+        add(name, [](QQuickItem* parent) { return layouts::create<Root>(parent); });
+    }
+    static bool has(const QString& name) { return Instance().m_factories.contains(name); }
+
+    // Destroys the scene that is showing and makes the named one. False, and no change, for an unknown name.
+    static bool load(const QString& name);
+
+    static QString activeName() { return Instance().m_activeName; }
+    // The root of the scene that is showing, if it is a T or implements the interface T.
+    template <class T = QQuickItem>
+    static T* active()
+    {
+        QQuickItem* root = Instance().m_active;
+        return isAlive(root) ? dynamic_cast<T*>(root) : nullptr;
+    }
+
+    Event<QString> onLoaded;
+
+private:
+    QHash<QString, Factory> m_factories;
+    QString m_activeName;
+    QPointer<QQuickItem> m_active;
+};

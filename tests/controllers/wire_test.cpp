@@ -1,0 +1,211 @@
+#include "controllers/api/png.h"
+#include "core/network/network_client.h"
+#include "core/player_session.h"
+#include "engine/clock.h"
+#include "network/user.h"
+#include "support/client_test.h"
+#include "ui/view_base.h"
+
+namespace {
+
+struct Bet {
+    QString userPassword;
+    Money amount{};
+};
+BOOST_DESCRIBE_STRUCT(Bet, (), (userPassword, amount))
+
+using BetApi = ApiBaseController<"TST", 1, Bet, Bet>;
+using UserApi = ApiBaseController<"tst", 2, EmptyRequest, User>;
+using BetPushApi = PushApiBaseController<"TST", 1, Bet>;
+using UrgentPushApi = PushApiBaseController<"tst", 9, Bet, true>;
+
+struct Table : ViewBase {
+    QStringList heard;
+    QList<qint64> frames;
+
+    void note(const QString& what)
+    {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        heard << what;
+        frames << Clock::Instance().frameCount();
+    }
+    void onReply(const Bet& bet) { note("reply " + QString::number(bet.amount)); }
+    void onPush(const Bet& bet) { note(QString::number(bet.amount)); }
+    void handleErrorMessage(const QString& code, int type, const ErrorMessage& error) override
+    {
+        note(code + QString::number(type) + " " + error.message);
+    }
+    QString take() { return std::exchange(heard, {}).join(", "); }
+
+    BetApi betApi{this, &Table::onReply};
+    UserApi userApi{this};
+    BetPushApi betPush{this, &Table::onPush};
+    UrgentPushApi urgentPush{this, &Table::onPush};
+};
+
+struct Wire : ClientTest {
+    Wire()
+    {
+        settings["debug"] = true;
+        sandbox.game.on<Bet>("tst", 1, [](const sandbox::Call& call, const Bet& bet) { call.reply(bet); });
+        openClient();
+        connectToSandbox();
+        table = Node::create<Table>(show("Item {}"));
+    }
+
+    sandbox::Connection& server() { return *sandbox.game.connections().last(); }
+    void push(int type, Money amount) { sandbox.game.push("tst", type, Bet{{}, amount}); }
+
+    static QByteArray frame(int flag, const QByteArray& content)
+    {
+        return MessagePacket{.Code = "tst", .Type = 1, .Content = content}.Pack(
+            {"WQ3ZRDUX", bool(flag & 16), bool(flag & 32)});
+    }
+
+    Table* table;
+};
+
+TEST(Frame, HasItsHeaderAndARepeatingKey)
+{
+    MessagePacket ping{.Code = "PNG", .senderid = -1, .Content = "{}"};
+    EXPECT_EQ(ping.Pack({}).toHex(' '), "00 00 00 00 02 70 6e 67 00 ff ff ff ff 7b 7d");
+
+    MessagePacket zeros{.Code = "txm", .Type = 3, .Content = QByteArray(9, 0)};
+    EXPECT_EQ(zeros.Pack({"WQ3ZRDUX", true}).mid(13), "WQ3ZRDUXW");
+    EXPECT_TRUE(zeros.ToString().startsWith("[Flag: 16 1TXM3] -[SenderID: 0] - "));
+}
+
+TEST_F(Wire, FramesOfEveryFlagArriveSplitAtAnyByte)
+{
+    for (const int flag : {0, 16, 32, 48}) {
+        const QByteArray bytes = frame(flag, sandbox::successJson(R"({"amount":42})"));
+        ASSERT_EQ(bytes[0], flag);
+        for (qsizetype cut = 1; cut < bytes.size(); ++cut) {
+            server().sendBytes(bytes.first(cut));
+            frames(0);
+            server().sendBytes(bytes.sliced(cut));
+            frames(2);
+            ASSERT_EQ(table->take(), "42") << "flag " << flag << ", cut at " << cut;
+        }
+    }
+}
+
+TEST_F(Wire, AFrameThatCannotBeReadClosesTheConnection)
+{
+    const QByteArray notCompressed = frame(0, "not compressed at all").replace(0, 1, "\x20");
+    for (const QByteArray& bytes : {QByteArray::fromHex("00ffffffff"), QByteArray::fromHex("0000400001"), notCompressed,
+                                    frame(32, QByteArray((16 << 20) + 1, ' '))}) {
+        server().sendBytes(bytes);
+        frames(1);
+        EXPECT_TRUE(NetworkClient::IsDisconnected());
+
+        NetworkClient::StartNetwork();
+        frames(1);
+        push(1, 5);
+        frames(2);
+        EXPECT_EQ(table->take(), "5");
+    }
+}
+
+TEST_F(Wire, ARefusedConnectionIsReportedOnce)
+{
+    int errors = 0;
+    NetworkClient::Instance().OnConnectErrorCallback.add(table, [&] { ++errors; });
+    sandbox.game.stop();
+    NetworkClient::StartNetwork();
+    wait(1);
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(NetworkClient::IsDisconnected());
+}
+
+TEST_F(Wire, PriorityFramesGoFirstAndAllComeOneFrameAfterTheirStep)
+{
+    push(1, 1);
+    push(9, 91);
+    push(1, 2);
+    push(9, 92);
+    frames(4);
+    EXPECT_EQ(table->take(), "91, 92, 1, 2");
+    EXPECT_EQ(table->frames, QList<qint64>({2, 2, 3, 3}));
+}
+
+TEST_F(Wire, RequestsLeaveOneAStepInOrder)
+{
+    for (int amount = 0; amount < 10; ++amount)
+        table->betApi.sendRequest("", amount);
+    frames(5); // the first four frames hold five steps
+    EXPECT_EQ(sandbox.game.requestCount("tst", 1), 5);
+    wait(1);
+    EXPECT_EQ(sandbox.game.requests("tst", 1)[7].Content, R"({"userPassword":"","amount":7})");
+    EXPECT_EQ(table->heard.size(), 10);
+}
+
+TEST_F(Wire, TheLargestAmountSurvivesARoundTripAndThePasswordStaysOutOfTheLog)
+{
+    NetworkClient::codec().FlagEncrypt = true;
+    table->betApi.sendRequest("hunter2", 9223372036854775807);
+    table->betApi.ResendRequest();
+    wait(0.2);
+    EXPECT_EQ(table->take(), "reply 9223372036854775807, reply 9223372036854775807");
+    EXPECT_EQ(sandbox.game.requests("tst", 1)[0].flag, 16);
+    EXPECT_TRUE(log().contains("[SEND]") && log().contains("[RECEIVE]"));
+    EXPECT_FALSE(log().contains("hunter2"));
+}
+
+TEST_F(Wire, RepliesFollowTheViewAndThePlayer)
+{
+    table->betApi.sendRequest("", 1);
+    table->setVisible(false);
+    push(1, 7);
+    wait(0.2);
+    EXPECT_EQ(table->take(), "7") << "hiding drops the reply, not the push";
+
+    table->betApi.sendRequest("", 2);
+    wait(0.2);
+    EXPECT_EQ(table->take(), "reply 2") << "a request of a hidden view is answered";
+
+    table->betApi.sendRequest("", 3);
+    PlayerSession::Instance().end();
+    wait(0.2);
+    EXPECT_EQ(table->take(), "") << "a logout drops the reply";
+
+    Table* second = Node::create<Table>(table->parentItem());
+    table->betApi.sendRequest("", 4);
+    table->destroy();
+    push(1, 8);
+    wait(0.2);
+    EXPECT_EQ(second->take(), "8");
+}
+
+TEST_F(Wire, EveryBadReplyIsReportedAndABadPushIsSkipped)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {sandbox::failureJson(3, "Too poor"), "tst2 Too poor"},
+        {R"({"status":false})", "tst2 Unknow Error"},
+        {sandbox::successJson(R"({"userId":"1"})"), "tst2 Unknow Error"},
+        {sandbox::successJson("[1]"), "tst2 Unknow Error"},
+        {"rubbish", "tst2 Unknow Error"},
+    };
+    for (const auto& [envelope, expected] : cases) {
+        sandbox.game.scriptNext("tst", 2, [&](const sandbox::Call& call) { call.replyEnvelope(envelope); });
+        table->userApi.sendRequest();
+        wait(0.2);
+        EXPECT_EQ(table->take(), expected);
+    }
+
+    server().sendFrame("tst", 1, 0, "rubbish");
+    sandbox.game.pushJson("tst", 1, R"({"amount":[]})");
+    server().sendFrame("tst", 1, 0, sandbox::failureJson(1, "Closed"));
+    wait(0.2);
+    EXPECT_EQ(table->take(), "TST1 Closed");
+}
+
+TEST_F(Wire, APingPushIsAnsweredOnce)
+{
+    const PushPingApi answering(table);
+    sandbox.game.push("png", 0, EmptyEntity());
+    wait(2);
+    EXPECT_EQ(sandbox.game.requestCount("png", 0), 1);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "core/json.h"
+#include "core/log_manager.h"
+#include "core/network/response_object.h"
+#include "support/printers.h"
+
+namespace {
+
+struct Inner {
+    int b{};
+    int a = 7;
+};
+BOOST_DESCRIBE_STRUCT(Inner, (), (b, a))
+
+struct Record {
+    qint64 money{};
+    QString text;
+    QList<Inner> rows;
+    std::optional<Inner> extra;
+    QMap<QString, QString> map;
+    float rate{};
+};
+BOOST_DESCRIBE_STRUCT(Record, (), (money, text, rows, extra, map, rate))
+
+TEST(Json, RoundTripsInDeclaredOrder)
+{
+    for (
+        const QByteArray text : {
+            R"({"money":9223372036854775807,"text":null,"rows":[],"extra":null,"map":{},"rate":0})",
+            R"({"money":-9223372036854775808,"text":"","rows":[{"b":1,"a":2}],"extra":{"b":3,"a":4},"map":{},"rate":97.69})",
+            R"({"money":9007199254740993,"text":"\"Tài\\\n\u0001{","rows":[],"extra":null,"map":{"k":"v"},"rate":1})",
+        }) {
+        EXPECT_EQ(json::serialize(json::parse<Record>(text).value()), text);
+    }
+}
+
+TEST(Json, AbsentAndNullMembersKeepTheirDefaults)
+{
+    for (const QByteArray text : {"{}", R"({"a":null,"other":[1]})", "null", ""})
+        EXPECT_EQ(json::parse<Inner>(text).value().a, 7) << text.toStdString();
+}
+
+TEST(Json, ConvertsOnlyWhereNothingIsLost)
+{
+    const Record loose = json::parse<Record>(R"({"money":"12","text":9007199254740993,"rows":[{"b":3.0}]})").value();
+    EXPECT_EQ(loose.money, 12);
+    EXPECT_EQ(loose.text, "9007199254740993");
+    EXPECT_EQ(loose.rows[0].b, 3);
+
+    for (const QByteArray text :
+         {R"({"money":1.5})", R"({"money":9223372036854775808})", R"({"money":true})", R"({"rows":[{"b":2147483648}]})",
+          R"({"rows":{}})", R"({"text":[]})", R"({"rate":1e300})", "[]", "{", "1],[2"}) {
+        EXPECT_FALSE(json::parse<Record>(text)) << text.toStdString();
+    }
+}
+
+TEST(Log, MasksCredentialsAlsoInsideAnEnvelope)
+{
+    const QString plain = R"({"userName":"ann","userPassword":"a\"b\\","pin":1234,"smsCode":"99","spin":5,"code":3})";
+    const QString masked = R"({"userName":"ann","userPassword":"***","pin":***,"smsCode":"***","spin":5,"code":3})";
+    EXPECT_EQ(maskCredentials(plain), masked);
+
+    const auto envelope = [](const QString& data) { return QString(json::serialize(ResponseObject{true, {}, data})); };
+    EXPECT_EQ(maskCredentials(envelope(plain)), envelope(masked));
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "engine/pool.h"
+#include "engine/widgets/label.h"
+#include "support/client_test.h"
+
+namespace {
+
+struct Probe : Node {
+    QStringList calls;
+    void onCreated() override { calls << "created"; }
+    void onActivated() override { calls << "activated"; }
+    void onStarted() override { calls << "started"; }
+    void onDeactivated() override { calls << "deactivated"; }
+    void onDestroyed() override { calls << "destroyed"; }
+};
+
+struct NeedsTotal : Node {
+    Ref<Label> lblTotal{this, "lblTotal"};
+};
+
+Routine inner(Action between)
+{
+    const QString heap(100, u'x'); // a frame that is never destroyed shows as a leak
+    co_await seconds(1);
+    between();
+    co_await seconds(1);
+}
+
+Routine outer(Action between, bool* finished)
+{
+    co_await inner(between);
+    *finished = true;
+}
+
+struct Engine : ClientTest {
+    Engine() { openClient(); }
+    Probe* probe() { return Node::create<Probe>(show("Item { anchors.fill: parent }")); }
+};
+
+TEST_F(Engine, NodeFollowsItsParentsVisibility)
+{
+    Probe* node = probe();
+    frames(2);
+    node->parentItem()->setVisible(false);
+    node->parentItem()->setVisible(true);
+    frames(1);
+    Node::destroyTree(node->parentItem());
+    EXPECT_EQ(node->calls.join(' '), "created activated started deactivated activated deactivated destroyed");
+
+    const QPointer<Probe> held = node;
+    frames(1);
+    EXPECT_TRUE(held.isNull());
+}
+
+TEST_F(Engine, MissingWidgetFailsByName)
+{
+    EXPECT_DEATH(Node::create<NeedsTotal>(show("Item {}")), "lblTotal");
+}
+
+TEST_F(Engine, RoutineWaitsExactlyOnTheClock)
+{
+    bool finished = false;
+    probe()->start(outer([] {}, &finished));
+    frames(79);
+    EXPECT_FALSE(finished);
+    frames(1);
+    EXPECT_TRUE(finished);
+}
+
+const std::function<void(Node*)> endings[] = {
+    [](Node* node) { node->destroy(); },
+    [](Node* node) { delete node; },
+    [](Node* node) { delete node->parentItem(); },
+};
+
+TEST_F(Engine, RoutineAndTweenEndWithTheirOwnerInMidWait)
+{
+    for (const auto& end : endings) {
+        Node* node = probe();
+        bool called = false;
+        node->start(outer([&] { called = true; }, &called));
+        tween::fadeTo(node, 0, 1).onComplete([&] { called = true; });
+        wait(0.5);
+        end(node);
+        wait(2);
+        EXPECT_FALSE(called);
+    }
+}
+
+TEST_F(Engine, CallbacksMayDestroyTheirOwnOwner)
+{
+    for (const auto& end : endings) {
+        bool finished = false;
+        Node* byRoutine = probe();
+        byRoutine->start(outer([&] { end(byRoutine); }, &finished));
+        Node* byUpdate = probe();
+        tween::scaleTo(byUpdate, 2, 1).onUpdate([&] { end(byUpdate); }).onComplete([&] { finished = true; });
+        Node* byCompletion = probe();
+        tween::scaleTo(byCompletion, 2, 1).onComplete([&] { end(byCompletion); });
+        tween::fadeTo(byCompletion, 0, 1).onComplete([&] { finished = true; });
+        wait(3);
+        EXPECT_FALSE(finished);
+    }
+}
+
+TEST_F(Engine, HidingEndsRoutinesButNotTweens)
+{
+    Node* node = probe();
+    bool finished = false;
+    node->start(outer([] {}, &finished));
+    tween::fadeTo(node, 0.5, 1);
+    node->setVisible(false);
+    node->setVisible(true);
+    wait(3);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(node->opacity(), 0.5);
+}
+
+TEST_F(Engine, IntegerTweenEndsExactly)
+{
+    qint64 shown = 0;
+    tween::integer(probe(), -5, 9223372036854775807, 1, [&](qint64 value) { shown = value; });
+    wait(1);
+    EXPECT_EQ(shown, 9223372036854775807);
+}
+
+TEST_F(Engine, PositionsAreFromTheCentreWithYUpEvenWhenAnchored)
+{
+    QQuickItem* item = show("Item { anchors.right: parent.right; width: 80; height: 20 }");
+    EXPECT_EQ(localPosition(item), QPointF(600, 350));
+    tween::moveTo(item, {-100, 200}, 1);
+    wait(1);
+    EXPECT_EQ(item->mapToScene({40, 10}), QPointF(540, 160));
+}
+
+TEST_F(Engine, PoolReusesNodesAndUndoesTheirTweens)
+{
+    QQuickItem* parent = show("Item {}");
+    Pool<Label> pool("label");
+    Label* first = pool.spawn(parent);
+    tween::fadeTo(first, 0, 1);
+    wait(0.5);
+    pool.despawn(first);
+    EXPECT_EQ(pool.spawn(parent), first);
+    wait(1);
+    EXPECT_EQ(first->opacity(), 1);
+    EXPECT_NE(pool.spawn(parent), first);
+}
+
+TEST_F(Engine, LabelsNeverReadOutsideTextAsMarkup)
+{
+    auto* label = show<Label>("Label { objectName: 'name' }");
+    label->setText("<b>x</b>");
+    EXPECT_EQ(textOf("name"), "<b>x</b>");
+    label->setMarkup("<color=red>{0}</color> won {1}", "<i>{1}", 5);
+    EXPECT_EQ(textOf("name"), "<i>{1} won 5");
+}
+
+} // namespace

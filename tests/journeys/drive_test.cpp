@@ -1,0 +1,36 @@
+#include "support/printers.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+QString program(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + u'/' + name;
+}
+
+TEST(Drive, AnswersEachCommandWithOneJsonLine)
+{
+    const QTemporaryDir data;
+    const std::pair<QString, bool> commands[] = {
+        {"wait 0.1", true}, {"texts", true},         {"controls", true},     {"screens", true},
+        {"pause", true},    {"resume", true},        {"tap nothing", false}, {"type nothing x", false},
+        {"drag x", false},  {"open nothing", false}, {"dance", false},       {"shot " + data.filePath("a.png"), true},
+        {"quit", true},
+    };
+    QProcess drive;
+    drive.start(program("portal-drive"), {"--data", data.path(), "--language", "en"});
+    for (const auto& [command, ok] : commands)
+        drive.write(command.toUtf8() + '\n');
+    ASSERT_TRUE(drive.waitForFinished(120'000));
+    EXPECT_TRUE(drive.exitStatus() == QProcess::NormalExit && drive.exitCode() == 0)
+        << QString(drive.readAllStandardError());
+
+    for (const auto& [command, ok] : commands)
+        EXPECT_EQ(QJsonDocument::fromJson(drive.readLine())["ok"], QJsonValue(ok)) << command;
+    EXPECT_EQ(QImage(data.filePath("a.png")).size(), QSize(1280, 720));
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "core/broadcast_manager.h"
+#include "support/client_test.h"
+#include "ui/dialog_manager.h"
+#include "ui/dialogs/global_dialog.h"
+#include "ui/dialogs/pop_up_receive_money.h"
+#include "ui/language_manager.h"
+#include "ui/view_base.h"
+
+namespace {
+
+struct Dialogs : ClientTest {
+    Dialogs() { openClient(); }
+    OwnedCallback<> noting(const QString& what)
+    {
+        return {&owner, [this, what] { calls << what; }};
+    }
+
+    QObject owner;
+    QStringList calls;
+};
+
+TEST_F(Dialogs, CallbackRunsOnceAfterTheDialogHasGone)
+{
+    DialogManager::ShowPopupDialog({DialogType::OK_CANCEL, "Title", "Replaced", noting("replaced")});
+    DialogManager::ShowPopupDialog({DialogType::OK_CANCEL, "Title", "Sure?", noting("ok"), noting("cancel")});
+    wait(0.5);
+    tap("ok");
+    EXPECT_TRUE(calls.isEmpty());
+    tap("ok");
+    driver.tap("cancel");
+    wait(1);
+    EXPECT_EQ(calls, QStringList{"ok"});
+    EXPECT_FALSE(sees("Sure?"));
+}
+
+TEST_F(Dialogs, OneShownWhileTheLastHidesStays)
+{
+    DialogManager::announce("First", noting("first"));
+    wait(0.5);
+    tap("ok");
+    DialogManager::announce("Second", noting("second"));
+    wait(1);
+    EXPECT_TRUE(sees("Second"));
+    DialogManager::HideDialog();
+    wait(1);
+    EXPECT_EQ(calls, QStringList{"first"});
+}
+
+TEST_F(Dialogs, CheckBoxReachesTheCallback)
+{
+    bool ticked = false;
+    DialogManager::ShowPopupDialogWithCheckbox({"Invitation", "Join?", {&owner, [&](bool on) { ticked = on; }}});
+    wait(0.5);
+    tap("dontShowAgain");
+    tap("ok");
+    wait(0.5);
+    EXPECT_TRUE(ticked);
+}
+
+TEST_F(Dialogs, IndicatorHidesItselfUnlessEndless)
+{
+    DialogManager::ShowLoading(true);
+    wait(6);
+    DialogManager::ShowLoading(true);
+    wait(9.9);
+    EXPECT_TRUE(DialogManager::isLoading());
+    wait(0.1);
+    EXPECT_FALSE(DialogManager::isLoading());
+
+    DialogManager::ShowLoading(true);
+    DialogManager::ShowScreenCover(true);
+    DialogManager::ShowLoading(true, true);
+    wait(30);
+    EXPECT_TRUE(DialogManager::isLoading());
+}
+
+TEST_F(Dialogs, NotificationDropsOthersWhileUnderWayAndBannersOverlap)
+{
+    DialogManager::ShowNotification("First");
+    wait(2.3);
+    DialogManager::ShowNotification("Lost");
+    wait(0.1);
+    DialogManager::ShowNotification("Third");
+    DialogManager::ShowReceiveMoney("+1");
+    wait(0.5);
+    DialogManager::ShowReceiveMoney("+2");
+    wait(0.5);
+    EXPECT_TRUE(sees("Third") && sees("+1") && sees("+2"));
+    wait(2);
+    EXPECT_TRUE(driver.texts().isEmpty());
+}
+
+TEST_F(Dialogs, NotEnoughMoneyOffersTheCashInPage)
+{
+    BroadcastManager<CashInRequest>::BroadcastRegister(&owner, [&](CashInRequest) { calls << "cash in"; });
+    auto* view = show<ViewBase>("ViewBase {}");
+    DialogManager::ShowLoading(true);
+    view->handleErrorMessage("txm", 3, {1, "Closed"});
+    wait(0.5);
+    EXPECT_FALSE(DialogManager::isLoading() || isShown("cancel"));
+
+    view->handleErrorMessage("txm", 3, {3, "Too poor"});
+    wait(0.5);
+    EXPECT_EQ(textOf("ok") + textOf("cancel"), "Top upLater");
+    tap("ok");
+    wait(0.5);
+    EXPECT_EQ(calls, QStringList{"cash in"});
+}
+
+TEST_F(Dialogs, EveryKindInBothLanguages)
+{
+    for (const QString& code : LanguageManager::lstLanguage) {
+        language = code;
+        openClient();
+        show("Backdrop {}");
+        const QString message =
+            code == "ca" ? "សមតុល្យរបស់អ្នកមិនគ្រប់គ្រាន់ទេ។ LuckyFox 12.000" : "Không đủ Gem: LuckyFox needs 12.000 more.";
+        const auto look = [&](const QString& name) {
+            wait(0.6);
+            EXPECT_FALSE(driver.texts().isEmpty());
+            shot("dialog_" + name + "_" + code);
+        };
+
+        DialogManager::ShowNotification(message);
+        DialogManager::ShowToastNoHu(message);
+        DialogManager::ShowToast(message, {600, -300});
+        DialogManager::ShowTooltip("Round Id: 204117", 1);
+        DialogManager::ShowReceiveMoney("+1.250.000");
+        auto* received = show<PopUpReceiveMoney>("PopUpReceiveMoneyLayout { x: 80; y: 500 }");
+        received->ShowReceiveMoney("+48.000", 1.5);
+        look("strips");
+        wait(3);
+        DialogManager::ShowLoading(true);
+        look("loading");
+        DialogManager::ShowLoading(false);
+        show<GlobalDialog>("GlobalDialogLayout {}")->ShowDialog(message);
+        look("demo");
+        tap("ok");
+        DialogManager::ShowPopupDialogYeuCauNap(message, {}, {});
+        look("top_up");
+        tap("cancel");
+        DialogManager::announce((message + " ").repeated(30));
+        look("long");
+        DialogManager::ShowPopupDialogWithCheckbox({LanguageManager::LoadKey("ANNOUNCEMENT"), message});
+        wait(0.5);
+        tap("dontShowAgain");
+        look("check_box");
+    }
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "engine/widgets/input_field.h"
+#include "support/client_test.h"
+#include "ui/theme_color.h"
+#include "ui/views/tab_view.h"
+#include "ui/views/ui_pop_up.h"
+
+namespace {
+
+struct Views : ClientTest {
+    Views() { openClient(); }
+};
+
+TEST_F(Views, PopupEntersInItsStyleAndIgnoresHideMeanwhile)
+{
+    const std::pair<QByteArray, QPointF> styles[] = {
+        {"UIPopUp.MoveX", {-1500, 0}},
+        {"UIPopUp.MoveX; isReverse: true", {1500, 0}},
+        {"UIPopUp.MoveY", {0, 1500}},
+        {"UIPopUp.Scale", {0, 0}},
+    };
+    for (const auto& [style, from] : styles) {
+        auto* popup =
+            show<UIPopUp>("UIPopUp { anchors.fill: parent; visible: false; tweenType: " + style + "; PopupFrame {} }");
+        QQuickItem* panel = findItem(popup, "dialogPopup");
+        popup->ShowDialog();
+        EXPECT_EQ(localPosition(panel), from);
+        popup->HideDialog();
+        wait(0.3);
+        EXPECT_EQ(localPosition(panel), QPointF());
+        EXPECT_EQ(panel->scale(), 1);
+        tap("close");
+        EXPECT_TRUE(popup->isActive());
+        wait(0.3);
+        EXPECT_FALSE(popup->isActive());
+    }
+}
+
+TEST_F(Views, PagesRememberTheWayBack)
+{
+    auto* first = show<UIPage>("UIPage { Button { objectName: 'back' } }");
+    auto* second = show<TabView>(R"(TabView { visible: false
+        Button { objectName: 'back' }
+        Row { y: 100; Tab { objectName: 'tab0' } Tab { objectName: 'tab1' } }
+        Label { objectName: 'page0'; text: 'Zero' }
+        Label { objectName: 'page1'; text: 'One'; visible: false }
+    })");
+    first->ShowPage();
+    EXPECT_FALSE(isShown("back"));
+    first->ShowOtherPage(second);
+    tap("tab1");
+    EXPECT_TRUE(sees("One") && !sees("Zero"));
+    tap("back");
+    EXPECT_TRUE(first->isActive() && !second->isActive());
+
+    first->HidePage();
+    second->ShowTab(0);
+    EXPECT_TRUE(sees("Zero") && !isShown("back"));
+}
+
+TEST_F(Views, ButtonFiresOncePerBounceAndNotWhenDisabled)
+{
+    auto* button = show<UIButton>("Button { objectName: 'go'; text: 'Go' }");
+    int clicks = 0;
+    button->onClick.add(button, [&] { ++clicks; });
+    for (int i = 0; i < 2; ++i) {
+        driver.press("go");
+        driver.release();
+        frames(3);
+    }
+    EXPECT_EQ(clicks, 0);
+    frames(2);
+    EXPECT_EQ(clicks, 1);
+
+    drag("go", 300, 0);
+    button->SetEnableUIButton(false);
+    tap("go");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Views, FieldsTakeTypingAndHideSecrets)
+{
+    show(R"(Item { anchors.fill: parent; Backdrop {} PopupFrame { title: 'Kit'; Column { spacing: Theme.gap
+        Field { objectName: 'name'; icon: 'emoji/👤'; text: 'old' }
+        Field { objectName: 'secret'; secret: true }
+        Field { objectName: 'digits'; digitsOnly: true; placeholder: 'Amount' }
+        Row { spacing: Theme.gap; MoneyPill { text: '12.450.000' } MoneyPill { moneyType: 1; text: '86.000' } Badge { text: '3' } }
+        Row { spacing: Theme.gap; Tab { text: 'On'; isOn: true } Tab { text: 'Off' } Button { icon: 'emoji/🔊' }
+              Button { text: 'Gift'; icon: 'emoji/🎁'; interactable: false } Button { text: 'Shop'; kind: 'primary' } }
+        ProgressBar { value: 0.6 }
+    } } })");
+    type("name", "Tài ថា");
+    type("secret", "hunter2");
+    type("digits", "1a2");
+    EXPECT_EQ(textOf("name") + textOf("digits"), "Tài ថា12");
+    EXPECT_FALSE(sees("hunter2"));
+
+    auto* secret = qobject_cast<InputField*>(driver.find("secret"));
+    EXPECT_EQ(secret->text(), "hunter2");
+    secret->setText("");
+    EXPECT_EQ(textOf("secret"), "");
+    EXPECT_EQ(themeColor("gold"), QColor("#f5c451"));
+    shot("kit");
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+// Turns a bundle's files into a Qt binary resource file.
+#pragma once
+
+#include "bundle_packer/bundle_source.h"
+
+namespace packer {
+
+// The files appear under /bundles/<name>/. The same content always gives the same bytes.
+QByteArray compileResource(const BundleSource& source);
+
+} // namespace packer

@@ -1,0 +1,191 @@
+#include "drive/driver.h"
+
+#include "engine/clock.h"
+#include "engine/stage.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
+
+#include <QQuickWindow>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <private/qquickwindow_p.h>
+
+namespace {
+
+struct Seen {
+    QQuickItem* item;
+    QRectF box; // the part that no parent clips away, on the canvas
+};
+
+QQuickWindow* window()
+{
+    return &Stage::Instance().window();
+}
+
+void collect(QQuickItem* item, QRectF clip, QList<Seen>& seen)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const QRectF box = item->mapRectToItem(Stage::Instance().canvas(), item->boundingRect());
+    if (box.intersects(clip))
+        seen.append({item, box.intersected(clip)});
+    if (item->clip())
+        clip = clip.intersected(box);
+
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children)
+        collect(child, clip, seen);
+}
+
+QList<Seen> visibleItems()
+{
+    Driver::layOut();
+    QList<Seen> seen;
+    collect(Stage::Instance().canvas(), Stage::Instance().canvas()->boundingRect(), seen);
+    return seen;
+}
+
+bool hasName(const QQuickItem* item, const QString& path)
+{
+    QStringList names = path.split(u'/');
+    if (item->objectName() != names.takeLast())
+        return false;
+    while (!names.isEmpty() && (item = item->parentItem())) {
+        if (item->objectName() == names.last())
+            names.removeLast();
+    }
+    return names.isEmpty();
+}
+
+std::optional<Seen> topmost(const QString& name, const QMetaObject& type)
+{
+    const QList<Seen> seen = visibleItems();
+    const auto found = std::find_if(seen.rbegin(), seen.rend(),
+                                    [&](const Seen& each) { return type.cast(each.item) && hasName(each.item, name); });
+    return found == seen.rend() ? std::nullopt : std::optional(*found);
+}
+
+// A caption has no name of its own and goes by that of its button.
+QString nearestName(const QQuickItem* item)
+{
+    while (item && item->objectName().isEmpty())
+        item = item->parentItem();
+    return item ? item->objectName() : QString();
+}
+
+QString readableText(const QQuickItem* item)
+{
+    if (item->inherits("QQuickTextInput"))
+        return item->property("displayText").toString();
+    if (!item->inherits("QQuickText"))
+        return {};
+    const auto* label = qobject_cast<const Label*>(item->parentItem());
+    const QString text = item->property("text").toString();
+    return label && label->isMarkup() ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+} // namespace
+
+QList<Driver::Text> Driver::texts() const
+{
+    QList<Text> texts;
+    for (const Seen& seen : visibleItems()) {
+        if (const QString text = readableText(seen.item); !text.isEmpty())
+            texts.append({nearestName(seen.item), text});
+    }
+    return texts;
+}
+
+QList<Driver::ControlBox> Driver::controls() const
+{
+    QList<ControlBox> controls;
+    for (const Seen& seen : visibleItems()) {
+        if (qobject_cast<Control*>(seen.item))
+            controls.append({seen.item->objectName(), seen.box});
+    }
+    return controls;
+}
+
+QQuickItem* Driver::find(const QString& name) const
+{
+    const std::optional<Seen> seen = topmost(name, QQuickItem::staticMetaObject);
+    return seen ? seen->item : nullptr;
+}
+
+bool Driver::tap(const QString& name)
+{
+    if (!press(name))
+        return false;
+    release();
+    constexpr double bounce = 0.25;
+    m_wait(bounce);
+    return true;
+}
+
+bool Driver::type(const QString& name, const QString& text)
+{
+    if (!topmost(name, InputField::staticMetaObject) || !press(name))
+        return false;
+    release();
+    QTest::keySequence(window(), QKeySequence::SelectAll);
+    QTest::keyClick(window(), Qt::Key_Delete);
+    for (const char32_t character : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&character, 1);
+        QTest::sendKeyEvent(QTest::Click, window(), character == U'\n' ? Qt::Key_Return : Qt::Key_unknown, typed, {});
+    }
+    m_wait(Clock::frameSeconds);
+    return true;
+}
+
+bool Driver::drag(const QString& name, QPointF distance)
+{
+    if (!press(name))
+        return false;
+    constexpr int steps = 10;
+    constexpr int stepMs = int(Clock::frameSeconds * 1000);
+    const QPointF from = m_pointer;
+    for (int step = 1; step <= steps; ++step) {
+        m_pointer = (from + distance * Stage::Instance().canvas()->scale() * step / steps).toPoint();
+        QTest::mouseMove(window(), m_pointer, stepMs);
+        m_wait(Clock::frameSeconds);
+    }
+    release();
+    m_wait(Clock::frameSeconds);
+    return true;
+}
+
+bool Driver::press(const QString& name)
+{
+    // A list or a window is dragged by its name too, though it is no control.
+    std::optional<Seen> target = topmost(name, Control::staticMetaObject);
+    if (!target)
+        target = topmost(name, QQuickItem::staticMetaObject);
+    if (!target)
+        return false;
+    m_pointer = Stage::Instance().canvas()->mapToScene(target->box.center()).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, {}, m_pointer);
+    return true;
+}
+
+void Driver::release()
+{
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, m_pointer);
+}
+
+QImage Driver::shot() const
+{
+    layOut();
+    return window()->grabWindow();
+}
+
+void Driver::layOut()
+{
+    QQuickWindowPrivate::get(window())->polishItems();
+}
+
+void useNoDisplay()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+}

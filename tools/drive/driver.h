@@ -1,0 +1,50 @@
+// Works the running client as a player would, with real pointer and key events. Shared by portal-drive and journeys.
+//
+// A name is an objectName, or a path of them such as "registerForm/password". Sizes are design units, y downwards.
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+#include <functional>
+
+class Driver {
+public:
+    struct Text {
+        QString name;
+        QString text;
+    };
+    struct ControlBox {
+        QString name;
+        QRectF box;
+    };
+
+    // `wait` lets the client run for that many seconds.
+    explicit Driver(std::function<void(double seconds)> wait) : m_wait(std::move(wait)) {}
+
+    // What is visible, from the bottom up.
+    QList<Text> texts() const;
+    QList<ControlBox> controls() const;
+    // The topmost visible item of that name, or null.
+    QQuickItem* find(const QString& name) const;
+
+    // Each is false when nothing of that name is visible. A tap returns once the button has bounced and fired.
+    bool tap(const QString& name);
+    bool type(const QString& name, const QString& text);
+    bool drag(const QString& name, QPointF distance);
+    // The halves of a tap, for holding a control down.
+    bool press(const QString& name);
+    void release();
+
+    QImage shot() const;
+
+    // Brings every layout up to date, as Qt does before it draws.
+    static void layOut();
+
+private:
+    std::function<void(double)> m_wait;
+    QPoint m_pointer;
+};
+
+// Call before the application is made.
+void useNoDisplay();

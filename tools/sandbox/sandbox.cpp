@@ -1,0 +1,19 @@
+#include "sandbox/sandbox.h"
+
+namespace sandbox {
+
+Sandbox::Sandbox(quint32 seed) : random(seed)
+{
+    addServices(*this);
+}
+
+QJsonObject Sandbox::clientSettings() const
+{
+    return {
+        {"globalConfig", web.url("global.json")},
+        {"urlConfig", web.url("config.json")},
+        {"AssetBundleUrl", web.url("bundles/")},
+    };
+}
+
+} // namespace sandbox
