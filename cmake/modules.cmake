@@ -7,7 +7,13 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "// Lets a folder of
 add_library(portal_base STATIC ${CMAKE_BINARY_DIR}/empty.cpp)
 target_include_directories(portal_base PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(portal_base PUBLIC Qt6::Quick Qt6::Network Boost::headers)
-target_precompile_headers(portal_base PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+# Library headers only: a path into the checkout would keep checkouts from sharing one compiler cache.
+set(PORTAL_PRECOMPILED_HEADERS
+    <QColor> <QDateTime> <QHash> <QImage> <QJsonArray> <QJsonObject> <QJsonValue> <QList> <QMap> <QMutex> <QPointer>
+    <QEasingCurve> <QQuickItem> <QRandomGenerator> <QRegularExpression> <QSet> <QString> <QUrl> <QtQml/qqml.h>
+    <boost/describe.hpp> <boost/mp11.hpp>
+    <algorithm> <any> <array> <coroutine> <deque> <functional> <map> <memory> <optional> <vector>)
+target_precompile_headers(portal_base PRIVATE ${PORTAL_PRECOMPILED_HEADERS})
 
 # portal_library(<target> <folder> [URI <QML module>] [USES <target>...] [EXCEPT <subfolder>...])
 #
