@@ -29,6 +29,12 @@ Stage::~Stage()
     // Before their layers, or their bindings would see the parent go.
     for (const auto& [order, layer] : m_layers)
         qDeleteAll(layer->childItems());
+    // Qt 6.4's software renderer frees textures only at the end of a frame, and leaks those that outlast the window.
+    if (m_window->isSceneGraphInitialized() &&
+        m_window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        m_window->releaseResources();
+        m_window->grabWindow();
+    }
 }
 
 QQuickItem* Stage::layer(int order)
