@@ -1,8 +1,10 @@
 #include "support/client_test.h"
 
+#include "config/server_configs.h"
 #include "core/network/network_client.h"
 #include "engine/clock.h"
 #include "platform/http.h"
+#include "ui/bundles/load_asset_bundle.h"
 #include "ui/layers.h"
 
 #include <QDeadlineTimer>
@@ -88,6 +90,13 @@ void ClientTest::connectToSandbox()
     NetworkClient::Init("127.0.0.1", sandbox.game.port());
     NetworkClient::StartNetwork();
     settleNetwork();
+}
+
+void ClientTest::initBundles()
+{
+    serverConfigs().AssetBundleURL = appSettings().AssetBundleUrl + language + u'/';
+    (void)LoadAssetBundle::InitBundle();
+    waitUntil(LoadAssetBundle::IsAssetBundleAvailable);
 }
 
 QQuickItem* ClientTest::showItem(const QByteArray& qml)

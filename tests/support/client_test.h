@@ -7,6 +7,7 @@
 #include "drive/driver.h"
 #include "engine/layouts.h"
 #include "sandbox/sandbox.h"
+#include "support/fake_audio.h"
 #include "support/fake_device.h"
 #include "support/printers.h"
 
@@ -22,7 +23,8 @@ protected:
     QJsonObject settings;
     QString language = "en";
     const std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
-    PlatformServices services{.device = device};
+    const std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
+    PlatformServices services{.device = device, .audio = audio};
     QTemporaryDir dataFolder;
 
     // Opens an empty window, after closing a client that is running.
@@ -32,6 +34,8 @@ protected:
     void closeClient();
     // Connects an empty client to the sandbox, with no session around it.
     void connectToSandbox();
+    // Lets an empty client load the sandbox's bundles.
+    void initBundles();
 
     // Puts QML on the scene layer. QtQuick and Portal.Ui are imported.
     template <class T = QQuickItem>

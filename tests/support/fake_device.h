@@ -6,6 +6,8 @@
 struct FakeDevice : Device {
     bool reachable = true;
     QStringList openedUrls;
+    bool hasSms = true;
+    QStringList composedSms; // "<number>: <text>"
     QString clipboard;
     bool hasQuit = false;
 
@@ -18,6 +20,12 @@ struct FakeDevice : Device {
     {
         openedUrls.append(url.toString());
         return true;
+    }
+    bool composeSms(const QString& number, const QString& text) override
+    {
+        if (hasSms)
+            composedSms.append(number + ": " + text);
+        return hasSms;
     }
     void copyToClipboard(const QString& text) override { clipboard = text; }
     void quit() override { hasQuit = true; }

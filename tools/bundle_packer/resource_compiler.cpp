@@ -10,7 +10,7 @@ namespace {
 
 QByteArray resourceList(const BundleSource& source)
 {
-    QString list = QString("<RCC><qresource prefix=\"/bundles/%1\">\n").arg(source.name);
+    QString list = "<RCC><qresource>\n";
     for (const QString& name : source.files.keys())
         list += QString("<file alias=\"%1\">files/%1</file>\n").arg(name.toHtmlEscaped());
     return (list + "</qresource></RCC>\n").toUtf8();

@@ -5,7 +5,7 @@
 
 namespace packer {
 
-// The files appear under /bundles/<name>/. The same content always gives the same bytes.
+// The files lie at its root; the client chooses where to mount it. The same content always gives the same bytes.
 QByteArray compileResource(const BundleSource& source);
 
 } // namespace packer

@@ -1,5 +1,6 @@
 // Every service of the sandbox.
 
+#include "sandbox/services/bundle_service.h"
 #include "sandbox/services/ping_service.h"
 #include "sandbox/services/room_service.h"
 
@@ -7,6 +8,7 @@ namespace sandbox {
 
 void addServices(Sandbox& sandbox)
 {
+    sandbox.service<BundleService>();
     sandbox.service<PingService>();
     sandbox.service<RoomService>();
 }
