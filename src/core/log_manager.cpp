@@ -36,7 +36,7 @@ void LogManager::LogError(const QString& log)
 
 QString maskCredentials(QString jsonText)
 {
-    static const QString secret = R"((?i:\w*(?:pass|pwd|otp|token|session|secret)\w*|pin\w*)|\w+Pin\w*)";
+    static const QString secret = R"((?i:\w*(?:pass|pwd|otp|token|session|secret|captcha)\w*|pin\w*)|\w+Pin\w*)";
     // A code is a secret when it is text; the number in an error is not.
     static const QString secretText = secret + R"(|(?i:\w*code))";
     static const QRegularExpression plainText(R"re(("(?:)re" + secretText + R"re()"\s*:\s*")(?:[^"\\]++|\\.)*+)re");

@@ -1,22 +1,34 @@
 // Every service of the sandbox.
 
 #include "sandbox/services/bundle_service.h"
+#include "sandbox/services/captcha_service.h"
 #include "sandbox/services/event_service.h"
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/notice_service.h"
+#include "sandbox/services/otp_service.h"
 #include "sandbox/services/ping_service.h"
+#include "sandbox/services/profile_service.h"
+#include "sandbox/services/registration_service.h"
 #include "sandbox/services/room_service.h"
+#include "sandbox/services/sms_service.h"
+#include "sandbox/services/vip_service.h"
 
 namespace sandbox {
 
 void addServices(Sandbox& sandbox)
 {
     sandbox.service<BundleService>();
+    sandbox.service<CaptchaService>();
     sandbox.service<EventService>();
     sandbox.service<LoginService>();
     sandbox.service<NoticeService>();
+    sandbox.service<OtpService>();
     sandbox.service<PingService>();
+    sandbox.service<ProfileService>();
+    sandbox.service<RegistrationService>();
     sandbox.service<RoomService>();
+    sandbox.service<SmsService>();
+    sandbox.service<VipService>();
 }
 
 } // namespace sandbox
