@@ -27,6 +27,9 @@ public:
     void advance(double seconds = frameSeconds);
 
     Ticks ticks() const { return m_now; }
+    // Also counts the time for which the app was suspended.
+    Ticks realTicks() const { return m_now + m_suspended; }
+    void addSuspension(double seconds) { m_suspended += toTicks(seconds); }
     double time() const { return double(m_now) / 1e6; }
     qint64 frameCount() const { return m_frame; }
 
@@ -45,6 +48,7 @@ public:
 
 private:
     Ticks m_now = 0;
+    Ticks m_suspended = 0;
     Ticks m_lastFixedStep = 0;
     qint64 m_frame = 0;
     QDateTime m_pinnedStart;

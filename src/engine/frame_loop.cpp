@@ -10,6 +10,7 @@ FrameLoop::FrameLoop(std::function<void(double)> advance)
         constexpr double longestFrame = 1.0;
         const double seconds = double(m_sinceLastFrame.nsecsElapsed()) / 1e9;
         m_sinceLastFrame.start();
+        Clock::Instance().addSuspension(std::max(0.0, seconds - longestFrame));
         advance(std::min(seconds, longestFrame));
     });
     m_sinceLastFrame.start();

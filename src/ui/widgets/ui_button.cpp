@@ -1,7 +1,5 @@
 #include "ui/widgets/ui_button.h"
 
-#include "ui/effect_configs.h"
-
 void UIButton::CallClickedAction()
 {
     isPlayingEffect = false;
@@ -19,13 +17,13 @@ void UIButton::onDeactivated()
 void UIButton::OnPointerDown(const Pointer&)
 {
     if (isScaleWhenClicked && !isPlayingEffect)
-        easeScaleTo(EffectConfigs::ButtonClickMinScale);
+        easeScaleTo(m_feel.pressScale, m_feel.stepTime);
 }
 
 void UIButton::OnPointerUp(const Pointer&)
 {
     if (isScaleWhenClicked && !isPlayingEffect)
-        easeScaleTo(1);
+        easeScaleTo(1, m_feel.releaseTime);
 }
 
 void UIButton::OnPointerClick(const Pointer&)
@@ -38,19 +36,19 @@ void UIButton::OnPointerClick(const Pointer&)
         CallClickedAction();
 }
 
-void UIButton::easeScaleTo(double factor)
+void UIButton::easeScaleTo(double factor, double duration)
 {
     m_scaling.kill();
-    m_scaling = tween::scaleTo(this, normalScale * factor, EffectConfigs::ButtonClickEffectTime);
+    m_scaling = tween::scaleTo(this, normalScale * factor, duration);
 }
 
 Routine UIButton::bounce()
 {
     isPlayingEffect = true;
-    setScale(normalScale * EffectConfigs::ButtonClickMinScale);
-    easeScaleTo(EffectConfigs::ButtonClickMaxScale);
+    setScale(normalScale * m_feel.bounceFrom);
+    easeScaleTo(m_feel.bounceTo, m_feel.stepTime);
     co_await m_scaling;
-    easeScaleTo(1);
+    easeScaleTo(1, m_feel.stepTime);
     co_await m_scaling;
     isPlayingEffect = false;
     if (isInteractable())

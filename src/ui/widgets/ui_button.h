@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/widgets/control.h"
+#include "ui/effect_configs.h"
 
 class UIButton : public Control {
     Q_OBJECT
@@ -22,11 +23,21 @@ protected:
     void OnPointerUp(const Pointer&) override;
     void OnPointerClick(const Pointer&) override;
 
+    // Scale factors and seconds.
+    struct Feel {
+        double pressScale = EffectConfigs::ButtonClickMinScale;
+        double bounceFrom = EffectConfigs::ButtonClickMinScale;
+        double bounceTo = EffectConfigs::ButtonClickMaxScale;
+        double stepTime = EffectConfigs::ButtonClickEffectTime;
+        double releaseTime = EffectConfigs::ButtonClickEffectTime;
+    };
+    Feel m_feel;
+    bool isScaleWhenClicked = true;
+
 private:
-    void easeScaleTo(double factor);
+    void easeScaleTo(double factor, double duration);
     Routine bounce();
 
-    bool isScaleWhenClicked = true;
     bool isPlayingEffect = false;
     double normalScale = 1;
     Tween m_scaling;

@@ -1,0 +1,31 @@
+import QtQuick
+import Portal.Ui
+
+UITextNumber {
+    id: root
+
+    property int digits: 2
+    property real digitHeight: 72
+
+    implicitWidth: digits * digitHeight * 0.7
+    implicitHeight: digitHeight
+
+    // Unseen, for whatever reads the screen's texts.
+    Text { anchors.fill: parent; text: root.text; textFormat: Text.PlainText; color: "transparent" }
+    Row {
+        anchors.centerIn: parent
+        height: root.digitHeight
+
+        Repeater {
+            model: root.digits
+
+            Picture {
+                required property int index
+
+                objectName: "digit" + index
+                width: height * 0.7
+                height: parent.height
+            }
+        }
+    }
+}
