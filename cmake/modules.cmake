@@ -86,6 +86,12 @@ function(_portal_qml_module target uri sources layouts)
         OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${path}
         IMPORTS ${imports} DEPENDENCIES QtQuick ${earlier} QML_FILES ${layouts})
 
+    # AUTOMOC watches only the files that it has seen before, so it would miss a class in a new header.
+    if(NOT "${sources}" STREQUAL "${${target}_SEEN_SOURCES}")
+        set(${target}_SEEN_SOURCES "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+
     # The generated registration includes headers by their bare names, and nothing refers to it.
     list(TRANSFORM sources REPLACE "/[^/]*$" "")
     list(REMOVE_DUPLICATES sources)
