@@ -1,3 +1,8 @@
 #include "app/features.h"
 
-void registerFeatures() {}
+#include "hub/launcher/mini_game_view.h"
+
+void registerFeatures()
+{
+    MiniGameView::registerScreen();
+}

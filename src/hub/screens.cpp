@@ -11,6 +11,19 @@ bool Screens::open(const QString& name, const std::any& argument)
     return bool(opener);
 }
 
+void Screens::close(const QString& name)
+{
+    QQuickItem* view = Instance().m_views.value(Instance().m_viewTypes.value(name));
+    if (isAlive(view))
+        view->setVisible(false);
+}
+
+void Screens::closeAll()
+{
+    for (const QString& name : names())
+        close(name);
+}
+
 void Screens::bind(UIButton* button, const QString& name, std::any argument)
 {
     if (has(name))

@@ -22,6 +22,7 @@ public:
     template <class View>
     static void add(const QString& name, std::function<void(View&, const std::any& argument)> open)
     {
+        Instance().m_viewTypes.insert(name, &View::staticMetaObject);
         add(name, [open = std::move(open)](const std::any& argument) { open(raise<View>(), argument); });
     }
 
@@ -29,6 +30,9 @@ public:
     static QStringList names() { return Instance().m_openers.keys(); }
     // False when nothing is registered under the name. Every screen opens soundly without an argument too.
     static bool open(const QString& name, const std::any& argument = {});
+    // Hide the kept view of one name, or of all, at once.
+    static void close(const QString& name);
+    static void closeAll();
 
     // Makes the button open the screen, or hides it when there is no such screen.
     static void bind(UIButton* button, const QString& name, std::any argument = {});
@@ -49,6 +53,7 @@ private:
     static QQuickItem* raise(const QMetaObject& type);
 
     QMap<QString, Opener> m_openers;
+    QHash<QString, const QMetaObject*> m_viewTypes;
     QHash<const QMetaObject*, QPointer<QQuickItem>> m_views;
 };
 

@@ -5,8 +5,10 @@
 #include "sandbox/services/event_service.h"
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/notice_service.h"
+#include "sandbox/services/offer_service.h"
 #include "sandbox/services/otp_service.h"
 #include "sandbox/services/ping_service.h"
+#include "sandbox/services/pot_service.h"
 #include "sandbox/services/profile_service.h"
 #include "sandbox/services/registration_service.h"
 #include "sandbox/services/room_service.h"
@@ -22,8 +24,10 @@ void addServices(Sandbox& sandbox)
     sandbox.service<EventService>();
     sandbox.service<LoginService>();
     sandbox.service<NoticeService>();
+    sandbox.service<OfferService>();
     sandbox.service<OtpService>();
     sandbox.service<PingService>();
+    sandbox.service<PotService>();
     sandbox.service<ProfileService>();
     sandbox.service<RegistrationService>();
     sandbox.service<RoomService>();

@@ -1,0 +1,10 @@
+import QtQuick
+import Portal.Ui
+import Portal.Hub
+
+GameHost {
+    anchors.fill: parent
+
+    // It only dims: the scene stays usable around the windows.
+    Rectangle { objectName: "backgroundCover"; anchors.fill: parent; color: Theme.shadow; visible: false }
+}

@@ -1,0 +1,23 @@
+// The launcher's menu: a button for each game that opens above the scene, named "launchTaiXiu" and so on, and support.
+#pragma once
+
+#include "ui/views/ui_pop_up.h"
+
+class DragMiniGameView : public UIPopUp {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    bool hasGames() const { return m_hasGames; }
+
+protected:
+    void AwakeView() override;
+
+private:
+    void OnBtnCSKHClicked();
+
+    Ref<> GameDownloaders{this, "launcherGames"};
+    Ref<> taiXiuMarks{this, "taiXiuMarks"};
+    Ref<UIButton> btnSupport{this, "launcherSupport"};
+    bool m_hasGames = false;
+};

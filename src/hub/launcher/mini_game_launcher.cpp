@@ -1,0 +1,134 @@
+#include "hub/launcher/mini_game_launcher.h"
+
+#include "config/client_configs.h"
+#include "config/server_configs.h"
+#include "core/player_session.h"
+#include "engine/clock.h"
+#include "hub/top_manager.h"
+
+namespace {
+
+constexpr double countdownInterval = 0.05;
+// The table shows the dice first.
+constexpr double resultDelay = 5;
+constexpr int specialOffersTab = 1;
+
+} // namespace
+
+void MiniGameLauncher::AwakeView()
+{
+    btnMiniGame->setVisible(menu->hasGames());
+    btnMiniGame->onClick.add(menu.get(), &UIPopUp::ShowDialog);
+    menu->onActiveChange.add(this, [this](bool isShown) { buttons->setVisible(!isShown); });
+    btnHeoVang->setVisible(Screens::has(ScreenName::heoVang));
+    btnHeoVang->onClick.add(this, &TopManager::ShowHeoVang);
+    btnOffer->onClick.add(this, &MiniGameLauncher::OnBtnOfferClicked);
+    PlayerSession::Instance().onEnded.add(this, &MiniGameLauncher::onLoggedOut);
+}
+
+void MiniGameLauncher::ShowBtnMiniGame(bool isShow)
+{
+    dock->setVisible(isShow);
+    const std::optional<HTTPConfig>& webConfig = serverConfigs().WebConfig;
+    btnOffer->setVisible(webConfig && webConfig->offer && Screens::has(ScreenName::offers));
+    if (isShow)
+        remainOfferApi.sendRequest();
+    else
+        menu->ForceHide();
+    if (!isRoomEnter)
+        SendRequestEnterRoom();
+}
+
+void MiniGameLauncher::SendRequestEnterRoom()
+{
+    isRoomEnter = false;
+    if (clientConfigs().User && Games::has({GameEnum::TaiXiu}))
+        enterApi.sendRequest(TXMRoomId::Kim);
+}
+
+void MiniGameLauncher::onLoggedOut()
+{
+    isRoomEnter = false;
+    dock->setVisible(false);
+    menu->ForceHide();
+    m_countdown.stop();
+    showTimers(false);
+    objShowResult->setVisible(false);
+}
+
+void MiniGameLauncher::OnBtnOfferClicked()
+{
+    if (clientConfigs().User)
+        TopManager::ShowOffer(specialOffersTab);
+}
+
+void MiniGameLauncher::onOfferTime(const OFR1_Response&) {}
+
+void MiniGameLauncher::onEntered(const TXM0_Response& room)
+{
+    isRoomEnter = true;
+    followStep(room.step);
+    if (room.step.state == TXMState::Pay && room.result.size() == 3)
+        showResult(std::accumulate(room.result.begin(), room.result.end(), qint64(0)) >= TXMSide::leastBigSum);
+}
+
+void MiniGameLauncher::onStep(const TXM2_Push& push)
+{
+    // The game's window may have entered the other room on the same connection.
+    if (push.roomId == TXMRoomId::KimKhoa)
+        return;
+    followStep(push.step);
+    if (push.step.state == TXMState::Balance)
+        showTimers(false);
+}
+
+void MiniGameLauncher::onPay(const TXM5_Push& push)
+{
+    if (push.roomId != TXMRoomId::KimKhoa)
+        dock->after(resultDelay, [this, isTai = push.bigOrSmall == TXMSide::Big] { showResult(isTai); });
+}
+
+void MiniGameLauncher::onEventNotice(const TXM10_Push& notice)
+{
+    objItemGameLN->setVisible(notice.type == LongLanNotifyType::Going);
+    objLauncherEffectLN->setVisible(notice.type == LongLanNotifyType::Going);
+}
+
+void MiniGameLauncher::followStep(const TXMStep& step)
+{
+    if (step.state == TXMState::Bet)
+        objShowResult->setVisible(false);
+    else if (step.state != TXMState::NewRound)
+        return;
+    constexpr qint64 longestStep = 3600;
+    const qint64 secondsLeft = std::clamp<qint64>(step.time / 1000 - step.currentTime / 1000, 0, longestStep);
+    m_countdown.stop();
+    m_countdown = start(countDown(Clock::Instance().time() + double(secondsLeft)));
+}
+
+Routine MiniGameLauncher::countDown(double end)
+{
+    showTimers(true);
+    for (int left = 1; left > 0;) {
+        // The second that has just begun is no longer whole.
+        constexpr double instant = 1e-4;
+        left = std::max(0, int(end - Clock::Instance().time() - instant));
+        const QString text = QString::number(left).rightJustified(2, u'0');
+        txtTimer1->setText(text);
+        txtTimer2->setText(text);
+        co_await seconds(countdownInterval);
+    }
+}
+
+void MiniGameLauncher::showTimers(bool isShow)
+{
+    txtTimer1->setVisible(isShow);
+    txtTimer2->setVisible(isShow);
+}
+
+void MiniGameLauncher::showResult(bool isTai)
+{
+    objTai->setVisible(isTai);
+    objXiu->setVisible(!isTai);
+    objShowResult->setVisible(true);
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Portal.Ui
+import Portal.Hub
+
+MiniGameLauncher {
+    anchors.fill: parent
+
+    Node {
+        objectName: "launcherDock"
+        anchors.fill: parent
+        visible: false
+
+        Item {
+            objectName: "launcherButtons"
+            anchors.fill: parent
+
+            Column {
+                anchors { right: parent.right; rightMargin: 20; bottom: launcher.top; bottomMargin: 2 * Theme.gap }
+                spacing: Theme.gap
+
+                Button { objectName: "launcherHeoVang"; width: 72; height: 72; radius: 36; icon: "emoji/🐷" }
+                Button { objectName: "launcherOffer"; width: 72; height: 72; radius: 36; icon: "emoji/🎁"; visible: false }
+            }
+            UIButton {
+                id: launcher
+                objectName: "miniGames"
+                anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter; verticalCenterOffset: 28 }
+                width: 96
+                height: 96
+
+                Picture { objectName: "launcherEventEffect"; anchors { fill: parent; margins: -36 } source: "builtin/win/burst"; visible: false }
+                Plate { anchors.fill: parent; radius: width / 2; topColor: Theme.alert; bottomColor: Theme.violetDark; lineColor: Theme.gold; lineWidth: 4 }
+                Picture { anchors.centerIn: parent; width: 58; height: 58; source: "emoji/🎮" }
+                Badge { objectName: "launcherTimer2"; x: -10; y: -6; width: 48; fill: Theme.night; color: Theme.gold; visible: false }
+                Item {
+                    objectName: "launcherResult"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 8
+                    visible: false
+
+                    Badge { objectName: "launcherTai"; anchors.centerIn: parent; fill: Theme.gold; color: Theme.textOnGold; text: Lang.t("LAUNCHER_TAI") }
+                    Badge { objectName: "launcherXiu"; anchors.centerIn: parent; fill: Theme.ice; color: Theme.night; text: Lang.t("LAUNCHER_XIU") }
+                }
+            }
+        }
+    }
+    DragMiniGameViewLayout { objectName: "launcherMenu"; visible: false }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Portal.Ui
+import Portal.Hub
+
+PotLabelBase {
+    id: root
+
+    property alias size: amount.size
+    property alias align: amount.align
+
+    color: Theme.gold
+    implicitWidth: amount.implicitWidth
+    implicitHeight: size * 1.4
+
+    Label { id: amount; anchors.fill: parent; text: root.text; color: root.color; bold: true }
+}

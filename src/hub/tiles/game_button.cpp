@@ -1,0 +1,44 @@
+#include "hub/tiles/game_button.h"
+
+#include "hub/push_handler.h"
+
+void GameButton::onCreated()
+{
+    UIButton::onCreated();
+    const GameEntry* entry = Games::find(key());
+    if (!entry) {
+        setVisible(false);
+        return;
+    }
+    setText(entry->displayTitle());
+    m_icon = entry->icon();
+    m_color = entry->color;
+    refresh();
+
+    onClick.add(this, &GameButton::OnDownloadClicked);
+    GameDownloads::Instance().onChanged.add(this, [this](GameKey changedKey) {
+        if (changedKey == key())
+            refresh();
+    });
+    GameDownloads::checkVersion(key());
+    PushHandler::followAll(this, bindTo(this, &GameButton::OnHuUpdate));
+}
+
+void GameButton::refresh()
+{
+    m_status = GameDownloads::status(key());
+    emit changed();
+}
+
+void GameButton::OnHuUpdate(const HuAll_Response& pots)
+{
+    const SLOPot_Response* pot = potOf(pots, key());
+    objSuKien->setVisible(pot && pot->isEvent);
+    if (!pot)
+        return;
+    if (winRate)
+        winRate->setText(pot->winRate >= 1 ? "Win:\n" + QString::number(pot->winRate, 'f', 2) + u'%' : QString());
+    const int paired = std::min(int(pot->money.size()), potValues.size());
+    for (int fromEnd = 1; fromEnd <= paired; ++fromEnd)
+        potValues[potValues.size() - fromEnd]->countTo(pot->money[pot->money.size() - fromEnd]);
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Portal.Ui
+import Portal.Hub
+
+GameTilesBase {
+    id: root
+
+    readonly property int gap: 16
+    // A few games stand large in one row; more take as many rows as fit.
+    readonly property int rowCount: count <= 3 ? 1 : Math.max(1, Math.round(height / 230))
+    readonly property real tileHeight: Math.min(320, (height - (rowCount - 1) * gap - 6) / rowCount)
+    readonly property int fitting: Math.max(1, Math.round((width + gap) / (tileHeight + gap)))
+    // Where not all fit, a cut tile shows that the rows scroll.
+    readonly property real across: count > fitting * rowCount ? fitting + 0.3 : fitting
+
+    tileSize: Qt.size(Math.floor((width + gap) / across - gap), Math.floor(tileHeight))
+
+    Flickable {
+        id: flick
+        objectName: "tileScroll"
+        anchors { fill: parent; margins: -8 }
+        contentWidth: grid.width + 16
+        flickableDirection: Flickable.HorizontalFlick
+        interactive: contentWidth > width
+        clip: true
+
+        Grid {
+            id: grid
+            objectName: "tileGrid"
+            x: Math.max(8, (flick.width - width) / 2)
+            y: Math.max(8, (flick.height - height - 6) / 2)
+            columns: Math.max(1, Math.ceil(root.count / root.rowCount))
+            spacing: root.gap
+        }
+    }
+    Label {
+        objectName: "noGames"
+        anchors.fill: parent
+        visible: root.count === 0
+        text: Lang.t("GAME_NONE")
+        color: Theme.muted
+        align: Text.AlignHCenter
+    }
+}
