@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include "app/features.h"
+#include "config/app_config.h"
 #include "core/log_manager.h"
 #include "core/network/network_client.h"
 #include "engine/stage.h"
@@ -23,6 +24,8 @@ Client::Client(const ClientOptions& options)
     if (!options.language.isEmpty())
         SettingsStore::Instance().setText(LanguageManager::settingsKey, options.language);
     LanguageManager::Instance();
+    AppConfig::apply();
+    AppVersion::apply();
     registerFeatures();
 
     QQuickWindow& window = Stage::Instance().window();

@@ -9,8 +9,15 @@ struct AppSettings {
     QString globalConfig;
     QString urlConfig;
     QString AssetBundleUrl;
-    int currentServer{}; // 0: from the configuration document; 1 main, 2 local, 3 test, 4 serverAddress
+    int currentServer{}; // 0: from the configuration document; 1 to 4: one of the next four hosts
+    QString mainServer;
+    QString localServer;
+    QString testServer;
     QString serverAddress;
+    // The roots of the outside services that the start-up gate asks for the country
+    QString ipLookupUrl;
+    QString geoServiceUrl;
+    QString geoPageUrl;
 
     // Who the client is
     QString ProductIdAndroid;
@@ -35,9 +42,10 @@ struct AppSettings {
     static std::optional<AppSettings> loadFile(const QString& path, QString& error);
 };
 BOOST_DESCRIBE_STRUCT(AppSettings, (),
-                      (globalConfig, urlConfig, AssetBundleUrl, currentServer, serverAddress, ProductIdAndroid,
-                       ProductNameAndroid, ProductVersion, ServerVersion, subChanel, videoAppleId, videoAndroidId,
-                       xorKey, OTPAuth, TOKEN_PREFIX, lobby, debug, IsShowWinUserMoney))
+                      (globalConfig, urlConfig, AssetBundleUrl, currentServer, mainServer, localServer, testServer,
+                       serverAddress, ipLookupUrl, geoServiceUrl, geoPageUrl, ProductIdAndroid, ProductNameAndroid,
+                       ProductVersion, ServerVersion, subChanel, videoAppleId, videoAndroidId, xorKey, OTPAuth,
+                       TOKEN_PREFIX, lobby, debug, IsShowWinUserMoney))
 
 // The settings of this run.
 inline AppSettings& appSettings()

@@ -81,3 +81,18 @@ struct LGI16_Request {
     QString display_name;
 };
 BOOST_DESCRIBE_STRUCT(LGI16_Request, (), (display_name))
+
+struct SessionRequest {
+    QString sessionId;
+};
+BOOST_DESCRIBE_STRUCT(SessionRequest, (), (sessionId))
+
+struct SessionReconnectEntity {
+    QString subGameId;
+    QString sessionId;
+    std::optional<User> user; // absent when the session no longer exists
+    QString gameId;
+    qint64 roomId{};
+    int seatId{};
+};
+BOOST_DESCRIBE_STRUCT(SessionReconnectEntity, (), (subGameId, sessionId, user, gameId, roomId, seatId))

@@ -10,9 +10,9 @@ Sandbox::Sandbox(quint32 seed) : random(seed)
 QJsonObject Sandbox::clientSettings() const
 {
     return {
-        {"globalConfig", web.url("global.json")},
-        {"urlConfig", web.url("config.json")},
-        {"AssetBundleUrl", web.url("bundles/")},
+        {"globalConfig", web.url("global.json")}, {"urlConfig", web.url("config.json")},
+        {"AssetBundleUrl", web.url("bundles/")},  {"ipLookupUrl", web.url("ip")},
+        {"geoServiceUrl", web.url("geo")},        {"geoPageUrl", web.url("geo")},
     };
 }
 

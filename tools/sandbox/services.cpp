@@ -2,7 +2,9 @@
 
 #include "sandbox/services/bundle_service.h"
 #include "sandbox/services/captcha_service.h"
+#include "sandbox/services/config_service.h"
 #include "sandbox/services/event_service.h"
+#include "sandbox/services/key_exchange_service.h"
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/notice_service.h"
 #include "sandbox/services/offer_service.h"
@@ -12,6 +14,7 @@
 #include "sandbox/services/profile_service.h"
 #include "sandbox/services/registration_service.h"
 #include "sandbox/services/room_service.h"
+#include "sandbox/services/session_service.h"
 #include "sandbox/services/sms_service.h"
 #include "sandbox/services/vip_service.h"
 
@@ -21,7 +24,9 @@ void addServices(Sandbox& sandbox)
 {
     sandbox.service<BundleService>();
     sandbox.service<CaptchaService>();
+    sandbox.service<ConfigService>();
     sandbox.service<EventService>();
+    sandbox.service<KeyExchangeService>();
     sandbox.service<LoginService>();
     sandbox.service<NoticeService>();
     sandbox.service<OfferService>();
@@ -31,6 +36,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<ProfileService>();
     sandbox.service<RegistrationService>();
     sandbox.service<RoomService>();
+    sandbox.service<SessionService>();
     sandbox.service<SmsService>();
     sandbox.service<VipService>();
 }

@@ -26,3 +26,4 @@ using CaptchaApi = ApiBaseController<"lgi", 6, EmptyRequest, Captcha>;
 using VerifyAccountApi = ApiBaseController<"lgi", 8, LGI8_Request, OkResponse>;
 using ResetPassApi = ApiBaseController<"lgi", 9, LGI9_Request, LGI9_Response>;
 using UpdateDisplayNameApi = ApiBaseController<"lgi", 16, LGI16_Request, MessageResponse>;
+using ReconnectApi = ApiBaseController<"lgi", 7, SessionRequest, SessionReconnectEntity>;

@@ -1,0 +1,10 @@
+import QtQuick
+import Portal.Ui
+import Portal.Session
+
+LoadingView {
+    anchors.fill: parent
+
+    Backdrop {}
+    StartupFace {}
+}

@@ -1,0 +1,31 @@
+// The first scene: it runs the gate, and downloads and opens the portal's loading scene or the offline demo.
+#pragma once
+
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/progress_bar.h"
+#include "ui/view_base.h"
+
+class SplashView : public ViewBase {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AwakeView() override;
+    void StartView() override { start(decide()); }
+
+private:
+    void showStoredPicture();
+    Routine decide();
+    Routine StartGame();
+    Routine StartDemoGame();
+    void turnAway(const QString& reason);
+    void DownloadingCallback(int percent);
+
+    Ref<Picture> splashImage{this, "splashImage"};
+    Ref<> logo{this, "logo"};
+    Ref<> objLoading{this, "splashSpinner"};
+    Ref<ProgressBar> slider{this, "progressBar"};
+    Ref<Label> textProgress{this, "progressText"};
+    Ref<Label> textVersion{this, "version"};
+};

@@ -1,0 +1,28 @@
+#include "support/journey.h"
+
+#include "session/network_processor.h"
+#include "session/scene_base.h"
+#include "session/session_store.h"
+#include "ui/scene_manager.h"
+
+void Journey::startConnected()
+{
+    startClient();
+    ASSERT_TRUE(waitUntil([] { return NetworkProcessor::state() == NetWorkState::CONNECTED; }));
+    if (SceneManager::has(SceneBase::lobbyScene))
+        waitForScene(SceneBase::lobbyScene);
+    wait(1);
+}
+
+void Journey::startLoggedIn()
+{
+    services.secrets->write(SessionStore::key, account().newSession());
+    startConnected();
+    ASSERT_TRUE(loggedInUser());
+}
+
+bool Journey::waitForScene(const QString& name, double limit)
+{
+    SCOPED_TRACE(name);
+    return waitUntil([&] { return SceneManager::activeName() == name; }, limit);
+}
