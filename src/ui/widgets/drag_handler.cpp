@@ -1,5 +1,7 @@
 #include "ui/widgets/drag_handler.h"
 
+#include "engine/ancestor.h"
+
 namespace {
 
 constexpr double slideBackTime = 0.2;
@@ -35,24 +37,15 @@ void GroupDragHandler::raiseTopActiveWindow()
         raiseWindowOf(*top);
 }
 
-GroupDragHandler* DragHandler::groupDragHandler() const
-{
-    for (QQuickItem* item = parentItem(); item; item = item->parentItem()) {
-        if (auto* group = qobject_cast<GroupDragHandler*>(item))
-            return group;
-    }
-    return nullptr;
-}
-
 void DragHandler::onActivated()
 {
-    if (GroupDragHandler* group = groupDragHandler())
+    if (auto* group = findAncestor<GroupDragHandler>(this))
         group->raiseWindowOf(this);
 }
 
 void DragHandler::onDeactivated()
 {
-    if (GroupDragHandler* group = groupDragHandler())
+    if (auto* group = findAncestor<GroupDragHandler>(this))
         group->raiseTopActiveWindow();
 }
 
@@ -60,7 +53,7 @@ void DragHandler::OnPointerDown(const Pointer&)
 {
     m_slideBack.complete();
     posBeginDrag = offsetOf(parentItem());
-    if (GroupDragHandler* group = groupDragHandler())
+    if (auto* group = findAncestor<GroupDragHandler>(this))
         group->raiseWindowOf(this);
     if (parentItem()->objectName() == u"InGame")
         moveAmongSiblings(parentItem()->parentItem(), inGamePlace);
@@ -73,7 +66,7 @@ void DragHandler::OnDrag(const Pointer& pointer)
 
 void DragHandler::OnEndDrag(const Pointer&)
 {
-    GroupDragHandler* group = groupDragHandler();
+    auto* group = findAncestor<GroupDragHandler>(this);
     if (!group)
         return;
     QQuickItem* window = parentItem();

@@ -41,8 +41,6 @@ protected:
     void OnEndDrag(const Pointer&) override;
 
 private:
-    GroupDragHandler* groupDragHandler() const;
-
     QPointF posBeginDrag;
     Tween m_slideBack;
 };

@@ -1,0 +1,6 @@
+// Keeps its children upright while its parent turns.
+import QtQuick
+
+Item {
+    rotation: -parent.rotation
+}
