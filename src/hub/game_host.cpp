@@ -16,7 +16,7 @@ void GameHost::show(const GameEntry& entry)
 {
     QQuickItem* view = viewOf(entry.key);
     if (!view) {
-        view = entry.create(layerItem(entry.kind == GameKind::Page ? Layer::MainGames : Layer::MiniGames));
+        view = entry.create(entry.kind == GameKind::Page ? layerItem(Layer::MainGames) : this);
         gameIn(view).m_key = entry.key;
         m_views[entry.key] = view;
     } else if (view->isVisible() && entry.ignoresSecondOpen) {
@@ -83,7 +83,7 @@ void GameHost::discard(GameKey key)
 QList<MiniGameSelect*> GameHost::openWindows() const
 {
     QList<MiniGameSelect*> windows;
-    for (QQuickItem* item : parentItem()->childItems()) {
+    for (QQuickItem* item : childItems()) {
         if (auto* window = qobject_cast<MiniGameSelect*>(item); window && window->isActive())
             windows.append(window);
     }

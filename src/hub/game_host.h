@@ -3,11 +3,12 @@
 
 #include "hub/hosted_game.h"
 #include "ui/layers.h"
+#include "ui/widgets/drag_handler.h"
 
 class MiniGameSelect;
 
-// It lies at the bottom of the windows' layer, where it holds the cover behind them.
-class GameHost : public Node, public Singleton<GameHost> {
+// The windows are its children; the pages lie on a layer below.
+class GameHost : public GroupDragHandler, public Singleton<GameHost> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,4 +1,5 @@
-// The panel of a floating game: a title bar that drags it, a "close" button, and the cover of an unselected window.
+// The panel of a floating game: a title, a "close" button, and the cover of an unselected window. It is dragged by
+// any part that is no control.
 import QtQuick
 import Portal.Ui
 
@@ -15,11 +16,13 @@ Item {
 
     // Named, so that what a user of this frame puts in goes to the body and these do not.
     children: [
+        Blocker {},
+        DragHandler { anchors.fill: parent },
+        DragHandler { objectName: "titleBar"; width: root.width; height: 80 },
         Item {
             objectName: "dialogPopup"
             anchors.fill: parent
 
-            Blocker {}
             Panel { anchors.fill: parent; topColor: Qt.darker(root.color, 1.8) }
             Label {
                 id: heading

@@ -1,15 +1,11 @@
 #include "hub/pot_label.h"
 
-#include "core/string_class.h"
 #include "hub/push_handler.h"
+#include "ui/labels/tween_label_view.h"
 
 void PotLabel::countTo(Money amount)
 {
-    m_counting.kill();
-    m_counting = tween::integer(this, m_shown, amount, m_countSeconds, [this](Money shown) {
-        m_shown = shown;
-        setText(StringClass::FormatFormMoney(shown));
-    });
+    TweenLabelView::Tween(this, amount, m_countSeconds);
 }
 
 void PotLabel::follow(GameKey game)

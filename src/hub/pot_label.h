@@ -21,6 +21,4 @@ private:
     double m_countSeconds = 1.5;
     int m_betLevel = 0;
     std::optional<QList<Money>> m_pots;
-    Money m_shown = 0;
-    Tween m_counting;
 };

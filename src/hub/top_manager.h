@@ -5,6 +5,7 @@
 #include "hub/games.h"
 #include "hub/screen_names.h"
 #include "hub/screens.h"
+#include "network/mis.h"
 #include "ui/layers.h"
 #include "ui/view_base.h"
 
@@ -48,7 +49,7 @@ public:
     static void ShowMail() { Screens::open(ScreenName::mail); }
     static void ShowGiftCode() { Screens::open(ScreenName::giftCode); }
     static void ShowInviteFriend() { Screens::open(ScreenName::inviteFriend); }
-    static void ShowPopUpGift(const std::any& giftPush) { Screens::open(ScreenName::gift, giftPush); }
+    static void ShowPopUpGift(const GiftPush& giftPush) { Screens::open(ScreenName::gift, giftPush); }
     static void ShowEvents(int index = 0) { Screens::open(ScreenName::events, index); }
     static void ShowStreakWin() { showStreaks(1); }
     static void ShowStreakLoser() { showStreaks(2); }

@@ -65,6 +65,7 @@ void ClientTest::openClient()
     const std::optional<AppSettings> loaded = AppSettings::load(settings, error);
     ASSERT_TRUE(loaded) << error;
     m_client.emplace(ClientOptions{*loaded, dataFolder.path(), language, services});
+    runIfSet(registerExtras);
     Random::Instance().seed(1);
     Clock::Instance().setDateTime(QDateTime::fromSecsSinceEpoch(sandbox.time.unixTime()));
     QQuickWindow& window = Stage::Instance().window();

@@ -26,6 +26,8 @@ protected:
     const std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
     PlatformServices services{.device = device, .audio = audio};
     QTemporaryDir dataFolder;
+    // Runs at every opening, after the program's own features have registered.
+    Action registerExtras;
 
     // Opens an empty window, after closing a client that is running.
     void openClient();

@@ -51,6 +51,7 @@ void MiniGameLauncher::onLoggedOut()
     isRoomEnter = false;
     dock->setVisible(false);
     menu->ForceHide();
+    lbOfferTime.DisableTimer();
     m_countdown.stop();
     showTimers(false);
     objShowResult->setVisible(false);
@@ -62,7 +63,10 @@ void MiniGameLauncher::OnBtnOfferClicked()
         TopManager::ShowOffer(specialOffersTab);
 }
 
-void MiniGameLauncher::onOfferTime(const OFR1_Response&) {}
+void MiniGameLauncher::onOfferTime(const OFR1_Response& offer)
+{
+    lbOfferTime.SetTimer(offer.time_stamp, [this] { remainOfferApi.sendRequest(); }, {});
+}
 
 void MiniGameLauncher::onEntered(const TXM0_Response& room)
 {

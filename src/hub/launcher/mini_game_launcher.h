@@ -4,8 +4,8 @@
 
 #include "controllers/api/ofr.h"
 #include "controllers/api/txm.h"
-#include "engine/widgets/label.h"
 #include "hub/launcher/drag_mini_game_view.h"
+#include "ui/labels/countdown.h"
 #include "ui/layers.h"
 
 class MiniGameLauncher : public ViewBase, public Singleton<MiniGameLauncher> {
@@ -42,6 +42,7 @@ private:
     Ref<UIButton> btnMiniGame{this, "miniGames"};
     Ref<UIButton> btnHeoVang{this, "launcherHeoVang"};
     Ref<UIButton> btnOffer{this, "launcherOffer"};
+    UIHoursTimer lbOfferTime{this, "launcherOfferTime"};
     Ref<> objShowResult{this, "launcherResult"};
     Ref<> objTai{this, "launcherTai"};
     Ref<> objXiu{this, "launcherXiu"};

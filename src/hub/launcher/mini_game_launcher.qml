@@ -5,6 +5,19 @@ import Portal.Hub
 MiniGameLauncher {
     anchors.fill: parent
 
+    component FloatingButton: UIDragableButton {
+        id: button
+
+        property int lift
+        property alias icon: face.icon
+
+        anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter; verticalCenterOffset: -button.lift }
+        width: 72
+        height: 72
+
+        ButtonFace { id: face; anchors.fill: parent; radius: 36 }
+    }
+
     Node {
         objectName: "launcherDock"
         anchors.fill: parent
@@ -14,15 +27,22 @@ MiniGameLauncher {
             objectName: "launcherButtons"
             anchors.fill: parent
 
-            Column {
-                anchors { right: parent.right; rightMargin: 20; bottom: launcher.top; bottomMargin: 2 * Theme.gap }
-                spacing: Theme.gap
+            FloatingButton { objectName: "launcherHeoVang"; lift: 180; icon: "emoji/🐷" }
+            FloatingButton {
+                objectName: "launcherOffer"
+                lift: 88
+                icon: "emoji/🎁"
+                visible: false
 
-                Button { objectName: "launcherHeoVang"; width: 72; height: 72; radius: 36; icon: "emoji/🐷" }
-                Button { objectName: "launcherOffer"; width: 72; height: 72; radius: 36; icon: "emoji/🎁"; visible: false }
+                Badge {
+                    objectName: "launcherOfferTime"
+                    anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+                    height: 28
+                    opacity: text === "" ? 0 : 1
+                    fill: Theme.night
+                }
             }
-            UIButton {
-                id: launcher
+            UIDragableButton {
                 objectName: "miniGames"
                 anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter; verticalCenterOffset: 28 }
                 width: 96
