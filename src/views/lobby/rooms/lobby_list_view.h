@@ -1,0 +1,30 @@
+// The lobbies of Xoc Dia, one of which is selected, and how many players are online.
+#pragma once
+
+#include "controllers/api/lbl.h"
+#include "engine/widgets/label.h"
+#include "views/lobby/rooms/sliding_list_view.h"
+
+class LobbyListView : public SlidingListView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    LobbyListView();
+
+    Event<RoomLobby> onLobbyChange;
+
+protected:
+    void onActivated() override;
+    void setUpRow(QQuickItem* row, int index) override;
+
+private:
+    void handleListLobbyResponse(const LBL0_Response& response);
+    void ChangeLobbySelected(int index);
+
+    Ref<Label> txtOnline{this, "online"};
+    LobbyListApics lobbyApi{this, &LobbyListView::handleListLobbyResponse};
+
+    QList<RoomLobby> lstLobby;
+    std::optional<int> currentLobby;
+};
