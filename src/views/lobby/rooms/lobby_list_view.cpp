@@ -12,13 +12,26 @@ void LobbyListView::onActivated()
 {
     SlidingListView::onActivated();
     if (lstLobby.isEmpty())
-        lobbyApi.sendRequest("XDG");
+        requestLobbies();
+}
+
+void LobbyListView::requestLobbies()
+{
+    status->showLoading();
+    lobbyApi.sendRequest("XDG");
+}
+
+void LobbyListView::handleErrorMessage(const QString& code, int type, const ErrorMessage& errorMessage)
+{
+    status->showFailed();
+    SlidingListView::handleErrorMessage(code, type, errorMessage);
 }
 
 void LobbyListView::handleListLobbyResponse(const LBL0_Response& response)
 {
     txtOnline->setText(QString::number(response.online));
     lstLobby = response.data;
+    status->showLoaded(lstLobby.size());
     currentLobby.reset();
     showRows(int(lstLobby.size()));
 }

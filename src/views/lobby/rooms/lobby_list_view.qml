@@ -3,8 +3,6 @@ import Portal.Ui
 import Portal.Lobby
 
 LobbyListView {
-    id: root
-
     implicitWidth: 280
 
     Panel { anchors.fill: parent }
@@ -20,8 +18,10 @@ LobbyListView {
         align: Text.AlignRight
     }
     ScrollArea {
+        id: list
         anchors { fill: parent; margins: Theme.gap; topMargin: 64 }
 
-        Column { objectName: "rows"; width: root.width - 2 * Theme.gap; spacing: Theme.gap; bottomPadding: 4 }
+        Column { objectName: "rows"; width: list.width; spacing: Theme.gap; bottomPadding: 4 }
     }
+    ListStatusLayout { anchors.fill: list }
 }

@@ -3,7 +3,6 @@
 #include "config/client_configs.h"
 #include "core/broadcast.h"
 #include "hub/lobby.h"
-#include "ui/language_manager.h"
 #include "ui/scene_manager.h"
 
 namespace {
@@ -14,6 +13,7 @@ void LobbyRoomView::AwakeView()
 {
     btnKim->onClick.add(this, [this] { OnSwitchKim(MoneyType::Main); });
     btnKimKhoa->onClick.add(this, [this] { OnSwitchKim(MoneyType::Second); });
+    status->onRetry.add(this, &LobbyRoomView::requestStakes);
 }
 
 void LobbyRoomView::onActivated()
@@ -39,27 +39,23 @@ void LobbyRoomView::OnSwitchKim(int moneyType)
 void LobbyRoomView::requestStakes()
 {
     lstRoom.despawnAll();
-    lblStatus->setText({});
-    objLoading->setVisible(true);
+    status->showLoading();
     roomByBetListApi.emplace(this, &LobbyRoomView::RoomByBetResponse);
     roomByBetListApi->sendRequest(roomType);
 }
 
 void LobbyRoomView::RoomByBetResponse(const QList<Money>& bets)
 {
-    objLoading->setVisible(false);
     for (const Money bet : bets.mid(0, mostStakes)) {
         if (bet > 0)
             lstRoom.spawn(roomContent)->bind({bet, roomType}, {this, &LobbyRoomView::GoRoomByBet});
     }
-    if (lstRoom.spawnedCount() == 0)
-        lblStatus->setText(LanguageManager::LoadKey("ROOMS_EMPTY"));
+    status->showLoaded(lstRoom.spawnedCount());
 }
 
 void LobbyRoomView::handleErrorMessage(const QString& code, int type, const ErrorMessage& errorMessage)
 {
-    objLoading->setVisible(false);
-    lblStatus->setText(LanguageManager::LoadKey("ROOMS_FAILED"));
+    status->showFailed();
     UIPopUp::handleErrorMessage(code, type, errorMessage);
 }
 

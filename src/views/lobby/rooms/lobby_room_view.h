@@ -3,8 +3,8 @@
 
 #include "controllers/api/rol.h"
 #include "engine/pool.h"
-#include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
+#include "ui/lists/list_status.h"
 #include "ui/views/ui_pop_up.h"
 #include "views/lobby/rooms/room_by_bet_view.h"
 
@@ -29,8 +29,7 @@ private:
     Ref<> roomContent{this, "stakes"};
     Ref<Toggle> btnKim{this, "mainCurrency"};
     Ref<Toggle> btnKimKhoa{this, "secondCurrency"};
-    Ref<> objLoading{this, "stakesLoading"};
-    Ref<Label> lblStatus{this, "stakesStatus"};
+    Ref<ListStatus> status{this, "listStatus"};
 
     // A new one for every request, so that the stakes of one currency are never shown under the other.
     std::optional<RoomByBetListApi> roomByBetListApi;

@@ -24,7 +24,6 @@ LobbyRoomView {
 
             Grid { objectName: "stakes"; x: 14; columns: 4; columnSpacing: 20; rowSpacing: 16 }
         }
-        Spinner { objectName: "stakesLoading"; anchors.centerIn: list }
-        Label { objectName: "stakesStatus"; anchors.fill: list; color: Theme.muted; align: Text.AlignHCenter }
+        ListStatusLayout { anchors.fill: list; emptyText: Lang.t("ROOMS_EMPTY") }
     }
 }

@@ -1,15 +1,11 @@
-// How much money a table asks of a player who wants to sit down.
+// Whether a player has enough money to sit down at a table.
 #pragma once
 
-#include "core/money.h"
-
-#include <algorithm>
-#include <limits>
+#include "engine/lifetime.h"
+#include "network/rol.h"
 
 // What is missing from `multiple` times the stake; 0 admits. A product beyond 64 bits counts as the largest amount.
-inline Money shortfallToEnter(Money balance, Money stake, int multiple)
-{
-    constexpr Money most = std::numeric_limits<Money>::max();
-    const Money needed = stake > most / multiple ? most : std::max<Money>(stake, 0) * multiple;
-    return std::max<Money>(needed - std::max<Money>(balance, 0), 0);
-}
+Money shortfallToEnter(Money balance, Money stake, int multiple);
+
+// Has the lobby leave for a Xoc Dia table, or names what is missing; the callback runs if the player will top up.
+void enterXocDiaRoom(RoomByBet room, OwnedCallback<> onTopUp);

@@ -1,7 +1,6 @@
 #include "views/lobby/rooms/room_list_view.h"
 
 #include "core/log_manager.h"
-#include "ui/language_manager.h"
 #include "views/lobby/rooms/room_item_view.h"
 
 namespace {
@@ -13,7 +12,7 @@ RoomListView::RoomListView() : SlidingListView("RoomItemView", outsideX) {}
 void RoomListView::onActivated()
 {
     SlidingListView::onActivated();
-    if (objLoading->isVisible()) // the reply went unheard while the view was inactive
+    if (status->phase() == ListStatus::Loading) // the reply went unheard while the view was inactive
         RequestRoomApi();
 }
 
@@ -32,8 +31,7 @@ void RoomListView::OnLobbyChange(const RoomLobby& lobby)
 
 void RoomListView::RequestRoomApi()
 {
-    showStatus({});
-    objLoading->setVisible(true);
+    status->showLoading();
     roomListApi.emplace(this, &RoomListView::handleListRoomResponse);
     roomListApi->sendRequest(*currentLobby);
 }
@@ -41,20 +39,9 @@ void RoomListView::RequestRoomApi()
 void RoomListView::handleListRoomResponse(const QList<Room>& rooms)
 {
     m_roomsOfLobby.insert(*currentLobby, rooms);
-    showStatus(rooms.isEmpty() ? LanguageManager::LoadKey("ROOMS_EMPTY") : QString());
+    status->showLoaded(rooms.size());
     currentIndex = std::exchange(m_roomsShown, m_roomsShown + int(rooms.size()));
     showRows(int(rooms.size()));
-}
-
-void RoomListView::handleErrorMessage(const QString&, int, const ErrorMessage&)
-{
-    showStatus(LanguageManager::LoadKey("ROOMS_FAILED"));
-}
-
-void RoomListView::showStatus(const QString& text)
-{
-    objLoading->setVisible(false);
-    lblStatus->setText(text);
 }
 
 void RoomListView::setUpRow(QQuickItem* row, int index)

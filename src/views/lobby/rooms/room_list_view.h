@@ -3,7 +3,7 @@
 
 #include "controllers/api/lbl.h"
 #include "controllers/api/rol.h"
-#include "engine/widgets/label.h"
+#include "ui/lists/list_status.h"
 #include "views/lobby/rooms/sliding_list_view.h"
 
 class RoomListView : public SlidingListView {
@@ -14,19 +14,18 @@ public:
     RoomListView();
 
     void OnLobbyChange(const RoomLobby& lobby);
-    void handleErrorMessage(const QString& code, int type, const ErrorMessage& errorMessage) override;
+    void handleErrorMessage(const QString&, int, const ErrorMessage&) override { status->showFailed(); }
 
 protected:
+    void AwakeView() override { status->onRetry.add(this, &RoomListView::RequestRoomApi); }
     void onActivated() override;
     void setUpRow(QQuickItem* row, int index) override;
 
 private:
     void RequestRoomApi();
     void handleListRoomResponse(const QList<Room>& rooms);
-    void showStatus(const QString& text);
 
-    Ref<> objLoading{this, "roomsLoading"};
-    Ref<Label> lblStatus{this, "roomsStatus"};
+    Ref<ListStatus> status{this, "listStatus"};
 
     // A new one for every request, so that the late reply for another lobby finds nobody listening.
     std::optional<RoomListApi> roomListApi;

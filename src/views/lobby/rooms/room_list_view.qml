@@ -31,6 +31,5 @@ RoomListView {
 
         Column { objectName: "rows"; width: list.width }
     }
-    Spinner { objectName: "roomsLoading"; anchors.centerIn: list; visible: false }
-    Label { objectName: "roomsStatus"; anchors.fill: list; color: Theme.muted; align: Text.AlignHCenter }
+    ListStatusLayout { anchors.fill: list; emptyText: Lang.t("ROOMS_EMPTY") }
 }
