@@ -15,8 +15,8 @@ void UpdateDisplayNameView::AwakeView()
     const QString owner = LanguageManager::LoadKey("TRANFER_NICKNAME");
     validators = {NonNullValidator(tbDisplayName, owner), LowcaseCharacterValidator(tbDisplayName, owner),
                   SizeValidator(tbDisplayName, owner, shortestName, longestName)};
-    tbDisplayName->onValueChanged.add(this,
-                                      [this](const QString& text) { tbDisplayName->setText(text.trimmed().toLower()); });
+    tbDisplayName->onValueChanged.add(
+        this, [this](const QString& text) { tbDisplayName->setText(text.trimmed().toLower()); });
     tbDisplayName->onSubmit.add(this, &UpdateDisplayNameView::OnBtnAcceptClicked);
     btnAccept->onClick.add(this, &UpdateDisplayNameView::OnBtnAcceptClicked);
 }

@@ -5,7 +5,6 @@ import Portal.Lobby
 RoomListView {
     Panel { anchors.fill: parent }
     Row {
-        id: heading
         anchors { left: list.left; right: list.right }
         y: 8
 
@@ -15,7 +14,7 @@ RoomListView {
             Label {
                 required property string modelData
 
-                width: heading.width / 4
+                width: (parent?.width ?? 0) / 4
                 height: 52
                 text: modelData
                 size: 22

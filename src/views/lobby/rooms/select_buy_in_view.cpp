@@ -9,9 +9,10 @@ void SelectBuyInView::AwakeView()
     btnAccept->onClick.add(this, [this] { selectedCallback(buyIn); });
 }
 
-void SelectBuyInView::ShowBuyIn(int moneyType, const QList<Money>& amounts, OwnedCallback<int> callback)
+void SelectBuyInView::ShowBuyIn(const BuyInOffer& offer)
 {
-    selectedCallback = std::move(callback);
+    const auto& [moneyType, amounts, onSelected] = offer;
+    selectedCallback = onSelected;
     for (int i = 0; i < lstTextBuyIn.size(); ++i) {
         lstTextBuyIn[i]->setVisible(i < amounts.size());
         lstTextBuyIn[i]->setText(StringClass::FormatFormMoney(amounts.value(i)));
@@ -20,5 +21,6 @@ void SelectBuyInView::ShowBuyIn(int moneyType, const QList<Money>& amounts, Owne
     buyIn = 0;
     lstTextBuyIn[buyIn]->setOn(true);
     btnAccept->setInteractable(!amounts.isEmpty());
+    lblEmpty->setVisible(amounts.isEmpty());
     ShowPage();
 }

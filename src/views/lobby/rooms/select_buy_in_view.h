@@ -5,19 +5,26 @@
 #include "engine/widgets/toggle.h"
 #include "ui/views/ui_page.h"
 
+struct BuyInOffer {
+    int moneyType = MoneyType::Main;
+    QList<Money> amounts;
+    OwnedCallback<int> onSelected; // gets the index of the chosen amount
+};
+
 class SelectBuyInView : public UIPage {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    // The callback gets the index of the chosen amount. Amounts for which the page has no place are not offered.
-    void ShowBuyIn(int moneyType, const QList<Money>& amounts, OwnedCallback<int> callback);
+    // Amounts for which the page has no place are not offered.
+    void ShowBuyIn(const BuyInOffer& offer);
 
 protected:
     void AwakeView() override;
 
 private:
     Refs<Toggle> lstTextBuyIn{this, "buyIn"};
+    Ref<> lblEmpty{this, "noBuyIns"};
     Ref<UIButton> btnAccept{this, "accept"};
 
     OwnedCallback<int> selectedCallback;

@@ -28,6 +28,7 @@ SelectBuyInView {
                 }
             }
         }
+        Label { objectName: "noBuyIns"; width: parent.width; height: 240; text: Lang.t("ROOMS_NO_BUY_IN"); color: Theme.muted; align: Text.AlignHCenter }
         Button {
             objectName: "accept"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }

@@ -1,0 +1,4 @@
+// Makes the room pickers known by name.
+#pragma once
+
+void registerRoomScreens();
