@@ -6,6 +6,7 @@
 #include "hub/lobby.h"
 #include "hub/top_manager.h"
 #include "platform/settings_store.h"
+#include "ui/bundles/asset_bundle_manager.h"
 #include "ui/bundles/load_asset_bundle.h"
 #include "ui/scene_manager.h"
 
@@ -14,6 +15,16 @@ namespace {
 QString settingsKey(GameKey key)
 {
     return GameHelper::nameOf(key.game) + QString::number(key.index) + "Downloaded";
+}
+
+bool isProvidedByItsBundle(const GameEntry& entry)
+{
+    const BundleSet bundles = AssetBundleManager::Instance().request(entry.bundle);
+    const auto& contents = bundles.wanted().contents();
+    if ((entry.isScene() ? contents.scenes : contents.templates).contains(entry.asset))
+        return true;
+    qWarning("There is no %s in bundle %s", qPrintable(entry.asset), qPrintable(entry.bundle));
+    return false;
 }
 
 } // namespace
@@ -40,7 +51,9 @@ void GameDownloads::checkVersion(GameKey key)
     if (!entry || entry->isAlwaysAvailable)
         return;
     const auto onHash = [key](const QString& hash) {
-        Instance().m_records[key].newHash = hash;
+        // What was downloaded in this run stays in use, and must not be filed under the hash of a later version.
+        if (Record& record = Instance().m_records[key]; !record.wasDownloaded || record.newHash.isEmpty())
+            record.newHash = hash;
         Instance().publish(key);
     };
     LoadAssetBundle::CheckHashAssetBundle(entry->bundle, {&Instance(), onHash});
@@ -93,9 +106,10 @@ void GameDownloads::download(GameKey key, OwnedCallback<bool> onDone)
         if (std::exchange(record.percent, percent) != percent)
             self.publish(key);
     };
-    LoadAssetBundle::DownloadAssetBundle(entry->bundle, {.done = {&self, [&self, key] { self.finish(key, true); }},
-                                                         .failed = {&self, [&self, key] { self.finish(key, false); }},
-                                                         .progress = {&self, onProgress}});
+    const auto onMounted = [&self, entry] { self.finish(entry->key, isProvidedByItsBundle(*entry)); };
+    const auto onFailed = [&self, key] { self.finish(key, false); };
+    LoadAssetBundle::DownloadAssetBundle(
+        entry->bundle, {.done = {&self, onMounted}, .failed = {&self, onFailed}, .progress = {&self, onProgress}});
 }
 
 bool GameDownloads::isAnyDownloading()

@@ -31,7 +31,7 @@ struct GameEntry {
     GameKey key;
     GameKind kind = GameKind::Window;
     QString bundle;
-    // The template or scene that the bundle provides.
+    // The template or scene that the bundle provides, as its bundle.json lists it.
     QString asset;
 
     // A language key, or the name itself.

@@ -126,6 +126,8 @@ TEST_F(Hub, ATileFailsRetriesOpensSurvivesARestartAndOffersANewVersion)
     EXPECT_EQ(sandbox.web.requests(TestGames::pathOf({PokerMini})).size(), 2);
 
     games.publishNewVersion();
+    SceneManager::load("Lobby");
+    wait(1);
     open();
     EXPECT_TRUE(isShown("tilePokerMini/downloadMark"));
 }
@@ -198,6 +200,12 @@ TEST_F(Hub, AnOpeningThatFailsIsRepeatedOrOutlivesItsPlayerLeavesNothingWrong)
     TopManager::ShowGameByGameId(PokerMini);
     openGame(PokerMini);
     EXPECT_EQ(textsOf("reentries").size(), 1);
+
+    GameEntry unlisted = *Games::find({SlotsMari});
+    unlisted.asset = "Unlisted";
+    Games::add(unlisted);
+    openGame(SlotsMari);
+    EXPECT_TRUE(isShown("tileSlotsMari/downloadFailed"));
 
     holdNextDownload({TaiXiu});
     openGame(TaiXiu);

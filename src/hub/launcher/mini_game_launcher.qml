@@ -11,7 +11,7 @@ MiniGameLauncher {
         property int lift
         property alias icon: face.icon
 
-        anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter; verticalCenterOffset: -button.lift }
+        anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter; verticalCenterOffset: -button.lift }
         width: 72
         height: 72
 
@@ -27,10 +27,10 @@ MiniGameLauncher {
             objectName: "launcherButtons"
             anchors.fill: parent
 
-            FloatingButton { objectName: "launcherHeoVang"; lift: 180; icon: "emoji/🐷" }
+            FloatingButton { objectName: "launcherHeoVang"; lift: 196; icon: "emoji/🐷" }
             FloatingButton {
                 objectName: "launcherOffer"
-                lift: 88
+                lift: 104
                 icon: "emoji/🎁"
                 visible: false
 
@@ -44,11 +44,11 @@ MiniGameLauncher {
             }
             UIDragableButton {
                 objectName: "miniGames"
-                anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter; verticalCenterOffset: 28 }
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter; verticalCenterOffset: 28 }
                 width: 96
                 height: 96
 
-                Picture { objectName: "launcherEventEffect"; anchors { fill: parent; margins: -36 } source: "builtin/win/burst"; visible: false }
+                Picture { objectName: "launcherEventEffect"; anchors { fill: parent; margins: -20 } source: "builtin/win/burst"; visible: false }
                 Plate { anchors.fill: parent; radius: width / 2; topColor: Theme.alert; bottomColor: Theme.violetDark; lineColor: Theme.gold; lineWidth: 4 }
                 Picture { anchors.centerIn: parent; width: 58; height: 58; source: "emoji/🎮" }
                 Badge { objectName: "launcherTimer2"; x: -10; y: -6; width: 48; fill: Theme.night; color: Theme.gold; visible: false }

@@ -14,6 +14,7 @@ Item {
     readonly property real artHeight: height - captionHeight
     readonly property bool isWaiting: !button.isAvailable && !button.isMaintenance
     readonly property bool showsPot: pot.text !== "" && !button.isDownloading && !button.hasFailed
+    readonly property real lineRoom: showsPot || button.isDownloading || button.hasFailed ? 32 : 0
 
     Plate {
         anchors.fill: parent
@@ -22,16 +23,22 @@ Item {
         bottomColor: Qt.darker(root.tint, 2.8)
         lineColor: Theme.goldLine
     }
-    Picture { anchors.centerIn: art; width: Math.min(root.width, root.artHeight * 1.1); height: width; source: "builtin/glow"; opacity: 0.7 }
+    Picture {
+        anchors.centerIn: art
+        width: Math.min(root.width, art.width * 1.6)
+        height: width
+        source: "builtin/glow"
+        opacity: 0.7
+    }
     Picture {
         id: art
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: (root.artHeight - height - (pot.text !== "" || root.isWaiting ? 30 : 0)) / 2
-        width: Math.min(root.width * 0.55, root.artHeight * 0.66)
+        x: Math.max((root.width - width) / 2, rate.visible ? rate.x + rate.width + 4 : 0)
+        y: (root.artHeight - root.lineRoom - height) / 2 + 2
+        width: Math.min(root.width * 0.6, (root.artHeight - root.lineRoom) * 0.8)
         height: width
         source: root.button.icon
         grey: root.button.isMaintenance
-        opacity: root.button.isMaintenance ? 0.45 : root.isWaiting ? 0.7 : 1
+        opacity: root.button.isMaintenance ? 0.45 : 1
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 2 }
@@ -88,6 +95,7 @@ Item {
     }
 
     Label {
+        id: rate
         objectName: "winRate"
         x: 10
         y: 6
