@@ -1,14 +1,17 @@
 #include "app/command_line.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
+#include "platform/speaker_audio.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    Client client(
-        optionsFromCommandLine("The client of an online card and casino portal.", [] { return QJsonObject(); }));
+    ClientOptions options =
+        optionsFromCommandLine("The client of an online card and casino portal.", [] { return QJsonObject(); });
+    options.services.audio = std::make_shared<SpeakerAudio>();
+    Client client(options);
 
     // Only a suspended app is paused; a desktop window that merely loses the focus stays connected.
     QObject::connect(&application, &QGuiApplication::applicationStateChanged,

@@ -23,10 +23,10 @@ public:
     void release(const QString& art);
 
     QImage requestImage(const QString& request, QSize* size, const QSize& requestedSize) override;
-
-private:
+    // Fitted into the size; null for an unknown name.
     QImage draw(const QString& art, QSize pixels);
 
+private:
     QMutex m_mutex;
     QHash<QString, QImage> m_held;
 };

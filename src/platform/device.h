@@ -1,6 +1,7 @@
 // Facts about the device, and the ways out of the app: links, the SMS composer, the clipboard.
 #pragma once
 
+#include <QMargins>
 #include <QSize>
 #include <QUrl>
 
@@ -21,6 +22,8 @@ public:
     virtual DeviceFacts facts() const;
     // Unknown counts as reachable.
     virtual bool isNetworkReachable() const;
+    // How much of the window a notch or rounded corners take away.
+    virtual QMargins unsafeMargins() const { return {}; }
 
     // Hands any address to the system, so check one that came from outside first.
     virtual bool openUrl(const QUrl& url);

@@ -5,6 +5,7 @@
 
 struct FakeDevice : Device {
     bool reachable = true;
+    QMargins unsafe;
     QStringList openedUrls;
     bool hasSms = true;
     QStringList composedSms; // "<number>: <text>"
@@ -16,6 +17,7 @@ struct FakeDevice : Device {
         return {"device-1", "Test phone", "T1", "Android", "Android 14", {1280, 720}};
     }
     bool isNetworkReachable() const override { return reachable; }
+    QMargins unsafeMargins() const override { return unsafe; }
     bool openUrl(const QUrl& url) override
     {
         openedUrls.append(url.toString());

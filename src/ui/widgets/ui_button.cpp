@@ -30,6 +30,7 @@ void UIButton::OnPointerClick(const Pointer&)
 {
     if (isPlayingEffect)
         return;
+    AudioManager::PlaySound(SoundGroup::Sound, SoundType::ButtonClick);
     if (isScaleWhenClicked)
         start(bounce());
     else

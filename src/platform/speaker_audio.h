@@ -1,0 +1,29 @@
+// Sound through the system's default output, or silence where there is none.
+//
+// The output is opened at the first sound and on a thread of its own, so no frame ever waits for the sound system.
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/mixer.h"
+
+#include <memory>
+
+class QThread;
+
+class SpeakerAudio : public Audio {
+public:
+    SpeakerAudio();
+    ~SpeakerAudio() override;
+
+    void playEffect(const QString& group, const QString& file) override { m_mixer.addEffect(group, prepare(file)); }
+    void stopGroup(const QString& group) override { m_mixer.stopGroup(group); }
+    void stopAllEffects() override { m_mixer.stopAllEffects(); }
+    void playMusic(const QString& file) override { m_mixer.setMusic(prepare(file)); }
+    void setMusicVolume(double volume) override { m_mixer.setMusicVolume(volume); }
+
+private:
+    Mixer::Samples prepare(const QString& file);
+
+    Mixer m_mixer;
+    std::unique_ptr<QThread> m_output;
+};

@@ -1,0 +1,39 @@
+#include "ui/win/get_money_effect.h"
+
+#include "core/string_class.h"
+
+namespace {
+
+constexpr double leadInSeconds = 0.3;
+constexpr double fadeSeconds = 0.3;
+constexpr double countSeconds = 1;
+constexpr double shownSeconds = 3;
+constexpr double popSeconds = 0.5;
+constexpr double popFromScale = 0.4;
+
+} // namespace
+
+void GetMoneyEffect::ShowEffect(Money winMoney)
+{
+    m_showing.stopAll();
+    for (const QObject* part : std::initializer_list<QObject*>{groupCanvas, target, textValue})
+        tween::killAll(part);
+    m_showing.start(IEShowEffect(winMoney));
+}
+
+Routine GetMoneyEffect::IEShowEffect(Money winMoney)
+{
+    groupCanvas->setOpacity(0);
+    textValue->setText("0");
+    target->setScale(popFromScale);
+    groupCanvas->setVisible(true);
+    co_await seconds(leadInSeconds);
+
+    tween::fadeTo(groupCanvas, 1, fadeSeconds);
+    tween::scaleTo(target, 1, popSeconds).ease(Ease::OutBack);
+    tween::integer(textValue, 0, winMoney, countSeconds,
+                   [this](Money counted) { textValue->setText(u'+' + StringClass::FormatFormMoney(counted)); });
+    co_await seconds(shownSeconds);
+
+    groupCanvas->setVisible(false);
+}

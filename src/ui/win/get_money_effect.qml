@@ -1,0 +1,68 @@
+import QtQuick
+import Portal.Ui
+
+GetMoneyEffect {
+    id: root
+
+    // "pot", "thang_to", "trung_lon" or "trung_sieu_lon"
+    property string grade: "pot"
+    readonly property real shown: group.visible ? group.opacity : 0
+
+    implicitWidth: group.visible ? group.width : 0
+    implicitHeight: group.height
+
+    Item {
+        id: group
+        objectName: "groupCanvas"
+        anchors.centerIn: parent
+        width: 760
+        height: 440
+        visible: false
+
+        Rotor {
+            anchors.centerIn: parent
+            width: 720
+            height: width
+            speed: -30
+
+            Picture { anchors.fill: parent; source: "builtin/win/burst" }
+        }
+        Picture {
+            objectName: "target"
+            anchors.fill: parent
+            source: "builtin/win/" + root.grade
+
+            Label {
+                objectName: "winTitle"
+                x: 90
+                y: 290 - height / 2
+                width: 580
+                size: 60
+                bold: true
+                align: Text.AlignHCenter
+                text: Lang.t("WIN_" + root.grade.toUpperCase())
+            }
+            Label {
+                objectName: "winAmount"
+                x: 155
+                y: 384 - height / 2
+                width: 450
+                size: 50
+                bold: true
+                color: Theme.goldLight
+                align: Text.AlignHCenter
+            }
+        }
+        AutoDisable {
+            Spark { x: 60; y: 120 }
+            Spark { x: 650; y: 70; width: 80 }
+            Spark { x: 170; y: 10; width: 72 }
+            Spark { x: 700; y: 340 }
+            Spark { x: 520; y: -20 }
+            Spark { x: 10; y: 330; width: 72 }
+            Spark { x: 580; y: 170; width: 44 }
+        }
+    }
+
+    component Spark: Picture { width: 56; height: width; source: "builtin/win/sparkle" }
+}
