@@ -2,6 +2,7 @@
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
 #include "platform/speaker_audio.h"
+#include "ui/screen/fps_display.h"
 
 #include <QGuiApplication>
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
                      });
 
     const FrameLoop loop([](double seconds) { Clock::Instance().advance(seconds); });
+    if (options.settings.debug)
+        FPSDisplay::Instance();
     client.start();
     return QGuiApplication::exec();
 }

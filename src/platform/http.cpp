@@ -76,12 +76,14 @@ Future<HttpResponse> Http::send(const QByteArray& verb, const QString& url, cons
         if (reply->isRunning() && Clock::Instance().time() - transfer->lastProgress >= timeout)
             abort("Timed out");
     });
-    connect(reply, &QNetworkReply::readyRead, this, [=, maxBytes = options.maxBytes] {
+    // Progress is told from here because Qt's own signal skips pieces, and the last one before a stall matters most.
+    connect(reply, &QNetworkReply::readyRead, this, [=] {
         transfer->lastProgress = Clock::Instance().time();
-        if (reply->bytesAvailable() > maxBytes)
-            abort("Too large");
+        if (reply->bytesAvailable() > options.maxBytes)
+            return abort("Too large");
+        const QVariant total = reply->header(QNetworkRequest::ContentLengthHeader);
+        options.onProgress(reply->bytesAvailable(), total.isValid() ? total.toLongLong() : -1);
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, options.onProgress);
     connect(reply, &QNetworkReply::finished, this, [=, this] {
         --m_pending;
         result.resolve(responseOf(*reply, transfer->abortReason));

@@ -1,5 +1,7 @@
 #include "ui/widgets/ui_button.h"
 
+#include "ui/sound/audio_manager.h"
+
 void UIButton::CallClickedAction()
 {
     isPlayingEffect = false;

@@ -56,7 +56,7 @@ GetMoneyEffect {
         AutoDisable {
             Spark { x: 60; y: 120 }
             Spark { x: 650; y: 70; width: 80 }
-            Spark { x: 170; y: 10; width: 72 }
+            Spark { x: 250; y: -40; width: 72 }
             Spark { x: 700; y: 340 }
             Spark { x: 520; y: -20 }
             Spark { x: 10; y: 330; width: 72 }
