@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "drive/commands.h"
+#include "drive/gallery/gallery_view.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
 #include "sandbox/sandbox.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
             sandbox->time.advance(seconds);
         Clock::Instance().advance(seconds);
     });
+    GalleryView::registerScreen();
     client.start();
 
     Driver driver(wait);
