@@ -1,5 +1,5 @@
 #include "controllers/api_base_controller.h"
-#include "core/network/request_base.h"
+#include "engine/text_format.h"
 #include "network/common.h"
 #include "support/kit_test.h"
 #include "ui/lists/content_management.h"

@@ -9,6 +9,17 @@ UiTextNumberLayout {
     implicitHeight: 160
     digitHeight: height * 0.44
 
-    Rectangle { z: -1; anchors { fill: parent; margins: root.width * 0.06 } radius: width / 2; color: Theme.night }
-    Spinner { z: -1; anchors.fill: parent; speed: -120 }
+    Rectangle {
+        z: -1
+        anchors { fill: parent; margins: 5 }
+        radius: width / 2
+        color: Theme.night
+        border { width: 4; color: Theme.goldLine }
+    }
+    Rotor {
+        anchors.fill: parent
+        speed: -120
+
+        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 14; height: 14; radius: 7; color: Theme.goldLight }
+    }
 }

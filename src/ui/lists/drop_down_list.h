@@ -9,6 +9,8 @@ class DropDownList : public PooledList {
     QML_ELEMENT
 
 public:
+    DropDownList() { enableShowItemOnLoad = false; }
+
     void ShowDropDown()
     {
         setVisible(true);
@@ -27,6 +29,11 @@ public:
 
 protected:
     void onActivated() override {}
+    void onDeactivated() override
+    {
+        show = false;
+        PooledList::onDeactivated();
+    }
     void prepareShow(QQuickItem*) override {}
     void OnShowItem(QQuickItem* row, double delay) override
     {

@@ -8,7 +8,7 @@ constexpr double swipeDistance = 40;
 
 void ScrollSnap::onCreated()
 {
-    connect(pages, &QQuickItem::childrenChanged, this, &ScrollSnap::layOutPages);
+    m_followsPages = connect(pages, &QQuickItem::childrenChanged, this, &ScrollSnap::layOutPages);
     layOutPages();
 }
 

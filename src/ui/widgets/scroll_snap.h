@@ -11,6 +11,9 @@ class ScrollSnap : public Node {
     Q_PROPERTY(int pageCount READ pageCount NOTIFY pagesChanged)
 
 public:
+    // The pages outlive this part of the object, and announce their going.
+    ~ScrollSnap() override { disconnect(m_followsPages); }
+
     int currentPage() const { return m_page; }
     int pageCount() const { return m_count; }
     // Beyond either end it is the page at that end.
@@ -39,4 +42,5 @@ private:
     int m_page = 0;
     int m_count = 0;
     Tween m_snap;
+    QMetaObject::Connection m_followsPages;
 };

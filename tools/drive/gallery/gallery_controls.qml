@@ -97,7 +97,7 @@ Flow {
             id: area
             width: 120
             height: 130
-            Label { width: 110; wrap: true; text: "1\n2\n3\n4\n5\n6\n7\n8\n9" }
+            Label { width: 110; height: 360; text: "1\n2\n3\n4\n5\n6\n7\n8\n9" }
         }
         ScrollController { objectName: "slider"; scrollRect: area }
     }

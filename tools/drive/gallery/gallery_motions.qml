@@ -75,8 +75,8 @@ Flow {
     Specimen {
         title: "DragHandler"
         GroupDragHandler {
-            width: 560
-            height: 190
+            width: 400
+            height: 170
             Repeater {
                 model: ["#2a1b4a", "#14594a"]
                 Plate {
@@ -96,9 +96,9 @@ Flow {
         title: "UIDragableButton, UIMoveTogether"
         ResetMoveableObj {
             width: 360
-            height: 190
-            UIDragableButton { id: bubble; objectName: "bubble"; y: 60; width: 64; height: 64; ButtonFace { icon: "emoji/💬" } }
-            UIMoveTogether { leader: bubble; x: 48; y: 48; Badge { text: "1" } }
+            height: 96
+            UIDragableButton { id: bubble; objectName: "bubble"; y: 24; width: 64; height: 64; ButtonFace { icon: "emoji/💬" } }
+            UIMoveTogether { leader: bubble; x: 48; y: 12; Badge { text: "1" } }
         }
     }
 }
