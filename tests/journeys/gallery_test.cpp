@@ -11,7 +11,8 @@ using Gallery = ClientTest;
 
 TEST_F(Gallery, EveryPageFitsEveryWindowInBothLanguages)
 {
-    const std::pair<QString, QSize> runs[] = {{"en", {1280, 720}}, {"ca", {1280, 720}}, {"ca", {1600, 720}}, {"en", {1024, 768}}};
+    const std::pair<QString, QSize> runs[] = {
+        {"en", {1280, 720}}, {"ca", {1280, 720}}, {"ca", {1600, 720}}, {"en", {1024, 768}}};
     for (const auto& [code, size] : runs) {
         language = code;
         openClient();

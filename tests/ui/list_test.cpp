@@ -23,7 +23,8 @@ struct ListScreen : ViewBase {
 
     void AwakeView() override
     {
-        list.itemClickCallback.add(this, [this](const QString& item, int i) { clicks << formatText("{0}@{1}", item, i); });
+        list.itemClickCallback.add(this,
+                                   [this](const QString& item, int i) { clicks << formatText("{0}@{1}", item, i); });
     }
 };
 
@@ -31,7 +32,8 @@ struct Lists : KitTest {
     template <class List>
     ListScreen<List>& open(const QByteArray& type, const QByteArray& more = {})
     {
-        return showInside<ListScreen<List>>(type + " { objectName: 'list'; y: 160; width: 400; height: 400; " + more + "}");
+        return showInside<ListScreen<List>>(type + " { objectName: 'list'; y: 160; width: 400; height: 400; " + more +
+                                            "}");
     }
 };
 
@@ -139,7 +141,8 @@ TEST_F(Lists, ALongListKeepsAScreenfulAndATapAfterAFlingHitsTheRowUnderTheFinger
     }
     EXPECT_TRUE(screen.clicks.isEmpty());
 
-    const auto under = std::ranges::find_if(list->childs(), [](QQuickItem* row) { return row->y() + row->height() > 100; });
+    const auto under =
+        std::ranges::find_if(list->childs(), [](QQuickItem* row) { return row->y() + row->height() > 100; });
     const QString item = static_cast<DropDownItemView*>(*under)->text();
     tap("choice:" + item);
     EXPECT_EQ(screen.clicks, QStringList{item + "@" + item});

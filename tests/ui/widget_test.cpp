@@ -158,7 +158,8 @@ TEST_F(Widgets, DraggedThingsStayWithinReach)
     group->setVisible(true);
     EXPECT_EQ(group->childItems().last(), window);
 
-    auto* button = show<UIDragableButton>("UIDragableButton { objectName: 'bubble'; x: 100; y: 100; width: 80; height: 80 }");
+    auto* button =
+        show<UIDragableButton>("UIDragableButton { objectName: 'bubble'; x: 100; y: 100; width: 80; height: 80 }");
     button->onClick.add(button, note("click"));
     drag("bubble", -130, 60);
     wait(0.3);

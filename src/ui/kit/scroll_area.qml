@@ -5,12 +5,17 @@ import Portal.Ui
 Flickable {
     id: root
 
+    // Not a binding: the first reading of childrenRect announces a change, which Qt would take for a loop.
+    property real childrenHeight: 0
+
     clip: true
     contentWidth: width
-    contentHeight: contentItem.childrenRect.height
+    contentHeight: childrenHeight
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     interactive: contentHeight > height
+    contentItem.onChildrenRectChanged: childrenHeight = contentItem.childrenRect.height
+    Component.onCompleted: childrenHeight = contentItem.childrenRect.height
 
     Rectangle {
         parent: root
