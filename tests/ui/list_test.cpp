@@ -140,6 +140,8 @@ TEST_F(Lists, ALongListKeepsAScreenfulAndATapAfterAFlingHitsTheRowUnderTheFinger
         EXPECT_LE(driver.find("rows")->childItems().size(), 9);
     }
     EXPECT_TRUE(screen.clicks.isEmpty());
+    for (const Control* row : list->findChildren<DropDownItemView*>())
+        EXPECT_FALSE(row->isPressed());
 
     const auto under =
         std::ranges::find_if(list->childs(), [](QQuickItem* row) { return row->y() + row->height() > 100; });
@@ -167,6 +169,7 @@ TEST_F(Lists, ALongListSnapsBackAndScrollsNoFurtherThanItsItems)
         EXPECT_THAT(std::abs(list.rowOf(0)->y()), testing::AllOf(testing::Gt(20), testing::Le(60)));
         wait(0.3);
         EXPECT_NEAR(list.rowOf(0)->y(), 0, 0.1);
+        EXPECT_FALSE(list.rowOf(2)->isPressed());
     }
     list->scrollToPosition(1);
     wait(1);

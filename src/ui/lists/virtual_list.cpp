@@ -39,8 +39,9 @@ void VirtualList::onEmptied()
 bool VirtualList::childMouseEventFilter(QQuickItem*, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)
-        follow(static_cast<QMouseEvent*>(event));
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    follow(static_cast<QMouseEvent*>(event));
     if (drag)
         grabMouse(); // takes the press away from the row, which then reports no click
     return drag;
