@@ -3,12 +3,14 @@
 #include "games/slots/offline/demo_hall.h"
 #include "hub/launcher/mini_game_view.h"
 #include "session/session_feature.h"
+#include "views/common/register_panels.h"
 #include "views/lobby/login/display_name_screens.h"
 #include "views/lobby/rooms/room_screens.h"
 
 void registerFeatures()
 {
     registerSession();
+    registerPanels();
     registerDemoHall();
     MiniGameView::registerScreen();
     registerDisplayNameScreens();

@@ -83,6 +83,7 @@ struct ServerConfigs : Singleton<ServerConfigs> {
     static constexpr auto BctSoiCau = "user-statistic/minigame-history/bct-soicau";
     static constexpr auto InviteFriend = "user-statistic/invite/self";
     static constexpr auto LobbyBanner = "user-statistic/event/lobby-banner";
+    static constexpr auto THIENDIA = "user-statistic/event/xdm/tam-hoang";
 };
 
 inline ServerConfigs& serverConfigs()

@@ -18,7 +18,16 @@ constexpr auto updatePhonePrompt = "updatePhonePrompt";
 constexpr auto displayNamePrompt = "displayNamePrompt";
 constexpr auto displayName = "displayName"; // OwnedCallback<>, run once the name is set
 
+// Chat.
+constexpr auto chat = "chat";
+constexpr auto chatList = "chatList";
+constexpr auto quickChat = "quickChat"; // OwnedCallback<QString>, which says the chosen message
+
 // Histories and rankings.
+constexpr auto ranking = "ranking";
+constexpr auto gameHonor = "gameHonor";             // QString, the game's service code
+constexpr auto gameHistory = "gameHistory";         // WebBoard
+constexpr auto miniGameHistory = "miniGameHistory"; // GameKey
 constexpr auto userHistory = "userHistory";
 constexpr auto transactionHistory = "transactionHistory";
 constexpr auto slotGameHistory = "slotGameHistory"; // GameKey

@@ -2,8 +2,10 @@
 
 #include "sandbox/services/bundle_service.h"
 #include "sandbox/services/captcha_service.h"
+#include "sandbox/services/chat_service.h"
 #include "sandbox/services/config_service.h"
 #include "sandbox/services/event_service.h"
+#include "sandbox/services/history_service.h"
 #include "sandbox/services/key_exchange_service.h"
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/notice_service.h"
@@ -12,10 +14,12 @@
 #include "sandbox/services/ping_service.h"
 #include "sandbox/services/pot_service.h"
 #include "sandbox/services/profile_service.h"
+#include "sandbox/services/ranking_service.h"
 #include "sandbox/services/registration_service.h"
 #include "sandbox/services/room_service.h"
 #include "sandbox/services/session_service.h"
 #include "sandbox/services/sms_service.h"
+#include "sandbox/services/statistics_service.h"
 #include "sandbox/services/vip_service.h"
 
 namespace sandbox {
@@ -24,8 +28,10 @@ void addServices(Sandbox& sandbox)
 {
     sandbox.service<BundleService>();
     sandbox.service<CaptchaService>();
+    sandbox.service<ChatService>();
     sandbox.service<ConfigService>();
     sandbox.service<EventService>();
+    sandbox.service<HistoryService>();
     sandbox.service<KeyExchangeService>();
     sandbox.service<LoginService>();
     sandbox.service<NoticeService>();
@@ -34,10 +40,12 @@ void addServices(Sandbox& sandbox)
     sandbox.service<PingService>();
     sandbox.service<PotService>();
     sandbox.service<ProfileService>();
+    sandbox.service<RankingService>();
     sandbox.service<RegistrationService>();
     sandbox.service<RoomService>();
     sandbox.service<SessionService>();
     sandbox.service<SmsService>();
+    sandbox.service<StatisticsService>();
     sandbox.service<VipService>();
 }
 

@@ -26,6 +26,8 @@ void logSentFrame(const MessagePacket& packet)
 
 void logReceivedFrame(const MessagePacket& packet)
 {
-    if (LogManager::IsDebug && !isIgnored(packet.Code) && !isIgnored(packet.Command()))
+    // The lobby's ranking carries other players' whole records.
+    const bool isPrivate = packet.Command().toUpper() == u"TOP0";
+    if (LogManager::IsDebug && !isPrivate && !isIgnored(packet.Code) && !isIgnored(packet.Command()))
         log(" - [RECEIVE] - ", packet);
 }

@@ -21,9 +21,14 @@ void Label::show(const QString& text, bool isMarkup)
         emit textChanged();
 }
 
-void Label::showMarkup(QString pattern, const QStringList& escapedValues)
+void Label::showMarkup(QString pattern, QStringList values)
 {
+    // Markup would draw a run of blanks as one.
+    static const QRegularExpression furtherBlank("(?<= ) ");
+    for (QString& value : values)
+        value = value.toHtmlEscaped().replace(furtherBlank, "&nbsp;");
+
     static const QRegularExpression colorTag("<color=([^>]+)>");
     pattern.replace(colorTag, R"(<font color="\1">)").replace("</color>", "</font>");
-    show(fillPlaces(pattern, escapedValues).replace(u'\n', "<br>"), true);
+    show(fillPlaces(pattern, values).replace(u'\n', "<br>"), true);
 }

@@ -21,8 +21,9 @@ public:
     template <class... Values>
     void setMarkup(const QString& pattern, const Values&... values)
     {
-        showMarkup(pattern, {toText(values).toHtmlEscaped()...});
+        showMarkup(pattern, {toText(values)...});
     }
+    void showMarkup(QString pattern, QStringList values);
     bool isMarkup() const { return m_isMarkup; }
 
     QColor color() const { return m_color; }
@@ -34,7 +35,6 @@ signals:
 
 private:
     void show(const QString& text, bool isMarkup);
-    void showMarkup(QString pattern, const QStringList& escapedValues);
 
     QString m_text;
     QColor m_color = Qt::white;

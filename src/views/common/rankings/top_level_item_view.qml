@@ -1,0 +1,4 @@
+// A row of the highest-levels list.
+import Portal.Views
+
+TopItemViewLayout { showsLevel: true }
