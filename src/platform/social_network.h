@@ -12,6 +12,7 @@ public:
         bool ok = false;
         QString value; // the access token of a login, the target of a deferred link
         QString error;
+        QString userId; // of a login
     };
     using Callback = std::function<void(const Result&)>;
 
