@@ -4,6 +4,7 @@
 #include "hub/launcher/mini_game_view.h"
 #include "session/session_feature.h"
 #include "views/common/register_panels.h"
+#include "views/lobby/lobby_feature.h"
 #include "views/lobby/login/display_name_screens.h"
 #include "views/lobby/rooms/room_screens.h"
 
@@ -13,6 +14,7 @@ void registerFeatures()
     registerPanels();
     registerDemoHall();
     MiniGameView::registerScreen();
+    registerLobby();
     registerDisplayNameScreens();
     registerRoomScreens();
 }

@@ -5,8 +5,10 @@ namespace ScreenName {
 
 // The menu of mini games, which the hub registers itself.
 constexpr auto miniGames = "miniGames";
+constexpr auto gamePicker = "gamePicker";
 
 // The account.
+constexpr auto login = "login";
 constexpr auto registration = "register";
 constexpr auto profile = "profile";
 constexpr auto otp = "otp";
@@ -51,7 +53,7 @@ constexpr auto heoVang = "heoVang"; // bool, whether the server brought it up
 constexpr auto offers = "offers";   // int, the tab
 constexpr auto firstCashInOffer = "firstCashInOffer";
 constexpr auto dailyWheel = "dailyWheel";
-constexpr auto zodiac = "zodiac";
+constexpr auto zodiac = "zodiac"; // OwnedCallback<>, run once its result has been shown
 
 // The wallet.
 constexpr auto shop = "shop";
@@ -59,6 +61,7 @@ constexpr auto cashIn = "cashIn";
 constexpr auto quickCashIn = "quickCashIn";
 constexpr auto smsTopUp = "smsTopUp";
 constexpr auto cashOut = "cashOut";
+constexpr auto buySilver = "buySilver";
 constexpr auto vault = "vault";
 constexpr auto agents = "agents";
 constexpr auto agentsTab = "agentsTab";

@@ -3,6 +3,18 @@
 
 #include "core/json.h"
 
+// One line of a reward.
+struct Gift {
+    int type{};
+    int value{};
+    QString description;
+    // Of a phone card.
+    QString cardType;
+    QString cardSerial;
+    QString cardPin;
+};
+BOOST_DESCRIBE_STRUCT(Gift, (), (type, value, description, cardType, cardSerial, cardPin))
+
 struct GiftObject {
     int type{};
     int value{};

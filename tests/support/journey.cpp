@@ -21,6 +21,16 @@ void Journey::startLoggedIn()
     ASSERT_TRUE(loggedInUser());
 }
 
+void Journey::logIn()
+{
+    tap("openLogin");
+    type("userName", sandbox::Accounts::readyUserName);
+    type("password", sandbox::Accounts::readyPassword);
+    tap("login");
+    ASSERT_TRUE(waitFor("logout"));
+    wait(1);
+}
+
 bool Journey::waitForScene(const QString& name, double limit)
 {
     SCOPED_TRACE(name);

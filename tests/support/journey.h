@@ -9,6 +9,8 @@ protected:
     void startConnected();
     // As the ready account, through a stored session.
     void startLoggedIn();
+    // As the ready account, by taps, from the tile lobby of a visitor.
+    void logIn();
     bool waitForScene(const QString& name, double limit = 15);
 
     sandbox::Account& account() { return sandbox.accounts.ready(); }

@@ -11,6 +11,7 @@
 #include "sandbox/services/notice_service.h"
 #include "sandbox/services/offer_service.h"
 #include "sandbox/services/otp_service.h"
+#include "sandbox/services/mail_service.h"
 #include "sandbox/services/ping_service.h"
 #include "sandbox/services/pot_service.h"
 #include "sandbox/services/profile_service.h"
@@ -37,6 +38,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<NoticeService>();
     sandbox.service<OfferService>();
     sandbox.service<OtpService>();
+    sandbox.service<MailService>();
     sandbox.service<PingService>();
     sandbox.service<PotService>();
     sandbox.service<ProfileService>();

@@ -5,11 +5,14 @@ import Portal.Hub
 GameTilesBase {
     id: root
 
+    // Whether a few games take all the room that there is.
+    property bool stretches: false
     readonly property int gap: 16
     // A few games stand large in one row; more take as many rows as fit.
     readonly property int rowCount: count <= 3 ? 1 : Math.max(1, Math.round(height / 230))
-    readonly property real tileHeight: Math.min(320, (height - (rowCount - 1) * gap - 6) / rowCount)
-    readonly property int fitting: Math.max(1, Math.round((width + gap) / (tileHeight + gap)))
+    readonly property real tileHeight: Math.min(stretches ? height : 320, (height - (rowCount - 1) * gap - 6) / rowCount)
+    readonly property int fitting: stretches && count <= 3 ? Math.max(1, count)
+                                 : Math.max(1, Math.round((width + gap) / (tileHeight + gap)))
     // Where not all fit, a cut tile shows that the rows scroll.
     readonly property real across: count > fitting * rowCount ? fitting + 0.3 : fitting
 

@@ -5,7 +5,6 @@
 #include "hub/lobby.h"
 #include "hub/top_manager.h"
 #include "ui/dialog_manager.h"
-#include "ui/language_manager.h"
 #include "ui/links.h"
 #include "ui/scene_manager.h"
 
@@ -57,22 +56,6 @@ void openCashOut()
                                             {hub, [] { TopManager::ShowOffer(0); }});
 }
 
-void openOtp()
-{
-    if (!loggedInUser()->phone.isEmpty()) {
-        Screens::open(ScreenName::otp);
-        return;
-    }
-    DialogManager::ShowPopupDialog({
-        .dialogType = DialogType::OK_CANCEL,
-        .title = LanguageManager::LoadKey("ANNOUNCEMENT"),
-        .content = LanguageManager::LoadKey("ANNOUNCEMENT_UPDATE_PHONE_TO_USED_OTP"),
-        .okCallback = {&TopManager::Instance(), TopManager::ShowChangeUserPhone},
-        .okText = LanguageManager::LoadKey("ANNOUNCEMENT_BTN_UPDATE_PHONE"),
-        .cancelText = LanguageManager::LoadKey("ANNOUNCEMENT_SKIP"),
-    });
-}
-
 constexpr LobbyButton buttons[] = {
     {.name = "openRegister", .screen = ScreenName::registration, .isForVisitorsToo = true},
     {"openProfile", ScreenName::profile},
@@ -97,7 +80,7 @@ constexpr LobbyButton buttons[] = {
     {"openCashOut", ScreenName::cashOut, openCashOut},
     {"openAgents", ScreenName::agents},
     {"openAgentsTab", ScreenName::agentsTab},
-    {"openOtp", ScreenName::otp, openOtp},
+    {"openOtp", ScreenName::otp},
     {"openGamePicker", ScreenName::gamePicker},
     {"callHotline", nullptr, callHotline},
     {"openFanpage", nullptr, [] { openLinkOrMail(webConfig().fbGroup); }},
@@ -115,13 +98,13 @@ void press(const LobbyButton& button)
 
 } // namespace
 
-void bindLobbyButtons(QQuickItem* root)
+void bindLobbyButtons(QQuickItem* root, const OwnedCallback<>& beforeLeaving)
 {
     for (const LobbyButton& button : buttons) {
         auto* widget = findItem<UIButton>(root, button.name);
         if (!widget)
             qFatal("The tile lobby has no button %s", button.name);
         widget->setVisible(!button.screen || Screens::has(button.screen));
-        widget->onClick.add(root, [&button] { press(button); });
+        widget->onClick.add(root, [&button, beforeLeaving] { beforeLeaving(); press(button); });
     }
 }

@@ -2,12 +2,14 @@
 
 #include "config/app_config.h"
 #include "config/client_configs.h"
+#include "config/server_configs.h"
 #include "platform/platform.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 
 void LobbySettingsPopup::AwakeView()
 {
+    lbVersion->setText("v" + serverConfigs().productVersion);
     for (int i = 0; i < languages.size(); ++i)
         languages[i]->onClick.add(this, [this, i] { OnSwitchLanguage(LanguageManager::lstLanguage.value(i)); });
     btnLogout->onClick.add(this, [this] { onLogout.fire(); });

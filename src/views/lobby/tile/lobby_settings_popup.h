@@ -19,6 +19,7 @@ protected:
 private:
     void OnSwitchLanguage(const QString& code);
 
+    Ref<Label> lbVersion{this, "version"};
     Ref<> playerPart{this, "playerPart"};
     // In the order of LanguageManager::lstLanguage.
     Refs<Toggle> languages{this, "language"};

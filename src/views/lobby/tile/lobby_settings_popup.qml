@@ -36,6 +36,13 @@ LobbySettingsPopup {
                     text: Lang.t("LOBBY_LOGOUT")
                 }
             }
+            Label {
+                objectName: "version"
+                width: content.width
+                size: Theme.textSmall
+                color: Theme.muted
+                align: Text.AlignHCenter
+            }
         }
     }
 }
