@@ -1,5 +1,6 @@
 #include "views/lobby/tile/game_picker_page.h"
 
+#include "engine/text_format.h"
 #include "hub/game_downloads.h"
 #include "platform/settings_store.h"
 
