@@ -1,17 +1,12 @@
 #include "support/journey.h"
-#include "support/test_games.h"
 
 class TileLobby : public Journey {};
 
-TEST_F(TileLobby, Look)
+TEST_F(TileLobby, AVisitorLogsInAndOut)
 {
-    TestGames games{sandbox, registerExtras};
     startConnected();
-    shot("tile_visitor");
-    tap("openLogin");
-    shot("tile_login");
-    tap("close");
     logIn();
-    wait(8);
-    shot("tile_player");
+    EXPECT_EQ(textOf("money"), "12.450.000");
+    tap("logout");
+    waitFor("openLogin");
 }

@@ -14,5 +14,6 @@ void registerLobby()
         if (auto* lobby = SceneManager::active<Lobby>())
             lobby->showLogin();
     });
-    Screens::add<GamePickerPage>(ScreenName::gamePicker, [](GamePickerPage& page, const std::any&) { page.ShowPage(); });
+    Screens::add<GamePickerPage>(ScreenName::gamePicker,
+                                 [](GamePickerPage& page, const std::any&) { page.ShowPage(); });
 }

@@ -21,7 +21,8 @@ bool isSeatedAtXocDia(const User& user)
 } // namespace
 
 LoginFlow::LoginFlow(ViewBase* view, LoginOptions options)
-    : m_options(options), loginApi(view, std::bind_front(&LoginFlow::onAccountAccepted, this)),
+    : m_options(options),
+      loginApi(view, std::bind_front(&LoginFlow::onAccountAccepted, this)),
       fastLoginApi(view, std::bind_front(&LoginFlow::complete, this)),
       loginTokenApi(view, std::bind_front(&LoginFlow::onTokenAccepted, this))
 {

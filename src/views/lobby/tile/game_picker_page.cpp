@@ -16,8 +16,9 @@ void GamePickerPage::AwakeView()
         if (!offeredGames.contains(game.key.game))
             continue;
         const QString name = formatText("pick{0}{1}", GameHelper::nameOf(game.key.game), game.key.index);
-        auto* toggle = layouts::create<Toggle>(
-            choiceGroup, "GamePickerChoice", {{"objectName", name}, {"text", game.displayTitle()}, {"icon", game.icon()}});
+        auto* toggle =
+            layouts::create<Toggle>(choiceGroup, "GamePickerChoice",
+                                    {{"objectName", name}, {"text", game.displayTitle()}, {"icon", game.icon()}});
         lstLobbyTutorialSelectedGame.append({toggle, game.key});
     }
     btnDownload->onClick.add(this, &GamePickerPage::OnBtnTutorialListGameSelectedClicked);

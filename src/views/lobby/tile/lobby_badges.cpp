@@ -24,7 +24,8 @@ void requestMail(GetMailsApi& api, int kind)
 } // namespace
 
 LobbyBadges::LobbyBadges(ViewBase* view)
-    : newMailCount(view, "newMailCount"), newEventCount(view, "newEventCount"),
+    : newMailCount(view, "newMailCount"),
+      newEventCount(view, "newEventCount"),
       getEventApi(view, [this](const QList<EventEntity>& events) { showCount(newEventCount, events.size()); }),
       systemMailApi(view, std::bind_front(&LobbyBadges::onSystemMail, this)),
       personalMailApi(view, std::bind_front(&LobbyBadges::onPersonalMail, this))

@@ -105,6 +105,9 @@ void bindLobbyButtons(QQuickItem* root, const OwnedCallback<>& beforeLeaving)
         if (!widget)
             qFatal("The tile lobby has no button %s", button.name);
         widget->setVisible(!button.screen || Screens::has(button.screen));
-        widget->onClick.add(root, [&button, beforeLeaving] { beforeLeaving(); press(button); });
+        widget->onClick.add(root, [&button, beforeLeaving] {
+            beforeLeaving();
+            press(button);
+        });
     }
 }
