@@ -3,6 +3,8 @@
 #include "config/server_configs.h"
 #include "core/broadcast_manager.h"
 
+#include <QMetaEnum>
+
 namespace {
 
 struct SwitchesChanged {
@@ -64,10 +66,14 @@ void ActiveObject::onCreated()
 
 void ActiveObject::apply()
 {
+    const int flag = QMetaEnum::fromType<ActiveConfigEnum>().keyToValue(qPrintable(m_activeConfig));
+    if (flag < 0)
+        qFatal("There is no feature switch %s", qPrintable(m_activeConfig));
+    const bool isShown = isOn(ActiveConfigEnum(flag));
     if (m_objects.isEmpty())
-        setVisible(isOn(m_activeConfig));
+        setVisible(isShown);
     else
-        showListed(isOn(m_activeConfig));
+        showListed(isShown);
 }
 
 void ActiveObject::showListed(bool isShown)

@@ -11,7 +11,8 @@
 class ActiveObject : public Node {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ActiveConfigEnum activeConfig MEMBER m_activeConfig)
+    // The enumerator's name, as a layout cannot refer to one that begins in lower case.
+    Q_PROPERTY(QString activeConfig MEMBER m_activeConfig)
     Q_PROPERTY(QQmlListProperty<QQuickItem> lstObject READ lstObject)
 
 public:
@@ -53,6 +54,6 @@ private:
     void apply();
     void showListed(bool isShown);
 
-    ActiveConfigEnum m_activeConfig = vip;
+    QString m_activeConfig;
     QList<QQuickItem*> m_objects;
 };

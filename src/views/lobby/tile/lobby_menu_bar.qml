@@ -13,11 +13,7 @@ Rectangle {
 
     Rectangle { width: root.width; height: 2; color: Theme.goldLine }
     Row {
-        id: row
-
-        readonly property real share: (root.width - 2 * Theme.margin) / Math.max(1, visibleChildren.length)
-
-        anchors.centerIn: parent
+        anchors { left: parent.left; right: parent.right; margins: Theme.margin; verticalCenter: parent.verticalCenter }
 
         Entry {
             objectName: "openEvents"
@@ -35,7 +31,7 @@ Rectangle {
     }
 
     component Entry: Button {
-        width: row.share
+        width: parent.width / Math.max(1, parent.visibleChildren.length)
         height: 72
         kind: "flat"
     }
