@@ -23,6 +23,7 @@ constexpr double pollInterval = 0.1;
 constexpr double pingInterval = 1;
 constexpr double checkInterval = 3;
 constexpr double retryDelay = 1;
+constexpr double handshakeLimit = 20;
 constexpr int quietRetries = 10;
 
 } // namespace
@@ -53,6 +54,8 @@ void NetworkProcessor::Reconnect()
     self.m_retry.stop();
     self.setState(NetWorkState::CONNECTING);
     NetworkClient::StartNetwork();
+    // A server that takes the connection and then says nothing of use must not keep the player waiting for ever.
+    self.m_handshakeTimer = self.after(handshakeLimit, [&self] { self.OnConnectError(); });
 }
 
 void NetworkProcessor::LogoutPlayer()
@@ -116,6 +119,7 @@ void NetworkProcessor::setState(NetWorkState state)
     static constexpr const char* names[] = {"STOP", "CONNECTING", "CONNECTED"};
     LogManager::LogNormal(QString("Set NetworkState: ") + names[int(state)]);
     m_state = state;
+    m_handshakeTimer.stop();
 }
 
 void NetworkProcessor::onPause(bool isPaused)
@@ -134,29 +138,27 @@ Routine NetworkProcessor::WaitingForUTMFacebook()
         return clientConfigs().LoadedUTMFacebook && platform().secrets->isLoaded();
     };
     co_await until(isReady, pollInterval);
-    co_await GetServerConfig();
-    if (const std::optional<HTTPAppConfig> update = forcedUpdate())
-        demandUpdate(update->url);
-    else
-        co_await StartNetwork();
+    co_await StartNetwork();
+    start(CheckNetwork());
+    start(PingServer());
 }
 
 Routine NetworkProcessor::StartNetwork()
 {
-    clientConfigs().User.reset();
-    setState(NetWorkState::CONNECTING);
+    co_await GetServerConfig();
+    if (const std::optional<HTTPAppConfig> update = forcedUpdate()) {
+        demandUpdate(update->url);
+        co_return;
+    }
     LogManager::LogNormal("StartNetwork");
-    co_await nextFrame();
     NetworkClient::Init(serverConfigs().ServerAddress, serverConfigs().ServerPort);
     Reconnect();
-    start(CheckNetwork());
-    start(PingServer());
 }
 
 Routine NetworkProcessor::PingServer()
 {
     for (;;) {
-        if (!NetworkClient::IsDisconnected())
+        if (m_state != NetWorkState::STOP && !NetworkClient::IsDisconnected())
             pingApi.sendRequest();
         co_await seconds(pingInterval);
     }
@@ -186,6 +188,7 @@ bool NetworkProcessor::isConnectionLost() const
 void NetworkProcessor::OnConnectError()
 {
     LogManager::LogNormal("IEConnectError");
+    m_handshakeTimer.stop();
     if (SceneManager::active<LoadingView>()) {
         StopNetwork();
         offerReconnect();
@@ -212,9 +215,18 @@ void NetworkProcessor::offerReconnect()
     DialogManager::ShowPopupDialog({
         .title = LanguageManager::LoadKey("ANNOUNCEMENT"),
         .content = LanguageManager::LoadKey("RECONNECT_ERROR"),
-        .okCallback = {this, &Reconnect},
+        .okCallback = {this, &NetworkProcessor::tryAgain},
         .okText = LanguageManager::LoadKey("RECONNECT_CONFIRM"),
     });
+}
+
+void NetworkProcessor::tryAgain()
+{
+    // With no address, as after a configuration document that never came, no attempt could succeed.
+    if (serverConfigs().ServerAddress.isEmpty())
+        start(StartNetwork());
+    else
+        Reconnect();
 }
 
 void NetworkProcessor::CRT0_HandlePush(const CRT0_Push& key)
@@ -242,6 +254,8 @@ void NetworkProcessor::HandleCRTResponse(const CRT0_Response& response)
         return;
     }
     becomeConnected();
+    if (clientConfigs().User)
+        forgetPlayer(); // the new connection knows nothing of them
     // After a logout the dialog tells the player why, so it stays.
     if (SceneManager::activeName() != SceneBase::lobbyScene && !isAfterLogout)
         DialogManager::HideDialog();
@@ -251,13 +265,10 @@ void NetworkProcessor::HandleCRTResponse(const CRT0_Response& response)
 void NetworkProcessor::onKeyRefused(const ErrorMessage& error)
 {
     // Without a key the connection is of no use, so closing the message starts another.
-    const auto startOver = [] {
-        StopNetwork();
-        Reconnect();
-    };
+    StopNetwork();
     DialogManager::ShowLoading(false);
     DialogManager::announce(error.message.isEmpty() ? ApiErrorConfig::API_FORMAT_ERROR.message : error.message,
-                            {this, startOver});
+                            {this, &Reconnect});
 }
 
 void NetworkProcessor::HandleReconnectResponse(const SessionReconnectEntity& response)

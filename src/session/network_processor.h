@@ -52,6 +52,7 @@ private:
     void OnConnectError();
     Routine retryQuietly();
     void offerReconnect();
+    void tryAgain();
 
     void CRT0_HandlePush(const CRT0_Push& key);
     void HandleCRTResponse(const CRT0_Response& response);
@@ -69,6 +70,7 @@ private:
     NetWorkState m_state = NetWorkState::STOP;
     int disconnectCount = 0; // failed attempts since the last key push
     RoutineHandle m_retry;
+    RoutineHandle m_handshakeTimer;
     bool m_isPaused = false;
     bool m_isAfterLogout = false;
 };

@@ -1,6 +1,5 @@
 #include "support/journey.h"
 
-#include "session/network_processor.h"
 #include "session/scene_base.h"
 #include "session/session_store.h"
 #include "ui/scene_manager.h"
@@ -8,9 +7,7 @@
 void Journey::startConnected()
 {
     startClient();
-    ASSERT_TRUE(waitUntil([] { return NetworkProcessor::state() == NetWorkState::CONNECTED; }));
-    if (SceneManager::has(SceneBase::lobbyScene))
-        waitForScene(SceneBase::lobbyScene);
+    ASSERT_TRUE(waitForScene(SceneBase::lobbyScene));
     wait(1);
 }
 

@@ -1,8 +1,7 @@
 #include "session/connection/server_config.h"
 
 #include "config/server_configs.h"
-#include "core/json_object.h"
-#include "platform/http.h"
+#include "core/http_util.h"
 #include "platform/platform.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
@@ -30,6 +29,12 @@ void apply(const HTTPConfig& document)
     server.OTPLink = document.linkOTPAndroid;
 }
 
+void logFailure(qint64 status, const QString& error)
+{
+    constexpr int ok = 200;
+    qWarning().noquote() << (status == ok ? "Server url get error:" : "Get Server link error:") << error;
+}
+
 } // namespace
 
 Routine GetServerConfig()
@@ -37,13 +42,8 @@ Routine GetServerConfig()
     co_await nextFrame();
     if (!serverConfigs().IsUserFixedServer)
         co_return;
-    const HttpResponse reply = co_await Http::get(serverConfigs().URLConfig);
-    if (!reply.ok())
-        qWarning("Get Server link error: %s", qPrintable(reply.error));
-    else if (const std::optional<HTTPConfig> document = json::parseObject<HTTPConfig>(reply.body))
-        apply(*document);
-    else
-        qWarning("Server url get error: the document cannot be read");
+    const HttpUtil<HTTPConfig>::Callback callback{apply, logFailure};
+    co_await HttpUtil<HTTPConfig>::Get(serverConfigs().URLConfig, callback);
 }
 
 std::optional<HTTPAppConfig> forcedUpdate()

@@ -32,8 +32,9 @@ void LoadingView::OnCompleteKeyStep(const QString& nextBundle, const QString& ne
 {
     LogManager::LogNormal("Send key success");
     SwitchScene(nextBundle, nextScene);
-    if (!std::exchange(m_isSessionReady, true))
-        Hide([this] { StartLoadScene(); });
+    tween::killAll(logo);
+    tween::killAll(progress);
+    Hide([this] { StartLoadScene(); });
 }
 
 // The backdrop stays until the next scene replaces it, which may take a download.

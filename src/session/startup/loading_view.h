@@ -13,7 +13,7 @@ class LoadingView : public SceneBase {
 public:
     static inline const QString sceneName = "Loading";
 
-    // The session is ready: slide away and go to that scene. A later call only changes where to.
+    // The session is ready: slide away and go to that scene. The latest call decides.
     void OnCompleteKeyStep(const QString& nextBundle, const QString& nextScene);
     void Hide(Action callback) override;
 
@@ -32,6 +32,4 @@ private:
     Ref<ProgressBar> slider{this, "progressBar"};
     Ref<Label> txtProcessPercent{this, "progressText"};
     Ref<Label> textVersion{this, "version"};
-
-    bool m_isSessionReady = false;
 };
