@@ -28,7 +28,7 @@ void LoginUpdateDisplayName::ShowDialog(OwnedCallback<> updated)
 
 void LoginUpdateDisplayName::OnBtnUpdateClicked()
 {
-    if (!passOrNotify(validators))
+    if (DialogManager::isLoading() || !passOrNotify(validators))
         return;
     m_sentName = StringClass::RemoveMultiSpace(displayName->text());
     DialogManager::ShowLoading(true);

@@ -2,9 +2,10 @@
 
 #include "config/client_configs.h"
 #include "config/server_configs.h"
+#include "hub/games.h"
 #include "hub/screen_names.h"
 #include "hub/screens.h"
-#include "ui/bundles/load_asset_bundle.h"
+#include "session/scene_loading.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "views/lobby/rooms/room_admission.h"
@@ -33,7 +34,8 @@ void C52LobbyView::OnBtnRoomClicked(Money bet)
     const std::optional<User>& user = clientConfigs().User;
     if (user && shortfallToEnter(user->money(), bet, betMultiply) == 0) {
         clientConfigs().ODDS = bet;
-        LoadAssetBundle::LoadScene(GameHelper::GetGameAssetBundleName(gameId), GameHelper::GetSceneName(gameId));
+        if (const GameEntry* game = Games::find({gameId}))
+            loadScene(game->bundle, game->asset);
         return;
     }
     DialogManager::ShowPopupDialog({

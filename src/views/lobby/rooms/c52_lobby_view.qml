@@ -9,6 +9,7 @@ C52LobbyView {
     implicitHeight: 444
     visible: false
 
+    Blocker {}
     Panel { anchors.fill: parent; topColor: "#14565c" }
     Button { objectName: "leaveCardRooms"; x: 16; y: 14; text: "‹"; size: 40; width: 80 }
     Label {

@@ -1,6 +1,7 @@
 #include "views/lobby/rooms/lobby_room_view.h"
 
 #include "config/client_configs.h"
+#include "config/server_configs.h"
 #include "core/broadcast.h"
 #include "hub/lobby.h"
 #include "ui/scene_manager.h"
@@ -19,6 +20,8 @@ void LobbyRoomView::AwakeView()
 void LobbyRoomView::onActivated()
 {
     UIPopUp::onActivated();
+    btnKim->setText(serverConfigs().Gold);
+    btnKimKhoa->setText(serverConfigs().Silver);
     requestStakes();
 }
 

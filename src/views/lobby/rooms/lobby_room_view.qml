@@ -15,8 +15,8 @@ LobbyRoomView {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap
 
-            Tab { objectName: "mainCurrency"; width: 300; icon: "builtin/coin"; text: Lang.t("ROOMS_MAIN_CURRENCY"); isOn: true }
-            Tab { objectName: "secondCurrency"; width: 300; icon: "builtin/gem"; text: Lang.t("ROOMS_SECOND_CURRENCY") }
+            Tab { objectName: "mainCurrency"; width: 300; icon: "builtin/coin"; isOn: true }
+            Tab { objectName: "secondCurrency"; width: 300; icon: "builtin/gem" }
         }
         ScrollArea {
             id: list
