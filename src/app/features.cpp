@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "games/slots/offline/demo_hall.h"
+#include "games/taixiu/tai_xiu_feature.h"
 #include "hub/launcher/mini_game_view.h"
 #include "session/session_feature.h"
 #include "views/common/register_panels.h"
@@ -17,4 +18,5 @@ void registerFeatures()
     registerLobby();
     registerDisplayNameScreens();
     registerRoomScreens();
+    registerTaiXiu();
 }

@@ -6,5 +6,5 @@ GameHost {
     anchors.fill: parent
 
     // It only dims: the scene stays usable around the windows.
-    Rectangle { objectName: "backgroundCover"; anchors.fill: parent; z: -1; color: Theme.shadow; visible: false }
+    Rectangle { objectName: "backgroundCover"; anchors.fill: parent; z: -1; color: Theme.dim; visible: false }
 }

@@ -117,6 +117,7 @@ TEST_F(Chat, TheMiniChatIsARing)
 TEST_F(Chat, BothLobbyChatsHearBothRoomsAndSendAsTyped)
 {
     startLoggedIn();
+    const int historiesAsked = sandbox.game.requestCount("cha", 1);
     for (const QString screen : {ScreenName::chat, ScreenName::chatList}) {
         Screens::open(screen);
         wait(0.5);
@@ -128,7 +129,7 @@ TEST_F(Chat, BothLobbyChatsHearBothRoomsAndSendAsTyped)
         tap("close");
         wait(0.5);
     }
-    EXPECT_EQ(sandbox.game.requestCount("cha", 1), 0);
+    EXPECT_EQ(sandbox.game.requestCount("cha", 1), historiesAsked);
 
     Screens::open(ScreenName::chatList);
     push(numbered(ChatRecycleView::maxLines + 5, ChatRoom::Main));

@@ -1,5 +1,6 @@
 #include "support/journey.h"
 
+#include "hub/top_manager.h"
 #include "session/scene_base.h"
 #include "session/session_store.h"
 #include "ui/scene_manager.h"
@@ -16,6 +17,7 @@ void Journey::startLoggedIn()
     services.secrets->write(SessionStore::key, account().newSession());
     startConnected();
     ASSERT_TRUE(loggedInUser());
+    TopManager::DeleteAllMiniGame();
 }
 
 void Journey::logIn()
@@ -26,6 +28,7 @@ void Journey::logIn()
     tap("login");
     ASSERT_TRUE(waitFor("logout"));
     wait(1);
+    TopManager::DeleteAllMiniGame();
 }
 
 bool Journey::waitForScene(const QString& name, double limit)

@@ -21,6 +21,8 @@
 #include "sandbox/services/session_service.h"
 #include "sandbox/services/sms_service.h"
 #include "sandbox/services/statistics_service.h"
+#include "sandbox/services/tai_xiu_jackpot_service.h"
+#include "sandbox/services/tai_xiu_service.h"
 #include "sandbox/services/vip_service.h"
 
 namespace sandbox {
@@ -49,6 +51,8 @@ void addServices(Sandbox& sandbox)
     sandbox.service<SmsService>();
     sandbox.service<StatisticsService>();
     sandbox.service<VipService>();
+    sandbox.service<TaiXiuService>();
+    sandbox.service<TaiXiuJackpotService>();
 }
 
 } // namespace sandbox

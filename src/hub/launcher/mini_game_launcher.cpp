@@ -3,12 +3,10 @@
 #include "config/client_configs.h"
 #include "config/server_configs.h"
 #include "core/player_session.h"
-#include "engine/clock.h"
 #include "hub/top_manager.h"
 
 namespace {
 
-constexpr double countdownInterval = 0.05;
 // The table shows the dice first.
 constexpr double resultDelay = 5;
 constexpr int specialOffersTab = 1;
@@ -23,6 +21,7 @@ void MiniGameLauncher::AwakeView()
     btnHeoVang->setVisible(Screens::has(ScreenName::heoVang));
     btnHeoVang->onClick.add(this, &TopManager::ShowHeoVang);
     btnOffer->onClick.add(this, &MiniGameLauncher::OnBtnOfferClicked);
+    m_countdown.onTick.add(this, &MiniGameLauncher::showTimeLeft);
     PlayerSession::Instance().onEnded.add(this, &MiniGameLauncher::onLoggedOut);
 }
 
@@ -104,24 +103,15 @@ void MiniGameLauncher::followStep(const TXMStep& step)
         objShowResult->setVisible(false);
     else if (step.state != TXMState::NewRound)
         return;
-    constexpr qint64 longestStep = 3600;
-    const qint64 secondsLeft = std::clamp<qint64>(step.time / 1000 - step.currentTime / 1000, 0, longestStep);
-    m_countdown.stop();
-    m_countdown = start(countDown(Clock::Instance().time() + double(secondsLeft)));
+    showTimers(true);
+    m_countdown.restart(step);
 }
 
-Routine MiniGameLauncher::countDown(double end)
+void MiniGameLauncher::showTimeLeft(int seconds)
 {
-    showTimers(true);
-    for (int left = 1; left > 0;) {
-        // The second that has just begun is no longer whole.
-        constexpr double instant = 1e-4;
-        left = std::max(0, int(end - Clock::Instance().time() - instant));
-        const QString text = QString::number(left).rightJustified(2, u'0');
-        txtTimer1->setText(text);
-        txtTimer2->setText(text);
-        co_await seconds(countdownInterval);
-    }
+    const QString text = QString::number(seconds).rightJustified(2, u'0');
+    txtTimer1->setText(text);
+    txtTimer2->setText(text);
 }
 
 void MiniGameLauncher::showTimers(bool isShow)

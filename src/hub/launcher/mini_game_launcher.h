@@ -6,6 +6,7 @@
 #include "controllers/api/txm.h"
 #include "hub/launcher/drag_mini_game_view.h"
 #include "ui/labels/countdown.h"
+#include "ui/labels/step_countdown.h"
 #include "ui/layers.h"
 
 class MiniGameLauncher : public ViewBase, public Singleton<MiniGameLauncher> {
@@ -33,7 +34,7 @@ private:
     void onPay(const TXM5_Push& push);
     void onEventNotice(const TXM10_Push& notice);
     void followStep(const TXMStep& step);
-    Routine countDown(double end);
+    void showTimeLeft(int seconds);
     void showTimers(bool isShow);
     void showResult(bool isTai);
 
@@ -59,5 +60,5 @@ private:
     GetRemainOfferApi remainOfferApi{this, &MiniGameLauncher::onOfferTime};
 
     bool isRoomEnter = false;
-    RoutineHandle m_countdown;
+    StepCountdown m_countdown;
 };

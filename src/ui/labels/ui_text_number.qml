@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Portal.Ui
 
@@ -24,7 +25,7 @@ UITextNumber {
 
                 objectName: "digit" + index
                 width: height * 0.7
-                height: parent.height
+                height: root.digitHeight
             }
         }
     }

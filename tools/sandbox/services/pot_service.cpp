@@ -41,7 +41,7 @@ PotService::PotService(Sandbox& sandbox) : Service(sandbox)
 
 SLOPot_Response& PotService::change(const QString& gameId, int subGameId)
 {
-    m_hasChanged = true;
+    m_hasChanged = !sandbox.game.connections().isEmpty(); // a client that comes later asks
     const QString index = QString::number(subGameId);
     const auto pot = std::ranges::find_if(m_pots, isPotOf(gameId, index));
     return pot != m_pots.end() ? *pot : m_pots.emplaceBack(SLOPot_Response{.gameId = gameId, .subGameId = index});

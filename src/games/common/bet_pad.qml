@@ -1,0 +1,59 @@
+import QtQuick
+import Portal.Ui
+import Portal.Games
+
+BetPad {
+    // Without the bounce, which would swallow the second of two quick taps.
+    component Key: Button {
+        isScaleWhenClicked: false
+        kind: pressed ? "selected" : "normal"
+    }
+
+    width: 900
+    height: 2 * Theme.touch + Theme.gap
+
+    Blocker {}
+    Row {
+        objectName: "betDefaultPanel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+
+        Repeater {
+            model: 7
+
+            Key {
+                required property int index
+
+                objectName: "preset" + index
+                width: 118
+            }
+        }
+    }
+    Row {
+        objectName: "betNumberPanel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 7
+
+        Repeater {
+            model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "000"]
+
+            Key {
+                required property string modelData
+
+                objectName: "key" + modelData
+                width: modelData === "000" ? 88 : 66
+                text: modelData
+            }
+        }
+        Key { objectName: "keyDelete"; width: 74; icon: "builtin/backspace" }
+    }
+    Row {
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        spacing: Theme.gap
+
+        Button { objectName: "betOther"; width: 196 }
+        Button { objectName: "betAll"; width: 196; text: Lang.t("BET_ALL") }
+        Button { objectName: "confirmBet"; width: 274; kind: "primary"; text: Lang.t("BET_CONFIRM") }
+        Button { objectName: "cancelBet"; width: 196; text: Lang.t("ANNOUNCEMENT_CANCEL") }
+    }
+}

@@ -1,0 +1,59 @@
+#include "games/common/two_room_state.h"
+
+namespace {
+
+void keepLatest(QList<RoundHistory>& history)
+{
+    history.remove(0, std::max<qsizetype>(0, history.size() - TXMEntity::keptRounds));
+}
+
+} // namespace
+
+void TXMRoom::SetCurrentStep(const QString& name)
+{
+    Step = name;
+    CurrentStep = stepNamed(name);
+}
+
+void TXMEntity::enter(const TXM0_Response& reply)
+{
+    jackpot = JackpotEvent::of(reply);
+    if (reply.roomId != m_mainRoomId && reply.roomId != m_secondRoomId)
+        return;
+    TXMRoom& entered = room(reply.roomId);
+    entered.SlotBig = {reply.bigCount, reply.totalBetBig, reply.userBetBig};
+    entered.SlotSmall = {reply.smallCount, reply.totalBetSmall, reply.userBetSmall};
+    entered.Result = reply.result;
+    entered.History = reply.history;
+    keepLatest(entered.History);
+}
+
+void TXMEntity::step(const TXM2_Push& push)
+{
+    room(push.roomId).SetCurrentStep(push.step.state);
+    room(push.roomId).roundId = push.roundId;
+    if (push.step.state != TXMState::NewRound)
+        return;
+    for (TXMRoom* each : {&RoomKim, &RoomKimKhoa})
+        each->SlotBig = each->SlotSmall = {};
+}
+
+void TXMEntity::bet(const TXM3_Response& bet, bool isOwn)
+{
+    TXMSlot& side = room(bet.roomId).slot(bet.slotId);
+    side.NumberUserBet = bet.userBetCount;
+    side.TotalBet = bet.totalBet;
+    if (isOwn)
+        side.TotalUserBet = bet.totalUserInSlotBet;
+}
+
+void TXMEntity::pay(int roomId, const RoundHistory& outcome, const QList<int>& result)
+{
+    for (TXMRoom* each : {&RoomKim, &RoomKimKhoa})
+        each->SlotBig.NumberUserBet = each->SlotSmall.NumberUserBet = 0;
+    TXMRoom& paid = room(roomId);
+    paid.Step = TXMState::Pay;
+    paid.Result = result;
+    paid.History.append(outcome);
+    keepLatest(paid.History);
+}

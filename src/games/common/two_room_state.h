@@ -1,0 +1,71 @@
+// The round state of a two-sided game that runs in two rooms, one for each currency. It knows no widgets.
+#pragma once
+
+#include "games/common/steps.h"
+
+// One side of one room.
+struct TXMSlot {
+    qint64 NumberUserBet = 0;
+    Money TotalBet = 0;
+    Money TotalUserBet = 0;
+};
+
+struct TXMRoom {
+    // The name follows every message at once. The value lags behind a payout for as long as its result is revealed.
+    QString Step;
+    Steps CurrentStep = Steps::Idle;
+    TXMSlot SlotBig;
+    TXMSlot SlotSmall;
+    QList<int> Result;
+    QString roundId;
+    QList<RoundHistory> History; // oldest first
+
+    TXMSlot& slot(int slotId) { return slotId == TXMSide::Big ? SlotBig : SlotSmall; }
+    const TXMSlot& slot(int slotId) const { return slotId == TXMSide::Big ? SlotBig : SlotSmall; }
+
+    void SetCurrentStep(const QString& name);
+    // Whether the round's result is known.
+    bool isSettled() const { return Step == TXMState::Pay || Step == TXMState::Refund; }
+};
+
+// The jackpot and the player's streaks, which both rooms share.
+struct JackpotEvent {
+    Money jp = 0;
+    int stringJp = 0;
+    int topWin = 0;
+    bool eventActive = false;
+    int topLose = 0;
+    float jpProgress = 0;
+
+    static JackpotEvent of(const auto& message)
+    {
+        return {message.jp, message.stringJp, message.topWin, message.eventActive, message.topLose, message.jpProgress};
+    }
+};
+
+class TXMEntity {
+public:
+    static constexpr int keptRounds = 18;
+
+    TXMEntity(int mainRoomId, int secondRoomId) : m_mainRoomId(mainRoomId), m_secondRoomId(secondRoomId) {}
+
+    // Any id but the main room's means the second room.
+    int moneyTypeOf(int roomId) const { return roomId == m_mainRoomId ? MoneyType::Main : MoneyType::Second; }
+    TXMRoom& room(int roomId) { return roomId == m_mainRoomId ? RoomKim : RoomKimKhoa; }
+    const TXMRoom& room(int roomId) const { return roomId == m_mainRoomId ? RoomKim : RoomKimKhoa; }
+
+    // The reply for a room that is neither of the two fills none.
+    void enter(const TXM0_Response& reply);
+    // A new round in either room clears the bets of both.
+    void step(const TXM2_Push& push);
+    void bet(const TXM3_Response& bet, bool isOwn);
+    void pay(int roomId, const RoundHistory& outcome, const QList<int>& result);
+
+    JackpotEvent jackpot;
+
+private:
+    int m_mainRoomId;
+    int m_secondRoomId;
+    TXMRoom RoomKim;
+    TXMRoom RoomKimKhoa;
+};

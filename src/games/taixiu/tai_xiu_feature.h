@@ -1,0 +1,4 @@
+// Tai Xiu: three dice, big or small.
+#pragma once
+
+void registerTaiXiu();

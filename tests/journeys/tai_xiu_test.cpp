@@ -1,0 +1,263 @@
+#include "config/client_configs.h"
+#include "core/string_class.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "games/taixiu/tai_xiu_mini_view.h"
+#include "hub/top_manager.h"
+#include "journeys/tai_xiu_journey.h"
+#include "network/jps.h"
+#include "session/network_processor.h"
+
+namespace {
+
+struct TaiXiu : TaiXiuJourney {
+    QString label(const QString& path)
+    {
+        const auto* item = qobject_cast<Label*>(driver.find(path));
+        return item ? item->text() : "(not shown)";
+    }
+    QString dice()
+    {
+        QString values;
+        for (const char* die : {"die0/face", "die1/face", "die2/face"})
+            values += isShown(die) ? qobject_cast<Picture*>(driver.find(die))->source().right(1) : "";
+        return values;
+    }
+    void dropAndResume()
+    {
+        sandbox.game.dropAll();
+        waitUntil([&] { return !sandbox.game.connections("txm").isEmpty(); });
+        frames(10);
+    }
+};
+
+TEST_F(TaiXiu, AWholeRoundByTaps)
+{
+    sitDown();
+    EXPECT_EQ(label("roundId"), "#" + table.roundId());
+    EXPECT_EQ(label("countdown"), "29");
+    EXPECT_EQ(label("tableBalance"), "12.450.000");
+
+    tap("betBig");
+    EXPECT_FALSE(isShown("key0")) << "the presets show first";
+    tap("preset2");
+    tap("preset2");
+    EXPECT_EQ(textOf("betBig"), "20.000");
+    shot("taixiu_1_betting");
+    tap("confirmBet");
+    table.placeBotBet(TXMRoomId::Kim, TXMSide::Small, 15'000);
+    wait(1);
+    EXPECT_EQ(sandbox.game.lastRequest("txm", 3),
+              R"({"roomId":696969,"slotId":0,"userId":"1001","bet":20000,"moneyType":0})");
+    EXPECT_EQ(label("big/ownBet") + " " + label("big/totalBet") + " " + label("small/totalBet"),
+              "20.000 20.000 15.000");
+    EXPECT_EQ(label("small/betCount"), "1");
+    EXPECT_EQ(label("tableBalance"), "12.430.000");
+
+    tap("openByHand");
+    table.nextDice = {4, 5, 5};
+    waitForStep(TXMState::Balance);
+    tap("betBig");
+    EXPECT_FALSE(isShown("confirmBet"));
+    EXPECT_EQ(textOf("betBig"), "Waiting");
+    shot("taixiu_2_balancing");
+
+    waitForStep(TXMState::Pay);
+    wait(0.6);
+    EXPECT_EQ(label("big/totalBet"), "15.000");
+    EXPECT_TRUE(sees("Refund 5.000 Gem"));
+    shot("taixiu_3_rolling");
+    wait(3);
+    drag("bowl", 130, -60);
+    EXPECT_EQ(offsetOf(driver.find("bowl")), QPointF(130, 60));
+    EXPECT_EQ(dice(), "455");
+    EXPECT_FALSE(isShown("diceSum"));
+    shot("taixiu_4_bowl");
+
+    wait(5.6);
+    EXPECT_EQ(label("diceSum"), "14");
+    EXPECT_TRUE(isShown("big/winMark") && !isShown("small/winMark"));
+    EXPECT_EQ(label("tableBalance"), "12.435.000") << "the win is announced only after ten seconds";
+    wait(0.9);
+    EXPECT_EQ(label("tableBalance"), "12.465.000");
+    EXPECT_TRUE(sees("Win 30.000 Gem"));
+    EXPECT_EQ(label("winStreakCount"), "1");
+    shot("taixiu_5_paid");
+
+    waitForStep(TXMState::NewRound);
+    EXPECT_EQ(label("big/totalBet") + label("big/ownBet") + " " + label("countdownSmall"), "00 00:03");
+    EXPECT_FALSE(isShown("winMark") || isShown("diceSum"));
+    shot("taixiu_6_next_round");
+    waitForStep(TXMState::Bet);
+    EXPECT_EQ(textOf("betBig") + dice(), "Input bet");
+}
+
+TEST_F(TaiXiu, TheNumberPadAndWhatItRefuses)
+{
+    language = "ca";
+    sitDown();
+    tap("betSmall");
+    tap("confirmBet");
+    EXPECT_TRUE(isShown("confirmBet")) << "nothing to confirm yet";
+    tap("betOther");
+    for (const char* key : {"key1", "key2", "key000", "keyDelete"})
+        tap(key);
+    EXPECT_EQ(textOf("betSmall"), "1.200");
+    for (int i = 0; i < 7; ++i)
+        tap("key000");
+    EXPECT_EQ(textOf("betSmall"), "1.200.000.000.000.000.000");
+    tap("tableChat");
+    wait(0.5);
+    shot("taixiu_number_pad_chat_ca");
+    tap("close");
+    tap("betAll");
+    EXPECT_EQ(textOf("betSmall"), "12.450.000");
+    tap("cancelBet");
+    tap("cancelBet");
+    EXPECT_FALSE(isShown("confirmBet"));
+
+    bet("betBig", 4);
+    EXPECT_FALSE(isShown("confirmBet"));
+    EXPECT_EQ(sandbox.game.requestCount("txm", 3), 0);
+    bet("betBig", 5);
+    EXPECT_EQ(sandbox.game.requestCount("txm", 3), 1);
+}
+
+TEST_F(TaiXiu, TheOtherCurrencyAndABetBeyondTheBalance)
+{
+    sitDown();
+    tap("betBig");
+    tap("preset0");
+    tap("roomSecond");
+    EXPECT_FALSE(isShown("confirmBet")) << "an amount of one currency is not carried into the other";
+    EXPECT_EQ(label("tableBalance"), "86.000");
+
+    bet("betSmall", 86'001);
+    wait(0.5);
+    EXPECT_EQ(textOf("ok") + "/" + textOf("cancel"), "Top up/Later");
+    tap("cancel");
+    wait(0.5);
+    bet("betSmall", 6'000);
+    EXPECT_EQ(sandbox.game.lastRequest("txm", 3),
+              R"({"roomId":969696,"slotId":1,"userId":"1001","bet":6000,"moneyType":1})");
+    table.placeBotBet(TXMRoomId::KimKhoa, TXMSide::Big, 6'000);
+
+    tap("roomMain");
+    table.nextDice = {1, 2, 3};
+    waitForStep(TXMState::Pay);
+    EXPECT_EQ(clientConfigs().User->money_k(), 92'000) << "the hidden room's payout counts too";
+    tap("roomSecond");
+    EXPECT_EQ(dice() + " " + label("diceSum") + " " + label("tableBalance"), "123 6 92.000");
+    EXPECT_TRUE(isShown("small/winMark") && isShown("round0") && !isShown("round15"));
+}
+
+TEST_F(TaiXiu, ResumingDrawsTheRoundAsItStands)
+{
+    sitDown();
+    bet("betBig", 700);
+    dropAndResume();
+    EXPECT_EQ(label("big/ownBet"), "700");
+    EXPECT_TRUE(sandbox.game.lastRequest("cha", 1).contains("696969")) << "the chat stays in the shown room";
+
+    table.nextDice = {6, 6, 1};
+    waitForStep(TXMState::Balance);
+    dropAndResume();
+    ASSERT_EQ(table.step(), TXMState::Pay);
+    EXPECT_EQ(dice() + " " + label("diceSum") + " " + label("tableBalance"), "661 13 12.450.000");
+}
+
+TEST_F(TaiXiu, TheWaitAfterAPayoutTouchesNeitherTheNextRoundNorTheNextPlayer)
+{
+    table.seconds.pay = 3;
+    sitDown();
+    waitForStep(TXMState::Pay);
+    wait(11);
+    bet("betBig", 50);
+    EXPECT_EQ(label("big/ownBet"), "50");
+
+    table.placeBotBet(TXMRoomId::Kim, TXMSide::Small, 50);
+    table.nextDice = {6, 6, 6};
+    waitForStep(TXMState::Pay);
+    NetworkProcessor::LogoutPlayer();
+    wait(10.5);
+    EXPECT_FALSE(isShown("betBig") || sees("Win 100"));
+}
+
+TEST_F(TaiXiu, ABetThatComesBehindItsPayoutDoesNotUndoIt)
+{
+    sitDown();
+    server().push("txm", 3, TXM3_Response{.userId = "1001", .cash = 1, .roomId = TXMRoomId::Kim});
+    sandbox.game.pushJson("txm", 5, R"({"result":[0,7,2],"user":{"money":500},"roomId":696969})");
+    wait(3);
+    EXPECT_EQ(clientConfigs().User->money(), 500);
+    EXPECT_EQ(dice(), "") << "what is no throw is not drawn";
+}
+
+TEST_F(TaiXiu, AnotherPlayersJackpotAndItsShare)
+{
+    sitDown();
+    server().push("jps", 1, JPS1_Push{"7", "<b>Ann</b>", 18'402'000});
+    wait(2);
+    EXPECT_EQ(label("potReceiver") + " " + label("potValue"), "<b>Ann</b> +18.402.000");
+    shot("taixiu_jackpot");
+    server().push("jps", 2, JPS2_Push{"1001", 5'000, 12'455'000});
+    wait(2);
+    EXPECT_TRUE(sees("has shared 5.000 Gem") && !isShown("potValue"));
+    EXPECT_EQ(label("tableBalance"), "12.455.000");
+}
+
+TEST_F(TaiXiu, TheFeltDragsTheWindowAndAStakeFliesToItsSide)
+{
+    sitDown();
+    auto* view = qobject_cast<TaiXiuMiniView*>(driver.find("table"));
+    const QPointF before = view->mapToScene({});
+    drag("felt", 40, 10);
+    EXPECT_EQ(view->mapToScene({}) - before, QPointF(40, 10));
+
+    view->ShowBetMoney({.userName = "Ann", .slotId = 2, .bet = 1'500});
+    wait(0.4);
+    EXPECT_EQ(label("betName") + " " + label("betMoney"), "Ann 1.500");
+    wait(1.2);
+    EXPECT_TRUE(driver.find("flyingBets")->childItems().first()->isVisible() == false);
+}
+
+TEST_F(TaiXiu, BalancesStayExactThroughDropsInEveryStepSoak)
+{
+    table.seconds = {.newRound = 1, .bet = 10, .balance = 1, .pay = 11};
+    sitDown();
+    table.botsPlay = true;
+    const char* const steps[] = {TXMState::Bet, TXMState::Balance, TXMState::Pay, TXMState::NewRound};
+    int betsPlaced = 0;
+    for (int round = 0; round < 200; ++round) {
+        const bool isSecond = round % 3 == 0;
+        tap(isSecond ? "roomSecond" : "roomMain");
+        tap(round % 2 ? "betBig" : "betSmall");
+        // A reconnect may still be under way, with its indicator over the table.
+        if (isShown("confirmBet")) {
+            tap("preset0");
+            tap("confirmBet");
+            ++betsPlaced;
+        }
+        for (int step = 0; step < 4; ++step) {
+            waitForStep(steps[step]);
+            if (round % 5 == step)
+                sandbox.game.dropAll();
+            // Late in the paying step every earlier drop has healed and the result has been announced.
+            if (steps[step] == steps[2]) {
+                wait(10.5);
+                const User& user = *clientConfigs().User;
+                ASSERT_EQ(user.money(), account().user.m) << "round " << round;
+                ASSERT_EQ(user.money_k(), account().user.mk) << "round " << round;
+                ASSERT_EQ(label("tableBalance"), StringClass::FormatFormMoney(user.balance(isSecond)))
+                    << "round " << round;
+            }
+        }
+        waitUntil([&] { return !sandbox.game.connections("txm").isEmpty(); });
+        waitForStep(TXMState::Bet);
+        wait(0.25);
+    }
+    EXPECT_EQ(sandbox.game.requestCount("txm", 3), betsPlaced);
+    EXPECT_EQ(betsPlaced, 200);
+}
+
+} // namespace

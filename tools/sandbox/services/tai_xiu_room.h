@@ -1,0 +1,33 @@
+// The bets of one Tai Xiu room, and how a round is settled: the larger side is cut to the smaller, and even money paid.
+#pragma once
+
+#include "network/txm.h"
+#include "sandbox/services/play_log.h"
+
+namespace sandbox {
+
+struct TaiXiuRoom {
+    struct Bet {
+        Account* account; // null for a bot
+        QString name;
+        int slotId;
+        Money amount;
+        Money refund = 0;
+    };
+
+    int roomId;
+    int moneyType;
+    QList<Bet> bets;
+    QList<TXMHistory> rounds; // oldest first
+
+    // Less what was refunded; with an account, only that player's part.
+    Money total(int slotId, const Account* account = nullptr) const;
+    int count(int slotId) const;
+
+    // Refunds the latest bets of the larger side, pays the winners, and tells each player's part.
+    QList<Play> settle(const QList<int>& dice);
+};
+
+int winningSide(const QList<int>& dice);
+
+} // namespace sandbox

@@ -1,0 +1,248 @@
+#include "sandbox/services/tai_xiu_service.h"
+
+#include "sandbox/bots.h"
+#include "sandbox/services/pot_service.h"
+
+namespace sandbox {
+namespace {
+
+constexpr Money smallestJackpot = 5'000'000;
+constexpr Money minimumBet = 5;
+constexpr int keptRounds = 120;
+constexpr int roundsPlayedBefore = 100;
+constexpr double botInterval = 0.8;
+
+} // namespace
+
+TaiXiuService::TaiXiuService(Sandbox& sandbox) : Service(sandbox), m_jackpot(smallestJackpot)
+{
+    for (const int type : {0, 99})
+        sandbox.game.on<TXM0_Request>("txm", type,
+                                      [this](const Call& call, TXM0_Request request) { enter(call, request.roomId); });
+    sandbox.game.onPlayer<TXM3_Request>("txm", 3, std::bind_front(&TaiXiuService::bet, this));
+    sandbox.game.on<EmptyRequest>("txm", 7,
+                                  [this](const Call& call, EmptyRequest) { call.reply(room(TXMRoomId::Kim).rounds); });
+
+    // So that the strip, the details and the graphs have something to show from the start.
+    for (int i = 0; i < roundsPlayedBefore; ++i, ++m_round) {
+        for (int bets = 0; bets < 5; ++bets)
+            letBotsBet();
+        for (TaiXiuRoom& each : m_rooms) {
+            play(each);
+            each.bets.clear();
+        }
+    }
+    sandbox.time.every(botInterval, [this] {
+        if (botsPlay && step() == TXMState::Bet)
+            letBotsBet();
+    });
+    beginRound();
+}
+
+void TaiXiuService::placeBotBet(int roomId, int slotId, Money amount)
+{
+    place(room(roomId), {nullptr, botNames[sandbox.random.between(0, int(botNames.size()) - 1)], slotId, amount});
+}
+
+void TaiXiuService::beginStep(const char* state, double length, void (TaiXiuService::*next)())
+{
+    m_step = {state, qint64(length * 1000), m_step.index + 1};
+    m_stepStart = sandbox.time.milliseconds();
+    sandbox.time.after(length, std::bind_front(next, this));
+    if (m_step.state == TXMState::Pay)
+        return; // the payout itself says so
+    for (const TaiXiuRoom& each : m_rooms)
+        sandbox.game.push("txm", 2, TXM2_Push{m_step, each.roomId, 0, roundId()}, audience);
+}
+
+void TaiXiuService::beginRound()
+{
+    ++m_round;
+    m_step.index = -1;
+    for (TaiXiuRoom& each : m_rooms)
+        each.bets.clear();
+    beginStep(TXMState::NewRound, seconds.newRound, &TaiXiuService::openBets);
+}
+
+void TaiXiuService::openBets()
+{
+    beginStep(TXMState::Bet, seconds.bet, &TaiXiuService::closeBets);
+}
+
+void TaiXiuService::closeBets()
+{
+    beginStep(TXMState::Balance, seconds.balance, &TaiXiuService::payOut);
+}
+
+void TaiXiuService::payOut()
+{
+    beginStep(TXMState::Pay, seconds.pay, &TaiXiuService::beginRound);
+    for (TaiXiuRoom& each : m_rooms) {
+        const PlayedRound round = play(each);
+        for (Connection* connection : sandbox.game.connections()) {
+            // A player who has bet is told even before entering again after a resume.
+            const Account* account = connection->account;
+            if (connection->rooms.contains(audience) ||
+                (account && std::ranges::count(each.bets, account, &TaiXiuRoom::Bet::account)))
+                pushPayout(each, round, *connection);
+        }
+    }
+    nextDice.clear();
+}
+
+PlayedRound TaiXiuService::play(TaiXiuRoom& room)
+{
+    QList<int> dice = nextDice;
+    while (dice.size() < 3)
+        dice.append(sandbox.random.between(1, 6));
+    room.rounds.append({roundId(), dice});
+    if (room.rounds.size() > keptRounds)
+        room.rounds.removeFirst();
+
+    PlayedRound round{.gameId = "TXM",
+                      .roundId = roundId(),
+                      .moneyType = room.moneyType,
+                      .results = dice,
+                      .plays = room.settle(dice)};
+    if (room.moneyType == MoneyType::Main)
+        updateJackpot(room, round.plays);
+    for (const Play& each : round.plays) {
+        if (each.userId.isEmpty() || each.stake() == each.refund)
+            continue;
+        Streak& streak = m_streaks[each.userId];
+        streak = each.win > 0 ? Streak{streak.wins + 1, 0} : Streak{0, streak.losses + 1};
+    }
+    sandbox.service<PlayLog>().record(round);
+    onRoundPlayed.fire(round);
+    return round;
+}
+
+void TaiXiuService::updateJackpot(const TaiXiuRoom& room, QList<Play>& plays)
+{
+    const int side = winningSide(room.rounds.last().result);
+    const bool continuesRun = room.rounds.size() > 1 && winningSide(room.rounds[room.rounds.size() - 2].result) == side;
+    m_run = continuesRun ? m_run % jackpotRun + 1 : 1;
+    m_jackpot += room.total(side) / 100; // paid in by the house, so the odds stay even
+
+    const auto winner = std::ranges::max_element(plays, {}, &Play::win);
+    if ((m_run == jackpotRun || isJackpotDue) && winner != plays.end() && winner->win > 0) {
+        isJackpotDue = false;
+        winner->isJackpot = true;
+        if (Account* account = sandbox.accounts.byUserId(winner->userId))
+            account->user.m += m_jackpot;
+        onJackpotWon.fire(*winner, std::exchange(m_jackpot, smallestJackpot));
+    }
+    sandbox.service<PotService>().change("TXM").money.fill(m_jackpot);
+}
+
+void TaiXiuService::describeJackpot(auto& message, const Account* account) const
+{
+    const Streak streak = account ? m_streaks.value(account->user.userId) : Streak();
+    message.jp = m_jackpot;
+    message.stringJp = m_run;
+    message.jpProgress = float(m_run) / jackpotRun;
+    message.topWin = streak.wins;
+    message.topLose = streak.losses;
+}
+
+void TaiXiuService::pushPayout(const TaiXiuRoom& room, const PlayedRound& round, Connection& connection)
+{
+    TXM5_Push push{.result = round.results,
+                   .bigOrSmall = winningSide(round.results),
+                   .roomId = room.roomId,
+                   .roundId = round.roundId,
+                   .tai = room.total(TXMSide::Big),
+                   .xiu = room.total(TXMSide::Small)};
+    describeJackpot(push, connection.account);
+    if (const Account* account = connection.account) {
+        const User& user = account->user;
+        push.user = {user.userId, user.displayName, user.m, user.mk};
+        if (const auto own = std::ranges::find(round.plays, user.userId, &Play::userId); own != round.plays.end()) {
+            // The refund is shown at once, so its balance must not give the win away.
+            Account refunded = *account;
+            refunded.balance(room.moneyType) -= own->win;
+            push.winMoney = own->win;
+            push.refund = {refunded.user, own->refund, room.roomId};
+        }
+    }
+    connection.push("txm", 5, push);
+}
+
+void TaiXiuService::enter(const Call& call, int roomId)
+{
+    call.connection->rooms.insert(audience);
+    const TaiXiuRoom& entered = room(roomId);
+    const Account* account = call.connection->account;
+    TXM0_Response reply{.totalBetBig = entered.total(TXMSide::Big),
+                        .totalBetSmall = entered.total(TXMSide::Small),
+                        .userBetBig = account ? entered.total(TXMSide::Big, account) : 0,
+                        .userBetSmall = account ? entered.total(TXMSide::Small, account) : 0,
+                        .bigCount = entered.count(TXMSide::Big),
+                        .smallCount = entered.count(TXMSide::Small),
+                        .step = currentStep(),
+                        .result = entered.rounds.last().result,
+                        .roomId = entered.roomId,
+                        .roundId = roundId()};
+    for (const TXMHistory& round : entered.rounds.last(20))
+        reply.history.append({round.roundId, winningSide(round.result)});
+    describeJackpot(reply, account);
+    call.reply(reply);
+
+    // A client enters only the main room, and could not bet in the other before its next step.
+    if (roomId == TXMRoomId::Kim && step() == TXMState::Bet)
+        call.connection->push("txm", 2, TXM2_Push{currentStep(), TXMRoomId::KimKhoa, 0, roundId()});
+}
+
+void TaiXiuService::bet(const Call& call, Account& account, const TXM3_Request& request)
+{
+    TaiXiuRoom& chosen = room(request.roomId);
+    Money& balance = account.balance(chosen.moneyType);
+    if (step() != TXMState::Bet)
+        return call.fail(GameServer::refused, "Betting is closed");
+    if (request.bet < minimumBet || (request.slotId != TXMSide::Big && request.slotId != TXMSide::Small))
+        return call.fail(GameServer::refused, "That is not a valid bet");
+    if (request.bet > balance)
+        return call.fail(ErrorMessage::notEnoughMoney, "You do not have enough money for this bet");
+
+    balance -= request.bet;
+    TXM3_Response reply = place(chosen, {&account, account.user.displayName, request.slotId, request.bet});
+    reply.cash = balance;
+    call.reply(reply);
+}
+
+// Tells everybody but the player, who gets a reply.
+TXM3_Response TaiXiuService::place(TaiXiuRoom& room, const TaiXiuRoom::Bet& bet)
+{
+    room.bets.append(bet);
+    const TXM3_Response placed{.userId = bet.account ? bet.account->user.userId : bet.name,
+                               .userName = bet.name,
+                               .slotId = bet.slotId,
+                               .bet = bet.amount,
+                               .totalUserInSlotBet = bet.account ? room.total(bet.slotId, bet.account) : bet.amount,
+                               .totalBet = room.total(bet.slotId),
+                               .roomId = room.roomId,
+                               .userBetCount = room.count(bet.slotId)};
+    for (Connection* connection : sandbox.game.connections(audience)) {
+        if (!bet.account || connection->account != bet.account)
+            connection->push("txm", 3, placed);
+    }
+    return placed;
+}
+
+void TaiXiuService::letBotsBet()
+{
+    for (const TaiXiuRoom& each : m_rooms) {
+        const Money unit = each.moneyType == MoneyType::Main ? 10'000 : 1'000;
+        const int slotId = sandbox.random.between(TXMSide::Big, TXMSide::Small);
+        placeBotBet(each.roomId, slotId, unit * sandbox.random.between(1, 50));
+    }
+}
+
+TXMStep TaiXiuService::currentStep() const
+{
+    TXMStep step = m_step;
+    step.currentTime = sandbox.time.milliseconds() - m_stepStart;
+    return step;
+}
+
+} // namespace sandbox
