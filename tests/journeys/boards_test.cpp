@@ -172,6 +172,22 @@ TEST_F(Boards, TheLobbyRankingMarksTheLeaderAndThePlayer)
     EXPECT_EQ(textsOf("player").value(0), "Bot Dara");
 }
 
+TEST_F(Boards, BothLobbiesLeadToTheRankingAndTheChat)
+{
+    for (const QString lobby : {"tile", "tabbed"}) {
+        settings["lobby"] = lobby;
+        startLoggedIn();
+        TopManager::DeleteAllMiniGame(); // a window that the lobby opens by itself would cover its buttons
+        press("openChat");
+        EXPECT_TRUE(isShown("sendChat")) << lobby;
+        press("close");
+        press("openRanking");
+        EXPECT_TRUE(waitForText("Bot Dara")) << lobby;
+        wait(1);
+        shot("ranking_" + lobby);
+    }
+}
+
 TEST_F(Boards, ARecordedRoundReachesTheGameServersLists)
 {
     sandbox.service<sandbox::PlayLog>().record({.gameId = "BCT",

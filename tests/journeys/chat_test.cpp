@@ -137,6 +137,16 @@ TEST_F(Chat, BothLobbyChatsHearBothRoomsAndSendAsTyped)
     EXPECT_LT(qobject_cast<VirtualList*>(driver.find("chatLines"))->position(), ChatRecycleView::maxLines * 2 / 3);
 }
 
+TEST_F(Chat, SendingWhileLoggedOutAsksForALogin)
+{
+    startConnected();
+    Screens::open(ScreenName::chat);
+    wait(0.5);
+    say("hello");
+    EXPECT_TRUE(isShown("password"));
+    EXPECT_EQ(sandbox.game.requestCount("cha", 0), 0);
+}
+
 TEST_F(Chat, QuickPhrasesEmoticonsAndBubbles)
 {
     startLoggedIn();

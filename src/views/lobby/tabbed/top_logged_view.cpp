@@ -34,7 +34,7 @@ void TopLoggedView::AwakeView()
     btnInviteFriend->onClick.add(this, &TopLoggedView::OnBtnInviteFriendClicked);
     btnSupport->onClick.add(this, &OnBtnSupportClicked);
     btnFanpage->onClick.add(this, &OnFanpageClicked);
-    Screens::bind(btnChat, ScreenName::chat);
+    Screens::bind(btnChat, ScreenName::chatList);
     btnMail->setVisible(ContentPages::has(LobbyPage::Mail) || Screens::has(ScreenName::mail));
     btnInviteFriend->setVisible(Screens::has(ScreenName::inviteFriend));
 }
