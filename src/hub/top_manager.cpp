@@ -5,6 +5,7 @@
 #include "core/broadcast_manager.h"
 #include "core/log_manager.h"
 #include "core/player_session.h"
+#include "hub/content_pages.h"
 #include "hub/game_downloads.h"
 #include "hub/game_host.h"
 #include "hub/launcher/mini_game_launcher.h"
@@ -134,8 +135,11 @@ void TopManager::showCashIn()
 {
     if (Screens::open(ScreenName::cashIn))
         return;
-    if (auto* lobby = SceneManager::active<Lobby>())
+    auto* lobby = SceneManager::active<Lobby>();
+    if (lobby && (ContentPages::has(LobbyPage::CashIn) || Screens::has(ScreenName::shop)))
         lobby->openCashIn();
+    else
+        DialogManager::ShowNotification(LanguageManager::LoadKey("CASH_IN_UNAVAILABLE"));
 }
 
 Routine TopManager::downloadSplashImage()

@@ -7,9 +7,11 @@
 #include "core/string_class.h"
 #include "games/common/round_detail_request.h"
 #include "games/taixiu/tai_xiu_screens.h"
+#include "hub/lobby.h"
 #include "hub/top_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
+#include "ui/scene_manager.h"
 
 namespace {
 
@@ -96,6 +98,9 @@ void MiniTaiXiuMainView::CallReconnect()
 void MiniTaiXiuMainView::onDeactivated()
 {
     TXMView->RemoveAllBetItem();
+    // A display with room for one currency shows the one announced last, so the scene underneath gets its own back.
+    const bool playsSecond = !SceneManager::active<Lobby>() && clientConfigs().BetType != MoneyType::Main;
+    announceBalance(playsSecond ? MoneyType::Second : MoneyType::Main);
     MiniGameSelect::onDeactivated();
 }
 

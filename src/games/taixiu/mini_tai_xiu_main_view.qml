@@ -47,10 +47,10 @@ MiniTaiXiuMainView {
                     SideButton { objectName: "tableTop"; icon: "emoji/👑"; text: Lang.t("TX_TOP_PLAYERS") }
                     SideButton { objectName: "tableJackpots"; icon: "emoji/🏆"; text: Lang.t("TX_JACKPOTS") }
                 }
-                CloseButton { x: 1030; y: 56 }
+                CloseButton { x: 1100; y: 104 }
                 Column {
                     x: 1100
-                    y: 192
+                    y: 184
                     spacing: Theme.gap
 
                     SideButton { objectName: "tableChat"; icon: "emoji/💬"; text: Lang.t("TX_CHAT") }
