@@ -40,7 +40,7 @@ LobbyJackpotView {
         visible: height > 110
 
         Picture { anchors.fill: parent; source: "builtin/glow"; opacity: 0.6 }
-        Picture { anchors { fill: parent; margins: 8 } source: "builtin/win/pot" }
+        Picture { anchors { fill: parent; margins: 32 } source: "emoji/💰" }
     }
 
     component Level: Tab { width: (parent.parent.width - 3 * Theme.gap) / 3; size: Theme.textSmall }
