@@ -8,6 +8,7 @@
 #include "hub/screen_names.h"
 #include "hub/screens.h"
 #include "network/mis.h"
+#include "platform/http.h"
 #include "sandbox/services/key_exchange_service.h"
 #include "session/network_processor.h"
 #include "session/scene_base.h"
@@ -192,6 +193,28 @@ TEST_F(Session, SystemPushesMarkMaintenanceAndShowMessages)
 
     push("sys", 99, R"({"message":"<b>Back at noon</b>"})");
     EXPECT_EQ(textOf("dialogContent"), "<b>Back at noon</b>");
+}
+
+TEST_F(Session, TheSandboxTellsEveryClientOfMaintenanceAndThoseThatComeLater)
+{
+    using enum GameEnum;
+    using testing::ElementsAre;
+    startConnected();
+    const auto ask = [this](const QString& path) {
+        const Future<HttpResponse> reply = Http::get(sandbox.web.url(path));
+        waitUntil([&] { return reply.isReady(); });
+        wait(0.2);
+    };
+    const QList<GameEnum>& marked = serverConfigs().ListGameMaintenance;
+    ask("system/maintenance?games=txm,pkm&message=Soon");
+    EXPECT_THAT(marked, ElementsAre(TaiXiu, PokerMini));
+    pauseAndResume();
+    EXPECT_THAT(marked, ElementsAre(TaiXiu, PokerMini));
+    ask("system/maintenance-end?games=TXM");
+    pauseAndResume();
+    EXPECT_THAT(marked, ElementsAre(PokerMini));
+    ask("system/message?text=Back%20at%20noon");
+    EXPECT_EQ(textOf("dialogContent"), "Back at noon");
 }
 
 TEST_F(Session, PlayerPushesReachTheRecordAndThePopups)

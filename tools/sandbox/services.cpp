@@ -21,6 +21,7 @@
 #include "sandbox/services/session_service.h"
 #include "sandbox/services/sms_service.h"
 #include "sandbox/services/statistics_service.h"
+#include "sandbox/services/system_service.h"
 #include "sandbox/services/tai_xiu_jackpot_service.h"
 #include "sandbox/services/tai_xiu_service.h"
 #include "sandbox/services/vip_service.h"
@@ -50,6 +51,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<SessionService>();
     sandbox.service<SmsService>();
     sandbox.service<StatisticsService>();
+    sandbox.service<SystemService>();
     sandbox.service<VipService>();
     sandbox.service<TaiXiuService>();
     sandbox.service<TaiXiuJackpotService>();

@@ -88,8 +88,10 @@ void acceptDeferredLink(QString target)
         store.setText(storedLinkKey, target.remove(QRegularExpression(R"(\s+)")));
         store.save();
     }
-    if (!store.hasKey(storedLinkKey))
+    if (!store.hasKey(storedLinkKey)) {
+        clientConfigs().UTMDataFacebook.reset();
         return;
+    }
     if (const std::optional<UTMData> data = campaignFromLink(store.text(storedLinkKey))) {
         clientConfigs().UTMDataFacebook = data;
         platform().social->logAppEvent("App Install", 1, data->listQuere);

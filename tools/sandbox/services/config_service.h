@@ -13,10 +13,13 @@ public:
     explicit ConfigService(Sandbox& sandbox);
 
     GConfig global{.alc = {"kh", "vn"}, .verifyLC = "service", .videoAdsEarn = 1000};
-    // The addresses of the sandbox's own servers are filled in when it is served.
+    // The addresses of the sandbox's own servers, and its pages for links left empty, are filled in when it is served.
     HTTPConfig document;
     QString address = "203.0.113.7";
     QString country = "VN";
+
+    // A page of the sandbox's web side, which links point to in place of the portal's.
+    QString pageUrl(const QString& name) const;
 
 private:
     HTTPConfig servedDocument() const;

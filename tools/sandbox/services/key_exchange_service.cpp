@@ -1,5 +1,7 @@
 #include "sandbox/services/key_exchange_service.h"
 
+#include "sandbox/services/config_service.h"
+
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 
@@ -46,7 +48,10 @@ void KeyExchangeService::exchange(const Call& call, const CRT0_Request& request)
         call.fail(GameServer::refused, "Bad session key");
         return;
     }
-    call.reply(reply);
+    CRT0_Response answer = reply;
+    if (answer.facebookLink.isEmpty())
+        answer.facebookLink = sandbox.service<ConfigService>().pageUrl("fanpage");
+    call.reply(answer);
     call.connection->codec.Key = block.left(sessionKeySize);
     call.connection->codec.FlagEncrypt = true;
 }

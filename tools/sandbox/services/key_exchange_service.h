@@ -11,9 +11,9 @@ class KeyExchangeService : public Service {
 public:
     explicit KeyExchangeService(Sandbox& sandbox);
 
-    // Other services add their price lists, and a test may change anything.
-    CRT0_Response reply{
-        .smsMk = "MK|8079", .hotline = "0235550100", .facebookLink = "https://example.com/fanpage", .mnName = "Gem"};
+    // Other services add their price lists, and a test may change anything. An empty fan-page link is answered with
+    // the sandbox's own page.
+    CRT0_Response reply{.smsMk = "MK|8079", .hotline = "0235550100", .mnName = "Gem"};
 
 private:
     struct KeyPair {
