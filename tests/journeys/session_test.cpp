@@ -126,6 +126,7 @@ TEST_F(Session, APausedClientStaysOffUntilItIsResumed)
     NetworkProcessor::Reconnect();
     EXPECT_EQ(NetworkProcessor::state(), NetWorkState::CONNECTED);
 
+    const int pings = sandbox.game.requestCount("png", 0);
     platform().onPause.fire(true);
     wait(10);
     EXPECT_EQ(NetworkProcessor::state(), NetWorkState::STOP);
@@ -135,6 +136,7 @@ TEST_F(Session, APausedClientStaysOffUntilItIsResumed)
     ASSERT_TRUE(waitForState(NetWorkState::CONNECTED, 1));
     EXPECT_EQ(server().account, &account());
     EXPECT_EQ(sandbox.game.requestCount("crt", 0), 2);
+    EXPECT_LE(sandbox.game.requestCount("png", 0), pings + 2); // none was queued while the socket was closed
 }
 
 TEST_F(Session, AResumeKeepsOnlyTheScenesThatCanEnterTheirRoomAgain)
