@@ -1,6 +1,51 @@
+#include "config/client_configs.h"
+#include "engine/widgets/control.h"
+#include "engine/widgets/label.h"
+#include "hub/game_host.h"
+#include "hub/screen_names.h"
+#include "hub/screens.h"
+#include "hub/top_manager.h"
+#include "network/not.h"
+#include "session/session_store.h"
 #include "support/journey.h"
+#include "support/test_games.h"
 
-class TileLobby : public Journey {};
+#include <QDirIterator>
+
+namespace {
+
+class TileLobby : public Journey {
+protected:
+    void tapAndRest(const QString& name)
+    {
+        tap(name);
+        wait(1);
+    }
+    // Stands in for a feature's popup.
+    void addScreen(const QString& name)
+    {
+        registerExtras = [name, before = registerExtras] {
+            runIfSet(before);
+            Screens::add(name, [](const std::any&) {});
+        };
+    }
+    void pushNotice(const QString& text)
+    {
+        sandbox.game.push("not", 0, NotifyMessage{.message = text});
+        wait(0.2);
+    }
+    // Every file of the data folder that holds the text.
+    QStringList filesHolding(const QString& text)
+    {
+        QStringList found;
+        for (QDirIterator walk(dataFolder.path(), QDir::Files, QDirIterator::Subdirectories); walk.hasNext();) {
+            QFile file(walk.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
+                found << file.fileName();
+        }
+        return found;
+    }
+};
 
 TEST_F(TileLobby, AVisitorLogsInAndOut)
 {
@@ -10,3 +55,117 @@ TEST_F(TileLobby, AVisitorLogsInAndOut)
     tap("logout");
     waitFor("openLogin");
 }
+
+TEST_F(TileLobby, AVisitorIsRefusedLogsInKeepsTheSessionAndLogsOut)
+{
+    settings["debug"] = true;
+    addScreen(ScreenName::mail);
+    addScreen(ScreenName::events);
+    startConnected();
+    EXPECT_TRUE(isShown("openLogin"));
+    EXPECT_FALSE(isShown("money") || isShown("newMailCount") || isShown("newEventCount"));
+
+    tapAndRest("openLogin");
+    type("userName", "player01");
+    type("password", "wrong123");
+    tapAndRest("login");
+    EXPECT_EQ(textOf("dialogContent"), "Wrong user name or password");
+    tapAndRest("ok");
+    EXPECT_FALSE(loggedInUser());
+
+    type("password", "secret01");
+    tap("savePassword");
+    tap("login");
+    ASSERT_TRUE(waitFor("logout"));
+    wait(2);
+    TopManager::DeleteAllMiniGame();
+    EXPECT_FALSE(isShown("openLogin") || isShown("login"));
+    EXPECT_EQ(textOf("displayName"), "LuckyFox");
+    EXPECT_EQ(textOf("money"), "12.450.000");
+    EXPECT_EQ(textOf("moneyK"), "86.000");
+    EXPECT_EQ(textOf("vipPoints"), "120");
+    // Two unread system mails and one personal mail; one event.
+    EXPECT_EQ(textOf("newMailCount"), "3");
+    EXPECT_EQ(textOf("newEventCount"), "1");
+
+    // The newest notice first; pushes keep the three newest.
+    ASSERT_TRUE(waitForText("play money"));
+    EXPECT_EQ(textOf("notice"), "Welcome to the sandbox!" + QString(23, ' ') + "Everything here is play money.");
+    pushNotice("<b>Jackpot</b> tonight");
+    pushNotice("Fourth");
+    EXPECT_EQ(clientConfigs().NotifyMessage.size(), 3);
+    EXPECT_TRUE(clientConfigs().NotifyMessage.value(0).message.startsWith("Welcome"));
+    shot("tile_player");
+    ASSERT_TRUE(waitForText("Fourth", 30));
+    EXPECT_TRUE(textOf("notice").startsWith("Fourth" + QString(23, ' ') + "<b>Jackpot</b> tonight"));
+
+    const QString sessionId = account().user.sessionId;
+    startConnected();
+    EXPECT_TRUE(loggedInUser());
+    EXPECT_EQ(textOf("displayName"), "LuckyFox");
+    EXPECT_EQ(account().user.sessionId, sessionId);
+    EXPECT_TRUE(filesHolding("secret01").isEmpty());
+    EXPECT_TRUE(filesHolding(sessionId).isEmpty());
+    EXPECT_FALSE(log().contains("secret01") || log().contains(sessionId));
+
+    tapAndRest("logout");
+    EXPECT_EQ(sandbox.game.lastRequest("lgi", 1), R"({"userId":"1001"})");
+    EXPECT_TRUE(isShown("openLogin"));
+    EXPECT_FALSE(isShown("money") || isShown("newMailCount") || isShown("notice"));
+    EXPECT_EQ(SessionStore::load(), "");
+    tapAndRest("openLogin");
+    EXPECT_EQ(textOf("userName"), "player01");
+    EXPECT_EQ(static_cast<Control*>(driver.find("password"))->text(), "");
+}
+
+TEST_F(TileLobby, AForcedLogoutRedrawsTheLobbyAndClosesTheWindows)
+{
+    for (const char* layout : {"tile", "tabbed"}) {
+        SCOPED_TRACE(layout);
+        settings["lobby"] = layout;
+        startLoggedIn();
+        TopManager::ShowGameMiniTaiXiu();
+        wait(2);
+        ASSERT_TRUE(isShown("table"));
+        sandbox.game.pushJson("sys", 3, R"({"message":"Logged in elsewhere"})");
+        wait(2);
+        EXPECT_TRUE(sees("Logged in elsewhere"));
+        tapAndRest("ok");
+        EXPECT_FALSE(loggedInUser());
+        EXPECT_FALSE(isShown("table") || isShown("money"));
+        EXPECT_FALSE(GameHost::Instance().viewOf({GameEnum::TaiXiu}));
+        EXPECT_TRUE(isShown("openLogin"));
+    }
+}
+
+class TileLobbyGames : public TileLobby {
+protected:
+    TestGames games{sandbox, registerExtras};
+};
+
+TEST_F(TileLobbyGames, TheJackpotListPutsTheLargestPotOnTopAtTheChosenLevel)
+{
+    startLoggedIn();
+    sandbox.game.pushJson("hux", 11, R"([{"gameId":"pkm","subGameId":"0","money":[300,1,5]},
+        {"gameId":"SL3","subGameId":"1","money":[100,3]},{"gameId":"bcc","subGameId":"0","money":[200,2,9]},
+        {"gameId":"bcc","subGameId":"7","money":[999999]}])");
+    wait(2);
+    const QStringList ours{"Mini Poker", "Bầu Tôm", "Slots"};
+    const auto rows = [&] {
+        QMap<double, QString> byHeight;
+        for (QQuickItem* row : driver.find("potRows")->childItems()) {
+            if (auto* name = findItem<Label>(row, "jackpotGame"); name && ours.contains(name->text()))
+                byHeight.insert(row->mapToScene({}).y(), name->text());
+        }
+        return byHeight.values();
+    };
+    EXPECT_EQ(rows(), (QStringList{"Mini Poker", "Bầu Tôm", "Slots"}));
+    shot("tile_jackpots");
+
+    tap("potLevel2");
+    wait(2);
+    EXPECT_EQ(rows(), (QStringList{"Bầu Tôm", "Mini Poker", "Slots"}));
+    EXPECT_TRUE(textsOf("jackpot").contains("9"));
+}
+
+} // namespace
