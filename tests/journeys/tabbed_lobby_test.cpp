@@ -336,6 +336,18 @@ TEST_F(TabbedRooms, ASeatedPlayerGoesBackToTheTableAndARefusalThereLeadsToTheLob
     EXPECT_FALSE(clientConfigs().IsReconnected);
 }
 
+TEST_F(TabbedRooms, OnlyAXocDiaSeatLeadsBackToATable)
+{
+    account().user.gameId = "tln";
+    account().user.roomId = 3;
+    startConnected();
+    logInWith("player01", "secret01");
+    EXPECT_EQ(SceneManager::activeName(), "Lobby");
+    EXPECT_FALSE(clientConfigs().IsReconnected);
+    EXPECT_EQ(clientConfigs().RoomId, 0);
+    EXPECT_EQ(textOf("displayName"), "LuckyFox");
+}
+
 TEST_F(TabbedLobby, PickersReportTheChoice)
 {
     startLoggedIn();

@@ -168,4 +168,29 @@ TEST_F(TileLobbyGames, TheJackpotListPutsTheLargestPotOnTopAtTheChosenLevel)
     EXPECT_TRUE(textsOf("jackpot").contains("9"));
 }
 
+// The stand-in Tai Xiu room pushes nothing by itself.
+TEST_F(TileLobbyGames, TheLiveTaiXiuTotalsFollowTheMainRoom)
+{
+    startConnected();
+    const auto push = [this](int type, const QByteArray& json) {
+        sandbox.game.pushJson("txm", type, json);
+        wait(2);
+    };
+    const auto totals = [this] { return QStringList{textOf("liveBetBig"), textOf("liveBetSmall")}; };
+    EXPECT_EQ(sandbox.game.lastRequest("txm", 0), R"({"roomId":696969})");
+    EXPECT_EQ(totals(), (QStringList{"0", "0"}));
+
+    push(3, R"({"roomId":696969,"slotId":0,"totalBet":1500})");
+    push(3, R"({"roomId":969696,"slotId":1,"totalBet":999})");
+    EXPECT_EQ(totals(), (QStringList{"1.500", "0"}));
+    push(2, R"({"roomId":696969,"step":{"state":"IDLENEWROUND"}})");
+    EXPECT_EQ(totals(), (QStringList{"", ""}));
+    push(3, R"({"roomId":696969,"slotId":1,"totalBet":700})");
+    EXPECT_EQ(totals(), (QStringList{"", "700"}));
+    push(5, R"({"roomId":696969,"tai":1200,"xiu":3400})");
+    EXPECT_EQ(totals(), (QStringList{"1.200", "3.400"}));
+    push(2, R"({"roomId":696969,"step":{"state":"BET"}})");
+    EXPECT_EQ(totals(), (QStringList{"0", "0"}));
+}
+
 } // namespace
