@@ -6,9 +6,11 @@
 #include "hub/screens.h"
 #include "hub/top_manager.h"
 #include "network/not.h"
+#include "platform/settings_store.h"
 #include "session/session_store.h"
 #include "support/journey.h"
 #include "support/test_games.h"
+#include "ui/dialog_manager.h"
 
 #include <QDirIterator>
 
@@ -21,12 +23,12 @@ protected:
         tap(name);
         wait(1);
     }
-    // Stands in for a feature's popup.
+    // Stands in for a feature's popup, and counts how often it is opened.
     void addScreen(const QString& name)
     {
-        registerExtras = [name, before = registerExtras] {
+        registerExtras = [this, name, before = registerExtras] {
             runIfSet(before);
-            Screens::add(name, [](const std::any&) {});
+            Screens::add(name, [this, name](const std::any&) { ++opened[name]; });
         };
     }
     void pushNotice(const QString& text)
@@ -45,6 +47,8 @@ protected:
         }
         return found;
     }
+
+    QHash<QString, int> opened;
 };
 
 TEST_F(TileLobby, AVisitorLogsInAndOut)
@@ -138,6 +142,29 @@ TEST_F(TileLobby, AForcedLogoutRedrawsTheLobbyAndClosesTheWindows)
     }
 }
 
+TEST_F(TileLobby, APendingZodiacWheelHoldsBackTheLauncherAndTheWindow)
+{
+    OwnedCallback<> zodiacShown;
+    registerExtras = [&] {
+        Screens::add(ScreenName::zodiac,
+                     [&](const std::any& argument) { zodiacShown = argumentOr<OwnedCallback<>>(argument); });
+    };
+    account().user.chd = 2;
+    startConnected();
+    tapAndRest("openLogin");
+    type("userName", "player01");
+    type("password", "secret01");
+    tapAndRest("login");
+    EXPECT_TRUE(DialogManager::isLoading());
+    EXPECT_FALSE(isShown("miniGames") || isShown("table"));
+    ASSERT_TRUE(waitUntil([&] { return bool(zodiacShown); }, 2));
+    EXPECT_FALSE(DialogManager::isLoading());
+    zodiacShown();
+    wait(1);
+    EXPECT_TRUE(isShown("miniGames"));
+    EXPECT_FALSE(isShown("table"));
+}
+
 class TileLobbyGames : public TileLobby {
 protected:
     TestGames games{sandbox, registerExtras};
@@ -166,6 +193,59 @@ TEST_F(TileLobbyGames, TheJackpotListPutsTheLargestPotOnTopAtTheChosenLevel)
     wait(2);
     EXPECT_EQ(rows(), (QStringList{"Bầu Tôm", "Mini Poker", "Slots"}));
     EXPECT_TRUE(textsOf("jackpot").contains("9"));
+}
+
+TEST_F(TileLobbyGames, TheOtherButtonsAskForALoginWhereTheyMust)
+{
+    for (const char* screen : {ScreenName::transactionHistory, ScreenName::vault, ScreenName::cashIn,
+                               ScreenName::cashOut, ScreenName::offers})
+        addScreen(screen);
+    account().user.total_trans = 49'999;
+    startConnected();
+    tapAndRest("openHistory");
+    tapAndRest("openMore");
+    tapAndRest("openVault");
+    EXPECT_TRUE(isShown("login"));
+    EXPECT_EQ(opened, (QHash<QString, int>{{ScreenName::transactionHistory, 1}}));
+
+    startLoggedIn();
+    tapAndRest("openMore");
+    tapAndRest("openCashOut");
+    EXPECT_EQ(textOf("dialogContent"), "50.000");
+    tapAndRest("ok");
+    loggedInUser()->total_trans = 50'000;
+    tapAndRest("openMore");
+    tapAndRest("openCashOut");
+    EXPECT_EQ(opened[ScreenName::cashIn], 1);
+    EXPECT_EQ(opened[ScreenName::cashOut], 1);
+
+    clientConfigs().Hotline = "0235.550 100";
+    tapAndRest("openMore");
+    tapAndRest("callHotline");
+    EXPECT_EQ(device->openedUrls.value(0), "tel:+84235550100");
+
+    tapAndRest("openMore");
+    tapAndRest("openGamePicker");
+    shot("tile_game_picker");
+    tap("pickSlotsMari0");
+    tapAndRest("downloadPicked");
+    EXPECT_EQ(SettingsStore::Instance().integer("FirstTutorial"), 1);
+    EXPECT_FALSE(isShown("downloadPicked"));
+    EXPECT_TRUE(isShown("tileSlotsMari/downloadMark"));
+    tapAndRest("openMore");
+    tapAndRest("openGamePicker");
+    tap("pickSlotsMari0");
+    tapAndRest("downloadPicked");
+    wait(2);
+    EXPECT_FALSE(isShown("tileSlotsMari/downloadMark"));
+
+    tapAndRest("openSettings");
+    tapAndRest("language1");
+    EXPECT_FALSE(isShown("ok"));
+    tapAndRest("language0");
+    tapAndRest("ok");
+    EXPECT_TRUE(device->hasQuit);
+    EXPECT_EQ(SettingsStore::Instance().text("CurrentLanguage"), "ca");
 }
 
 // The stand-in Tai Xiu room pushes nothing by itself.
