@@ -17,7 +17,8 @@ public:
     virtual void SwitchScene(const QString& bundle, const QString& sceneName);
     void StartLoadScene();
 
-    // The session has been resumed on a new connection, and this game scene stays: it enters its room again.
+    // The session has been resumed on a new connection, and this scene stays: a game enters its room again, the lobby
+    // follows again what it shows.
     virtual void OnReconnect() {}
 
 protected:

@@ -273,4 +273,19 @@ TEST_F(TileLobbyGames, TheLiveTaiXiuTotalsFollowTheMainRoom)
     EXPECT_EQ(totals(), (QStringList{"0", "0"}));
 }
 
+// The server forgets who followed the room when a connection ends.
+TEST_F(TileLobbyGames, TheLiveTotalsAreFollowedAgainOnEveryNewConnection)
+{
+    startLoggedIn();
+    const int entered = sandbox.game.requestCount("txm", 0);
+    tapAndRest("logout");
+    wait(2);
+    EXPECT_EQ(sandbox.game.requestCount("txm", 0), entered + 1);
+    server().drop();
+    wait(8);
+    EXPECT_EQ(sandbox.game.connections().size(), 1);
+    EXPECT_EQ(sandbox.game.requestCount("txm", 0), entered + 2);
+    EXPECT_EQ(sandbox.game.requestCount("hux", 11), 3);
+}
+
 } // namespace

@@ -84,4 +84,6 @@ void returnToLobby()
     qInfo("Current scene is '%s'.", qPrintable(SceneManager::activeName()));
     if (SceneManager::activeName() != SceneBase::lobbyScene)
         NetworkProcessor::LoadScene(SceneBase::lobbyBundle, SceneBase::lobbyScene);
+    else // what the lobby follows on the server was left behind with the old connection
+        reenterRoom();
 }

@@ -10,5 +10,5 @@ void forgetPlayer();
 
 // Leaves a game scene that can enter its room again where it is; otherwise goes to the server's game, or to the lobby.
 void returnToGame(const QString& gameId);
-// Loads the lobby unless it is showing.
+// Loads the lobby, or tells the lobby that is showing that the connection is new.
 void returnToLobby();

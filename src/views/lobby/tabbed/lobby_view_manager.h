@@ -33,6 +33,7 @@ public:
     void enterRoomByBet(Money bet, int moneyType, OwnedCallback<> onTopUp) override;
     void openMissions() override { SetContentActive(LobbyPage::Missions); }
     void openCashIn() override { SetContentActive(LobbyPage::CashIn); }
+    void OnReconnect() override { huAllApi.sendRequest(); }
 
 protected:
     void AwakeView() override;

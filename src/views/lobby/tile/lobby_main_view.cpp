@@ -64,6 +64,12 @@ void LobbyMainView::StartView()
     }
 }
 
+void LobbyMainView::OnReconnect()
+{
+    huApi.sendRequest();
+    txIcon->enterRoom();
+}
+
 void LobbyMainView::refreshForUser()
 {
     tween::killAll(loggedPanel);

@@ -27,6 +27,7 @@ public:
     void enterRoomByBet(Money bet, int moneyType, OwnedCallback<> onTopUp) override;
     void openMissions() override;
     void openCashIn() override;
+    void OnReconnect() override;
 
 protected:
     void AwakeView() override;
