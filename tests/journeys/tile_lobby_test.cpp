@@ -77,10 +77,18 @@ TEST_F(TileLobby, AVisitorIsRefusedLogsInKeepsTheSessionAndLogsOut)
     tapAndRest("ok");
     EXPECT_FALSE(loggedInUser());
 
+    // What is remembered is what was sent, whatever the field holds when the reply comes.
+    std::optional<sandbox::Call> held;
+    sandbox.game.scriptNext("lgi", 0, [&](const sandbox::Call& call) { held = call; });
     type("password", "secret01");
     tap("savePassword");
     tap("login");
+    wait(0.5);
+    type("password", "changed1");
+    ASSERT_TRUE(held);
+    sandbox.game.serve(*held);
     ASSERT_TRUE(waitFor("logout"));
+    EXPECT_EQ(services.secrets->read("password"), "secret01");
     wait(2);
     TopManager::DeleteAllMiniGame();
     EXPECT_FALSE(isShown("openLogin") || isShown("login"));
@@ -117,6 +125,7 @@ TEST_F(TileLobby, AVisitorIsRefusedLogsInKeepsTheSessionAndLogsOut)
     EXPECT_TRUE(isShown("openLogin"));
     EXPECT_FALSE(isShown("money") || isShown("newMailCount") || isShown("notice"));
     EXPECT_EQ(SessionStore::load(), "");
+    EXPECT_EQ(services.secrets->read("password"), "");
     tapAndRest("openLogin");
     EXPECT_EQ(textOf("userName"), "player01");
     EXPECT_EQ(static_cast<Control*>(driver.find("password"))->text(), "");
