@@ -5,6 +5,7 @@
 #include "hub/launcher/mini_game_view.h"
 #include "session/session_feature.h"
 #include "views/common/register_panels.h"
+#include "views/lobby/account/account_screens.h"
 #include "views/lobby/lobby_feature.h"
 #include "views/lobby/login/display_name_screens.h"
 #include "views/lobby/rooms/room_screens.h"
@@ -17,6 +18,7 @@ void registerFeatures()
     MiniGameView::registerScreen();
     registerLobby();
     registerDisplayNameScreens();
+    registerAccountScreens();
     registerRoomScreens();
     registerTaiXiu();
 }

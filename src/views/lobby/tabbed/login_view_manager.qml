@@ -42,7 +42,7 @@ LoginViewManager {
                 }
             }
             LoginViewLayout { objectName: "loginForm"; embedded: true; visible: false }
-            ViewBase { objectName: "registerForm"; anchors.centerIn: parent; visible: false }
+            RegisterViewLayout { objectName: "registerForm"; anchors.centerIn: parent; visible: false }
         }
         Label {
             objectName: "version"

@@ -1,0 +1,107 @@
+#include "views/lobby/account/register_view.h"
+
+#include "ui/dialog_manager.h"
+#include "ui/language_manager.h"
+
+namespace {
+
+const QString userNameOwner = "Tên đăng nhập";
+const QString passwordOwner = "Mật khẩu";
+
+QList<double> xOf(const QList<QQuickItem*>& items)
+{
+    QList<double> positions;
+    for (const QQuickItem* item : items)
+        positions.append(item->x());
+    return positions;
+}
+
+} // namespace
+
+void RegisterView::AwakeView()
+{
+    validators = credentialValidators(userNameTv, userNameOwner) +
+                 Validators{NonNullValidator(pwsdTv, passwordOwner), SpecialCharacterValidator(pwsdTv, passwordOwner),
+                            CompairValueComparator(pwsdTv, rePwsdTv, passwordOwner, "Mật khẩu nhập lại"),
+                            SizeValidator(pwsdTv, passwordOwner, 6, 32),
+                            NonNullValidator(captchaView->answerField(), "Captcha")};
+
+    // Each column waits just past its own edge of the view.
+    leftPos = xOf(leftButtons.all());
+    rightPos = xOf(rightButtons.all());
+    for (int i = 0; i < leftButtons.size(); ++i)
+        leftOutPos.append(-leftButtons[i]->width());
+    for (int i = 0; i < rightButtons.size(); ++i)
+        rightOutPos.append(parentWith);
+    for (int i = 0; i < leftButtons.size(); ++i)
+        leftButtons[i]->setX(leftOutPos[i]);
+    for (int i = 0; i < rightButtons.size(); ++i)
+        rightButtons[i]->setX(rightOutPos[i]);
+
+    btnRegister->onClick.add(this, &RegisterView::register_);
+    userNameTv->onSubmit.add(this, [this] { emit pwsdTv->focusRequested(); });
+    pwsdTv->onSubmit.add(this, [this] { emit rePwsdTv->focusRequested(); });
+    rePwsdTv->onSubmit.add(this, [this] { emit captchaView->answerField()->focusRequested(); });
+    captchaView->answerField()->onSubmit.add(this, &RegisterView::register_);
+}
+
+void RegisterView::Show(Action callback)
+{
+    for (InputField* field : {userNameTv.get(), pwsdTv.get(), rePwsdTv.get()})
+        field->setText({});
+    animateGroup(leftButtons.all(), leftPos, {});
+    animateGroup(rightButtons.all(), rightPos, std::move(callback));
+}
+
+void RegisterView::Hide(Action callback)
+{
+    animateGroup(leftButtons.all(), leftOutPos, {});
+    animateGroup(rightButtons.all(), rightOutPos, std::move(callback));
+}
+
+void RegisterView::animateGroup(const QList<QQuickItem*>& buttons, const QList<double>& positions, Action callback)
+{
+    for (QQuickItem* button : buttons)
+        tween::killAll(button);
+    animateMoveXGroup(buttons, positions, std::move(callback));
+}
+
+void RegisterView::register_()
+{
+    if (DialogManager::isLoading())
+        return;
+    if (!isFormValid()) {
+        captchaView->OnBtnResetCaptchaClicked();
+        return;
+    }
+    // The captcha has been answered; the next attempt gets a new one.
+    const QString answer = captchaView->answer().toLower();
+    const std::optional<Captcha> captcha = captchaView->spend();
+    if (!captcha)
+        return;
+    m_registered = {userNameTv->text().toLower(), pwsdTv->text().toLower()};
+    DialogManager::ShowLoading(true);
+    registerApi.send({.userName = m_registered.userName,
+                      .displayName = "",
+                      .userPassword = m_registered.userPassword,
+                      .captcha = answer,
+                      .token = captcha->token});
+}
+
+bool RegisterView::isFormValid()
+{
+    std::optional<QString> failure = firstFailure(validators);
+    if (!failure && userNameTv->text() == pwsdTv->text())
+        failure = LanguageManager::LoadKey("HOME_REGISTER_MATCH_USERNAME_PASSWOD");
+    const std::optional<Captcha>& captcha = captchaView->captcha();
+    if (!failure && !(captcha && captcha->validate(captchaView->answer())))
+        failure = "Captcha not be the same!";
+    if (failure)
+        DialogManager::ShowNotification(*failure);
+    return !failure;
+}
+
+void RegisterView::handleOkResponse(const OkResponse&)
+{
+    login.withAccount(m_registered.userName, m_registered.userPassword);
+}
