@@ -112,6 +112,8 @@ void CaptchaView::handleErrorMessage(const QString&, int, const ErrorMessage& er
 void CaptchaView::showFailure()
 {
     objFailed->setVisible(!m_captcha);
+    if (m_captcha)
+        DialogManager::ShowNotification(LanguageManager::LoadKey("CAPTCHA_NOT_RENEWED"));
     showState(false);
 }
 

@@ -11,8 +11,8 @@ const QString passwordOwner = "Mật khẩu";
 QList<double> xOf(const QList<QQuickItem*>& items)
 {
     QList<double> positions;
-    for (const QQuickItem* item : items)
-        positions.append(item->x());
+    for (QQuickItem* item : items)
+        positions.append(localPosition(item).x());
     return positions;
 }
 
@@ -26,17 +26,17 @@ void RegisterView::AwakeView()
                             SizeValidator(pwsdTv, passwordOwner, 6, 32),
                             NonNullValidator(captchaView->answerField(), "Captcha")};
 
-    // Each column waits just past its own edge of the view.
+    // Positions are of the centres, from the view's centre; each column waits just past its own edge.
     leftPos = xOf(leftButtons.all());
     rightPos = xOf(rightButtons.all());
+    for (QQuickItem* button : leftButtons.all())
+        leftOutPos.append(-(button->width() + parentWith) / 2);
+    for (QQuickItem* button : rightButtons.all())
+        rightOutPos.append((button->width() + parentWith) / 2);
     for (int i = 0; i < leftButtons.size(); ++i)
-        leftOutPos.append(-leftButtons[i]->width());
+        setLocalPosition(leftButtons[i], {leftOutPos[i], localPosition(leftButtons[i]).y()});
     for (int i = 0; i < rightButtons.size(); ++i)
-        rightOutPos.append(parentWith);
-    for (int i = 0; i < leftButtons.size(); ++i)
-        leftButtons[i]->setX(leftOutPos[i]);
-    for (int i = 0; i < rightButtons.size(); ++i)
-        rightButtons[i]->setX(rightOutPos[i]);
+        setLocalPosition(rightButtons[i], {rightOutPos[i], localPosition(rightButtons[i]).y()});
 
     btnRegister->onClick.add(this, &RegisterView::register_);
     userNameTv->onSubmit.add(this, [this] { emit pwsdTv->focusRequested(); });
