@@ -9,7 +9,7 @@ ChangePassView {
     Dimmer {}
     PopupFrame {
         width: 680
-        height: 520
+        height: 460
         title: Lang.t("PASSWORD_TITLE")
 
         Column {

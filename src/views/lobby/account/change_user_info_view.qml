@@ -46,7 +46,16 @@ ChangeUserInfoView {
             width: parent.width
             height: 36
 
+            Label {
+                anchors.fill: parent
+                visible: !help.visible
+                text: Lang.t("SECURITY_PHONE_NONE")
+                size: Theme.textSmall
+                color: Theme.muted
+                align: Text.AlignHCenter
+            }
             Item {
+                id: help
                 objectName: "securityPhoneHelp"
                 anchors.fill: parent
 

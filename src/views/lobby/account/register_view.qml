@@ -14,6 +14,17 @@ RegisterView {
     width: 712
     height: 3 * Theme.touch + 2 * Theme.gap
 
+    Label {
+        y: -96
+        width: parent.width
+        height: 72
+        text: Lang.t("REGISTER_HINT")
+        size: Theme.textSmall
+        color: Theme.muted
+        wrap: true
+        fit: true
+        align: Text.AlignHCenter
+    }
     Item {
         objectName: "registerLeft0"
         width: root.column
