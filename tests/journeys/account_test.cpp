@@ -187,6 +187,35 @@ TEST_F(Account, EachFormStopsAtItsFirstFailingRule)
     EXPECT_FALSE(DialogManager::isLoading());
 }
 
+TEST_F(Account, TheTabbedFormChecksEverythingBeforeItSends)
+{
+    settings["lobby"] = "tabbed";
+    startConnected();
+    tapAndRest("openLogin");
+    tapAndRest("showRegisterForm");
+    struct Case {
+        QString userName, password, retyped, answer, message;
+    };
+    const Case cases[] = {
+        {"", "", "", "", "Tên đăng nhập cannot be empty"},
+        {"owlnight77", "secret99", "secret98", "", "Mật khẩu and Mật khẩu nhập lại must be equal"},
+        {"owlnight77", "secret99", "secret99", "  ", "Captcha cannot be empty"},
+        {"owlnight77", "owlnight77", "owlnight77", "?", "The user name and the password must differ."},
+        {"owlnight77", "secret99", "secret99", "?lower", "Captcha not be the same!"},
+    };
+    int captchas = sandbox.game.requestCount("lgi", 6);
+    for (const Case& each : cases) {
+        fillRegistration(each.userName, each.password, each.retyped);
+        const QString shown = textOf("captchaText");
+        type("captchaAnswer", each.answer == "?" ? shown : each.answer == "?lower" ? shown.toLower() : each.answer);
+        tapAndRest("register");
+        EXPECT_TRUE(sees(each.message)) << each.message.toStdString();
+        EXPECT_EQ(sandbox.game.requestCount("lgi", 6), ++captchas);
+        wait(2);
+    }
+    EXPECT_EQ(sandbox.game.requestCount("lgi", 2), 0);
+}
+
 TEST_F(Account, ANewPasswordIsRememberedAndLogsIn)
 {
     services.secrets->write("password", sandbox::Accounts::readyPassword);

@@ -54,7 +54,7 @@ void CaptchaView::OnBtnResetCaptchaClicked()
     m_download = start(GetCaptcha());
 }
 
-std::optional<Captcha> CaptchaView::spend()
+std::optional<AnsweredCaptcha> CaptchaView::spend()
 {
     if (!m_captcha) {
         DialogManager::ShowNotification(LanguageManager::LoadKey("CAPTCHA_WAIT"));
@@ -62,7 +62,7 @@ std::optional<Captcha> CaptchaView::spend()
             OnBtnResetCaptchaClicked();
         return std::nullopt;
     }
-    const std::optional<Captcha> answered = std::exchange(m_captcha, std::nullopt);
+    const AnsweredCaptcha answered{answer(), std::exchange(m_captcha, std::nullopt)->token};
     OnBtnResetCaptchaClicked();
     return answered;
 }

@@ -9,6 +9,12 @@
 #include "ui/view_base.h"
 #include "ui/widgets/ui_button.h"
 
+// What goes into the request that a captcha guards.
+struct AnsweredCaptcha {
+    QString answer; // trimmed
+    QString token;
+};
+
 // It fetches a captcha each time it becomes active. A failed fetch keeps the captcha that it had, and says so.
 class CaptchaView : public ViewBase {
     Q_OBJECT
@@ -26,9 +32,9 @@ public:
     QString answer() const { return tbCaptcha->text().trimmed(); }
     InputField* answerField() const { return tbCaptcha; }
 
-    // Hands over the captcha on show, which is answered now, and asks for the next one. With none on show it asks for
-    // one, tells the player to wait for it, and hands over nothing.
-    std::optional<Captcha> spend();
+    // Hands over the answer to the captcha on show, which is used up now, and asks for the next one. With none on show
+    // it asks for one, tells the player to wait for it, and hands over nothing.
+    std::optional<AnsweredCaptcha> spend();
 
     // The failure of a captcha over the connection is shown here, not in a dialog.
     void handleErrorMessage(const QString& code, int type, const ErrorMessage& errorMessage) override;

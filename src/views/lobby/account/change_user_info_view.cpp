@@ -95,12 +95,11 @@ void ChangeUserInfoView::OnBtnChangePhoneClicked()
         showInDialog(*failure);
         return;
     }
-    const QString answer = captchaView->answer();
-    const std::optional<Captcha> captcha = captchaView->spend();
+    const std::optional<AnsweredCaptcha> captcha = captchaView->spend();
     if (!captcha)
         return;
     DialogManager::ShowLoading(true);
-    changePhoneApi.sendRequest(txtPhone->text().trimmed(), txtOTP->text().trimmed(), answer, captcha->token,
+    changePhoneApi.sendRequest(txtPhone->text().trimmed(), txtOTP->text().trimmed(), captcha->answer, captcha->token,
                                countryPicker->phoneCode());
 }
 

@@ -46,15 +46,14 @@ void LobbyRegisterView::OnBtnRegisterClicked()
         DialogManager::ShowNotification("Account and password must not be equal");
         return;
     }
-    const QString answer = captchaView->answer();
-    const std::optional<Captcha> captcha = captchaView->spend();
+    const std::optional<AnsweredCaptcha> captcha = captchaView->spend();
     if (!captcha)
         return;
     DialogManager::ShowLoading(true);
     registerApi.send({.userName = userNameTv->text().toLower(),
                       .displayName = "",
                       .userPassword = pwsdTv->text().toLower(),
-                      .captcha = answer,
+                      .captcha = captcha->answer,
                       .token = captcha->token});
 }
 

@@ -75,8 +75,7 @@ void RegisterView::register_()
         return;
     }
     // The captcha has been answered; the next attempt gets a new one.
-    const QString answer = captchaView->answer().toLower();
-    const std::optional<Captcha> captcha = captchaView->spend();
+    const std::optional<AnsweredCaptcha> captcha = captchaView->spend();
     if (!captcha)
         return;
     m_registered = {userNameTv->text().toLower(), pwsdTv->text().toLower()};
@@ -84,7 +83,7 @@ void RegisterView::register_()
     registerApi.send({.userName = m_registered.userName,
                       .displayName = "",
                       .userPassword = m_registered.userPassword,
-                      .captcha = answer,
+                      .captcha = captcha->answer.toLower(),
                       .token = captcha->token});
 }
 
