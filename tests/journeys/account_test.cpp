@@ -1,3 +1,4 @@
+#include "config/client_configs.h"
 #include "config/server_configs.h"
 #include "engine/stage.h"
 #include "hub/screen_names.h"
@@ -214,6 +215,19 @@ TEST_F(Account, TheTabbedFormChecksEverythingBeforeItSends)
         wait(2);
     }
     EXPECT_EQ(sandbox.game.requestCount("lgi", 2), 0);
+}
+
+TEST_F(Account, TheRegistrationPageCallsTheHotlineAndOpensTheGroup)
+{
+    startConnected();
+    tapAndRest("openRegister");
+    for (const QString hotline : {"0 23.555.0100", ""}) {
+        clientConfigs().Hotline = hotline;
+        tapAndRest("registerHotline");
+    }
+    tapAndRest("registerFanpage");
+    EXPECT_EQ(device->openedUrls.mid(device->openedUrls.size() - 3),
+              (QStringList{"tel:+855235550100", "tel:+855", serverConfigs().WebConfig->fbGroup}));
 }
 
 TEST_F(Account, ANewPasswordIsRememberedAndLogsIn)
