@@ -230,6 +230,31 @@ TEST_F(Account, TheRegistrationPageCallsTheHotlineAndOpensTheGroup)
               (QStringList{"tel:+855235550100", "tel:+855", serverConfigs().WebConfig->fbGroup}));
 }
 
+TEST_F(Account, ThePopupLeadsToOtherScreensOnlyWhenThereAreAny)
+{
+    startLoggedIn();
+    tapAndRest("openProfile");
+    EXPECT_FALSE(isShown("personalVip"));
+    tapAndRest("securityTab");
+    EXPECT_FALSE(isShown("securityOtp"));
+    tapAndRest("close");
+
+    QStringList opened;
+    registerExtras = [&opened] {
+        for (const QString name : {ScreenName::otp, ScreenName::vip})
+            Screens::add(name, [&opened, name](const std::any&) { opened.append(name); });
+    };
+    startLoggedIn();
+    tapAndRest("openProfile");
+    tapAndRest("personalVip");
+    EXPECT_FALSE(isShown("personalTab"));
+    Screens::open(ScreenName::changePhone);
+    wait(1);
+    EXPECT_TRUE(isShown("securityPhoneNumber"));
+    tapAndRest("securityOtp");
+    EXPECT_EQ(opened, (QStringList{ScreenName::vip, ScreenName::otp}));
+}
+
 TEST_F(Account, ANewPasswordIsRememberedAndLogsIn)
 {
     services.secrets->write("password", sandbox::Accounts::readyPassword);

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int shortestPassword = 6;
+constexpr int longestPassword = 32;
 const QString userNameOwner = "Tên đăng nhập";
 const QString passwordOwner = "Mật khẩu";
 
@@ -23,7 +25,7 @@ void RegisterView::AwakeView()
     validators = credentialValidators(userNameTv, userNameOwner) +
                  Validators{NonNullValidator(pwsdTv, passwordOwner), SpecialCharacterValidator(pwsdTv, passwordOwner),
                             CompairValueComparator(pwsdTv, rePwsdTv, passwordOwner, "Mật khẩu nhập lại"),
-                            SizeValidator(pwsdTv, passwordOwner, 6, 32),
+                            SizeValidator(pwsdTv, passwordOwner, shortestPassword, longestPassword),
                             NonNullValidator(captchaView->answerField(), "Captcha")};
 
     // Positions are of the centres, from the view's centre; each column waits just past its own edge.
