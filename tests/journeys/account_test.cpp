@@ -215,6 +215,16 @@ TEST_F(Account, TheTabbedFormChecksEverythingBeforeItSends)
         wait(2);
     }
     EXPECT_EQ(sandbox.game.requestCount("lgi", 2), 0);
+
+    // The server refuses a name that is taken; the form keeps it, with a captcha that can still be answered.
+    fillRegistration("player01", "secret99", "secret99");
+    type("captchaAnswer", textOf("captchaText"));
+    tapAndRest("register");
+    EXPECT_TRUE(sees("This user name is taken"));
+    tapAndRest("ok");
+    EXPECT_EQ(fieldText("registerUserName"), "player01");
+    EXPECT_EQ(sandbox.game.requestCount("lgi", 6), captchas + 1);
+    EXPECT_FALSE(loggedInUser());
 }
 
 TEST_F(Account, TheRegistrationPageCallsTheHotlineAndOpensTheGroup)
