@@ -22,6 +22,9 @@ TaiXiuService::TaiXiuService(Sandbox& sandbox) : Service(sandbox), m_jackpot(sma
     sandbox.game.onPlayer<TXM3_Request>("txm", 3, std::bind_front(&TaiXiuService::bet, this));
     sandbox.game.on<EmptyRequest>("txm", 7,
                                   [this](const Call& call, EmptyRequest) { call.reply(room(TXMRoomId::Kim).rounds); });
+    sandbox.game.on<TXM20_Request>("txm", 20, [this](const Call& call, const TXM20_Request& request) {
+        call.reply(m_streakLists.list(request.tag, request.type));
+    });
 
     // So that the strip, the details and the graphs have something to show from the start.
     for (int i = 0; i < roundsPlayedBefore; ++i, ++m_round) {
@@ -104,8 +107,10 @@ PlayedRound TaiXiuService::play(TaiXiuRoom& room)
                       .moneyType = room.moneyType,
                       .results = dice,
                       .plays = room.settle(dice)};
-    if (room.moneyType == MoneyType::Main)
+    if (room.moneyType == MoneyType::Main) {
         updateJackpot(room, round.plays);
+        m_streakLists.record(round, sandbox.time.unixTime());
+    }
     for (const Play& each : round.plays) {
         if (each.userId.isEmpty() || each.stake() == each.refund)
             continue;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sandbox/services/tai_xiu_room.h"
+#include "sandbox/services/tai_xiu_streaks.h"
 
 namespace sandbox {
 
@@ -63,6 +64,7 @@ private:
     Money m_jackpot;
     int m_run = 0;
     QHash<QString, Streak> m_streaks; // by user id
+    TaiXiuStreaks m_streakLists;      // of the main room
 };
 
 } // namespace sandbox
