@@ -27,7 +27,7 @@ private:
     Ref<TaiXiuGraph> graphTotal{this, "sequence"};
     Ref<TaiXiuGraph> graphTotalBigSmall{this, "road"};
     Ref<TaiXiuGraph> graphTotalPoint{this, "totals"};
-    Refs<TaiXiuGraph> graphDices{this, "die"};
+    Refs<TaiXiuGraph> graphDices{this, "dieLine"};
     Refs<Toggle> lstCheckbox{this, "dieToggle"};
     Ref<> objLoading{this, "graphLoading"};
     TXMHistoryApi txmHistoryApi{this, &TaiXiuGraphsView::TXMHistoryResponse};

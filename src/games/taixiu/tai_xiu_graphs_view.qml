@@ -138,7 +138,7 @@ TaiXiuGraphsView {
                 LineGraph {
                     required property int index
 
-                    objectName: "die" + index
+                    objectName: "dieLine" + index
                     anchors { fill: parent; margins: Theme.gap; topMargin: 40 }
                     markBySide: false
                     lineColor: root.dieColors[index]

@@ -2,6 +2,7 @@
 #include "views/common/tables/columns.h"
 
 #include "core/string_class.h"
+#include "engine/clock.h"
 #include "views/common/rankings/medals.h"
 
 namespace {
@@ -52,7 +53,7 @@ void TaiXiuTopStreak::AwakeView()
 void TaiXiuTopStreak::ShowTopStreak(int type)
 {
     // Built at each opening, so that a popup opened after midnight offers the new day.
-    lstTimeString = TaiXiuStreaks::periods(QDate::currentDate());
+    lstTimeString = TaiXiuStreaks::periods(Clock::Instance().dateTime().date());
     for (int i = 0; i < lstTimer.size(); ++i)
         lstTimer[i]->setText(lstTimeString.value(i).title);
     setType(type);

@@ -1,0 +1,152 @@
+#include "config/client_configs.h"
+#include "journeys/tai_xiu_journey.h"
+#include "network/jps.h"
+
+namespace {
+
+struct TaiXiuPopups : TaiXiuJourney {
+    // Plays one round with a bet on big, which the dice make win.
+    void playAWinningRound(Money amount)
+    {
+        bet("betBig", amount);
+        table.placeBotBet(TXMRoomId::Kim, TXMSide::Small, amount);
+        table.nextDice = {6, 6, 5};
+        waitForStep(TXMState::Pay);
+        wait(11);
+    }
+};
+
+TEST_F(TaiXiuPopups, TheRoundDetailStepsThroughTheStripAndKeepsWhatItSaw)
+{
+    sitDown();
+    tap("round15");
+    wait(0.5);
+    const QString newest = textOf("roundTitle");
+    EXPECT_EQ(sandbox.game.lastRequest("his", 2),
+              QString(R"({"userId":"1001","gameId":"TXM","roundId":"%1","moneyType":0})").arg(newest.mid(1)));
+    EXPECT_GE(textsOf("firstPlayer").size() + textsOf("secondPlayer").size(), 5);
+    tap("nextRound");
+    EXPECT_EQ(textOf("roundTitle"), newest) << "there is no newer round";
+    shot("taixiu_round_detail");
+
+    std::optional<sandbox::Call> held;
+    sandbox.game.scriptNext("his", 2, [&](const sandbox::Call& call) { held = call; });
+    tap("previousRound");
+    tap("previousRound");
+    wait(0.5);
+    EXPECT_EQ(sandbox.game.requestCount("his", 2), 2) << "one at a time";
+    ASSERT_TRUE(held);
+    sandbox.game.serve(*held);
+    wait(0.5);
+    EXPECT_NE(textOf("roundTitle"), newest);
+    tap("nextRound");
+    wait(0.5);
+    EXPECT_EQ(textOf("roundTitle"), newest);
+    EXPECT_EQ(sandbox.game.requestCount("his", 2), 2) << "a round seen before comes from the cache";
+
+    sandbox.game.failNext("his", 2, 1, "Try later");
+    tap("previousRound");
+    tap("previousRound");
+    wait(0.5);
+    EXPECT_TRUE(sees("Try later"));
+    tap("ok");
+    wait(0.5);
+    EXPECT_FALSE(isShown("listLoading")) << "a failure takes the spinner away";
+    tap("previousRound");
+    wait(0.5);
+    EXPECT_EQ(sandbox.game.requestCount("his", 2), 4) << "and unlocks the arrows";
+}
+
+TEST_F(TaiXiuPopups, HistoryGraphsAndTopListsInBothLanguages)
+{
+    for (const char* code : {"en", "ca"}) {
+        language = code;
+        sitDown();
+        playAWinningRound(5'000);
+
+        tap("tableHistory");
+        wait(0.5);
+        EXPECT_EQ(sandbox.game.lastRequest("his", 0), R"({"userId":"1001","gameId":"TXM","moneyType":0})");
+        EXPECT_EQ(textsOf("won").value(0), "10.000")
+            << textsOf("won").join(",").toStdString() << textsOf("bet").join(",").toStdString();
+        shot(QString("taixiu_history_") + code);
+        tap("close");
+        wait(0.5);
+
+        tap("tableGraphs");
+        ASSERT_TRUE(waitFor("dieToggle1"));
+        wait(0.5);
+        EXPECT_TRUE(textOf("graphTitle").endsWith("17(6-6-5)")) << textOf("graphTitle").toStdString();
+        tap("dieToggle1");
+        EXPECT_FALSE(isShown("dieLine1"));
+        EXPECT_TRUE(isShown("dieLine0") && isShown("dieLine2"));
+        shot(QString("taixiu_graphs_") + code);
+        tap("dieToggle1");
+        tap("close");
+        wait(0.5);
+
+        tap("tableTop");
+        wait(0.5);
+        EXPECT_GE(textsOf("player").size(), 5);
+        tap("tab1");
+        wait(0.5);
+        EXPECT_GE(textsOf("jackpot").size(), 1);
+        shot(QString("taixiu_top_") + code);
+        tap("close");
+        wait(0.5);
+
+        tap("winStreak");
+        wait(0.5);
+        EXPECT_TRUE(sandbox.game.lastRequest("txm", 20).endsWith(R"(1","roomId":696969,"type":0})"));
+        tap("streakLosses");
+        wait(0.5);
+        EXPECT_TRUE(sandbox.game.lastRequest("txm", 20).endsWith(R"("type":1})"));
+        tap("period");
+        tap("periodChoice1");
+        wait(0.5);
+        EXPECT_TRUE(sandbox.game.lastRequest("txm", 20).contains(R"(0","roomId")")) << "the morning";
+        shot(QString("taixiu_streaks_") + code);
+        tap("close");
+        wait(0.5);
+    }
+}
+
+TEST_F(TaiXiuPopups, WinningTheJackpotAndSharingItOnce)
+{
+    sitDown();
+    table.isJackpotDue = true;
+    bet("betBig", 50'000);
+    table.placeBotBet(TXMRoomId::Kim, TXMSide::Small, 50'000);
+    table.nextDice = {6, 6, 5};
+    waitForStep(TXMState::Pay);
+    ASSERT_TRUE(waitFor("confirmShare", 5));
+    const Money jackpot = clientConfigs().User->money(); // the win is in the stored balance already
+    wait(0.5);
+    shot("taixiu_share");
+    tap("confirmShare");
+    tap("confirmShare");
+    wait(1);
+    EXPECT_EQ(sandbox.game.requestCount("jps", 11), 1);
+    EXPECT_TRUE(sees("has been shared"));
+    EXPECT_LT(account().user.m, jackpot);
+}
+
+TEST_F(TaiXiuPopups, AShareThatIsRefusedCanBeSentAgain)
+{
+    sitDown();
+    server().push("jps", 1, JPS1_Push{"1001", "LuckyFox", 800, 0, "jp1", 3});
+    ASSERT_TRUE(waitFor("confirmShare", 5));
+    EXPECT_TRUE(textOf("shareMoney").contains("800")) << "no more than was won";
+    tap("confirmShare");
+    wait(0.5);
+    EXPECT_EQ(sandbox.game.requestCount("jps", 11), 1);
+    EXPECT_EQ(sandbox.game.lastRequest("jps", 11), R"({"money":800,"count":1,"tag":"jp1"})");
+    EXPECT_TRUE(sees("no jackpot to share")) << log().right(2500).toStdString();
+    tap("ok");
+    wait(0.5);
+    tap("confirmShare");
+    wait(0.5);
+    EXPECT_EQ(sandbox.game.requestCount("jps", 11), 2) << log().right(2500).toStdString();
+}
+
+} // namespace
