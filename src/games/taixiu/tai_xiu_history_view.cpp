@@ -37,7 +37,7 @@ Cell resultCell(const HIS0_Response& round, int)
     for (const int value : round.results)
         faces.append(QString::number(value));
     const qint64 sum = dice::sum(round.results);
-    return {.text = "{0}\n{1}  <b>{2}</b>",
+    return {.text = "{0}\n{1}&nbsp; <b>{2}</b>",
             .values = {sideText(sum >= TXMSide::leastBigSum), faces.join(u'-'), QString::number(sum)}};
 }
 

@@ -67,6 +67,7 @@ void TaiXiuTopStreak::setType(int type)
     (currentType == wins ? tgDayThang : tgDayThua)->setOn(true);
     StreakTitle->setText(LanguageManager::LoadKey(currentType == wins ? "TX_WIN_STREAK" : "TX_LOSE_STREAK"));
     objTheLe->setVisible(false);
+    StreakTitle->setVisible(true);
     table->setVisible(true);
 }
 
@@ -82,6 +83,7 @@ void TaiXiuTopStreak::OnBtnTheLeClicked()
 {
     tgTheLe->setOn(true);
     objTheLe->setVisible(true);
+    StreakTitle->setVisible(false);
     table->setVisible(false);
     popupSelectTime->setVisible(false);
 }

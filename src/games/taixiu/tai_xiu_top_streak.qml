@@ -37,7 +37,7 @@ TaiXiuTopStreak {
             anchors { fill: parent; topMargin: Theme.touch + Theme.gap }
             visible: false
 
-            Label { anchors { fill: parent; margins: Theme.margin } wrap: true; size: Theme.textBody; text: Lang.t("TX_STREAK_RULES_TEXT") }
+            Label { x: Theme.margin; y: Theme.margin; width: parent.width - 2 * Theme.margin; wrap: true; size: Theme.textBody; text: Lang.t("TX_STREAK_RULES_TEXT") }
         }
         Panel {
             objectName: "periodPicker"
