@@ -67,6 +67,9 @@ TEST_F(TaiXiuPopups, HistoryGraphsAndTopListsInBothLanguages)
         tap("tableHistory");
         wait(0.5);
         EXPECT_EQ(sandbox.game.lastRequest("his", 0), R"({"userId":"1001","gameId":"TXM","moneyType":0})");
+        tap("round");
+        EXPECT_TRUE(!device->clipboard.isEmpty() && textsOf("round").contains("#" + device->clipboard))
+            << "a round id is copied when pressed";
         EXPECT_EQ(textsOf("won").value(0), "10.000")
             << textsOf("won").join(",").toStdString() << textsOf("bet").join(",").toStdString();
         shot(QString("taixiu_history_") + code);
