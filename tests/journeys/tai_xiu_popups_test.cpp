@@ -134,22 +134,28 @@ TEST_F(TaiXiuPopups, WinningTheJackpotAndSharingItOnce)
     EXPECT_LT(account().user.m, jackpot);
 }
 
-TEST_F(TaiXiuPopups, AShareThatIsRefusedCanBeSentAgain)
+TEST_F(TaiXiuPopups, TheSlidersChooseTheShareAndARefusedOneCanBeSentAgain)
 {
     sitDown();
-    server().push("jps", 1, JPS1_Push{"1001", "LuckyFox", 800, 0, "jp1", 3});
+    server().push("jps", 1, JPS1_Push{"1001", "LuckyFox", 12'345'678, 0, "jp1", 57});
     ASSERT_TRUE(waitFor("confirmShare", 5));
-    EXPECT_TRUE(textOf("shareMoney").contains("800")) << "no more than was won";
+    wait(0.5);
+    EXPECT_TRUE(textOf("shareCount").endsWith(": 5")) << textOf("shareCount").toStdString();
+    EXPECT_TRUE(textOf("shareMoney").contains("1.234.000"));
+    drag("shareMoneySlider", 1000, 0);
+    drag("shareCountSlider", -1000, 0);
+    EXPECT_TRUE(textOf("shareMoney").contains("12.345.000")) << "a whole number of thousands";
+    EXPECT_TRUE(textOf("shareCount").endsWith(": 1"));
+
     tap("confirmShare");
     wait(0.5);
-    EXPECT_EQ(sandbox.game.requestCount("jps", 11), 1);
-    EXPECT_EQ(sandbox.game.lastRequest("jps", 11), R"({"money":800,"count":1,"tag":"jp1"})");
-    EXPECT_TRUE(sees("no jackpot to share")) << log().right(2500).toStdString();
+    EXPECT_EQ(sandbox.game.lastRequest("jps", 11), R"({"money":12345000,"count":1,"tag":"jp1"})");
+    EXPECT_TRUE(sees("no jackpot to share"));
     tap("ok");
     wait(0.5);
     tap("confirmShare");
     wait(0.5);
-    EXPECT_EQ(sandbox.game.requestCount("jps", 11), 2) << log().right(2500).toStdString();
+    EXPECT_EQ(sandbox.game.requestCount("jps", 11), 2) << "a refusal unlocks the button";
 }
 
 } // namespace
