@@ -7,7 +7,7 @@
 #include <optional>
 
 struct RoundDetail {
-    QString roundId;
+    QString roundId;     // the reply's, or the one asked for when the service's reply has none
     QStringList outcome; // the pictures of the result: dice, cards
     QString score;       // what the result counts, such as the sum of the dice
     bool firstSideWon = false;

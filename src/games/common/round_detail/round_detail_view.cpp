@@ -41,8 +41,10 @@ RoundDetailView::RoundDetailView() : scrollHistory(this, "bets", betColumns()) {
 
 void RoundDetailView::AwakeView()
 {
-    btnPrevious->onClick.add(this, [this] { OnBtnNavigationClicked(-1); });
-    btnNext->onClick.add(this, [this] { OnBtnNavigationClicked(1); });
+    if (btnPrevious)
+        btnPrevious->onClick.add(this, [this] { OnBtnNavigationClicked(-1); });
+    if (btnNext)
+        btnNext->onClick.add(this, [this] { OnBtnNavigationClicked(1); });
 }
 
 void RoundDetailView::ShowRound(const RoundDetailRequest& request)

@@ -42,8 +42,9 @@ private:
     Ref<Label> txtTotalBetSmall{this, "secondStaked"};
     Ref<Label> txtTotalRefundSmall{this, "secondRefunded"};
     Ref<Label> lblBestWin{this, "bestWin"};
-    Ref<UIButton> btnPrevious{this, "previousRound"};
-    Ref<UIButton> btnNext{this, "nextRound"};
+    // A game whose detail does not step leaves them out.
+    OptionalRef<UIButton> btnPrevious{this, "previousRound"};
+    OptionalRef<UIButton> btnNext{this, "nextRound"};
     Table<round_detail::BetPair> scrollHistory;
 
     RoundDetailRequest m_request;
