@@ -56,8 +56,8 @@ void PlayLog::record(PlayedRound round)
             continue;
         Winner& total = log.totals[play.displayName];
         total = {play.displayName, total.amount + play.win, round.time};
-        if (play.isJackpot)
-            prependWithin(log.jackpots, {play.displayName, play.win, round.time}, rankingLength);
+        if (play.jackpot > 0)
+            prependWithin(log.jackpots, {play.displayName, play.jackpot, round.time}, rankingLength);
     }
 }
 

@@ -17,7 +17,7 @@ struct Play {
     QList<MyBet> bets;
     Money win{};
     Money refund{};
-    bool isJackpot{};
+    Money jackpot{}; // a jackpot that the play won besides its win
     bool isDealer{};
     std::optional<BuySlot> buySlot;
 

@@ -27,7 +27,7 @@ QList<QJsonValue> historyRows(const PlayLog& log, const WebCall& call, const Acc
                                 {"bet", play.stake()},
                                 {"win_money", play.win},
                                 {"win", play.win},
-                                {"is_jp", play.isJackpot}});
+                                {"is_jp", play.jackpot > 0}});
     }
     return rows;
 }

@@ -132,7 +132,7 @@ void TaiXiuService::updateJackpot(const TaiXiuRoom& room, QList<Play>& plays)
     const auto winner = std::ranges::max_element(plays, {}, &Play::win);
     if ((m_run == jackpotRun || isJackpotDue) && winner != plays.end() && winner->win > 0) {
         isJackpotDue = false;
-        winner->isJackpot = true;
+        winner->jackpot = m_jackpot;
         if (Account* account = sandbox.accounts.byUserId(winner->userId))
             account->user.m += m_jackpot;
         onJackpotWon.fire(*winner, std::exchange(m_jackpot, smallestJackpot));
