@@ -136,16 +136,18 @@ TEST_F(TaiXiuPopups, WinningTheJackpotAndSharingItOnce)
 
 TEST_F(TaiXiuPopups, TheSlidersChooseTheShareAndARefusedOneCanBeSentAgain)
 {
+    language = "ca";
     sitDown();
     server().push("jps", 1, JPS1_Push{"1001", "LuckyFox", 12'345'678, 0, "jp1", 57});
     ASSERT_TRUE(waitFor("confirmShare", 5));
     wait(0.5);
-    EXPECT_TRUE(textOf("shareCount").endsWith(": 5")) << textOf("shareCount").toStdString();
+    EXPECT_TRUE(textOf("shareCount").endsWith(" 5")) << textOf("shareCount").toStdString();
     EXPECT_TRUE(textOf("shareMoney").contains("1.234.000"));
     drag("shareMoneySlider", 1000, 0);
     drag("shareCountSlider", -1000, 0);
     EXPECT_TRUE(textOf("shareMoney").contains("12.345.000")) << "a whole number of thousands";
-    EXPECT_TRUE(textOf("shareCount").endsWith(": 1"));
+    EXPECT_TRUE(textOf("shareCount").endsWith(" 1"));
+    shot("taixiu_share_ca");
 
     tap("confirmShare");
     wait(0.5);
