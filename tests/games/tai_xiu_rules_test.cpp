@@ -93,3 +93,15 @@ TEST(RoundDetail, SidesSumsNeighboursAndNames)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TaiXiuRecords, AStormIsThreeEqualDice)
+{
+    const std::pair<QList<int>, bool> cases[] = {
+        {{}, false}, {{4, 4}, false}, {{4, 4, 4, 4}, false}, {{4, 4, 5}, false}, {{4, 4, 4}, true}};
+    for (const auto& [dice, isStorm] : cases)
+        EXPECT_EQ(TXM5_Push{.result = dice}.IsStorm(), isStorm) << dice.size();
+}
+
+} // namespace
