@@ -204,6 +204,10 @@ TEST_F(TaiXiu, AnotherPlayersJackpotAndItsShare)
     wait(2);
     EXPECT_TRUE(sees("has shared 5.000 Gem") && !isShown("potValue"));
     EXPECT_EQ(label("tableBalance"), "12.455.000");
+
+    server().push("jps", 1, JPS1_Push{"7", QString(40, u'W') + "🎲", 1});
+    wait(0.5);
+    EXPECT_EQ(label("potReceiver"), QString(32, u'W') + "…") << "a long name is cut";
 }
 
 TEST_F(TaiXiu, TheFeltDragsTheWindowAndAStakeFliesToItsSide)

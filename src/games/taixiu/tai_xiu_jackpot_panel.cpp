@@ -1,6 +1,7 @@
 #include "games/taixiu/tai_xiu_jackpot_panel.h"
 
 #include "core/string_class.h"
+#include "views/common/chat/chat_text.h"
 
 void TaiXiuJackpotPanel::showEvent(const JackpotEvent& event)
 {
@@ -21,7 +22,7 @@ Routine TaiXiuJackpotPanel::celebrate(QString winner, Money amount)
     tween::killAll(groupPot);
     groupPot->setOpacity(0);
     potValue->setText("0");
-    potReceiver->setText(winner);
+    potReceiver->setText(ChatText::bounded(winner, ChatText::maxNameLength));
     objPotEffect->setVisible(true);
     co_await seconds(0.3);
 
