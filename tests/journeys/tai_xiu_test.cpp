@@ -70,6 +70,8 @@ TEST_F(TaiXiu, AWholeRoundByTaps)
     wait(3);
     drag("bowl", 130, -60);
     EXPECT_EQ(offsetOf(driver.find("bowl")), QPointF(130, 60));
+    drag("bowl", 2000, 0);
+    EXPECT_EQ(offsetOf(driver.find("bowl")).x(), 380) << "it stays on the felt";
     EXPECT_EQ(dice(), "455");
     EXPECT_FALSE(isShown("diceSum"));
     shot("taixiu_4_bowl");

@@ -8,6 +8,8 @@ constexpr double shakeStrength = 30;
 constexpr int shakesPerSecond = 30;
 constexpr double liftHeight = 250;
 constexpr double liftTime = 1;
+// As far as it may be dragged from the dice, so that it stays on the felt.
+constexpr QPointF dragReach{380, 200};
 } // namespace
 
 void TaiXiuBowl::cover()
@@ -49,5 +51,7 @@ void TaiXiuBowl::OnBeginDrag(const Pointer&)
 
 void TaiXiuBowl::OnDrag(const Pointer& pointer)
 {
-    setOffset(this, m_offsetAtDragStart + pointer.position - pointer.pressPosition);
+    const QPointF wanted = m_offsetAtDragStart + pointer.position - pointer.pressPosition;
+    setOffset(this, {std::clamp(wanted.x(), -dragReach.x(), dragReach.x()),
+                     std::clamp(wanted.y(), -dragReach.y(), dragReach.y())});
 }
