@@ -69,4 +69,6 @@ Item {
     Label { objectName: "bestWin"; y: 156; width: parent.width; size: Theme.textSmall; align: Text.AlignHCenter; visible: false }
 
     DataTableLayout { objectName: "bets"; anchors { fill: parent; topMargin: 190 } }
+    // The columns of both sides are as wide, so this parts them.
+    Rectangle { x: parent.width / 2 - 1; y: 190; width: 2; height: parent.height - y; color: Theme.goldLine }
 }
