@@ -26,41 +26,38 @@ void TaiXiuStreaks::record(const PlayedRound& round, qint64 unixTime)
             continue;
         Run& run = runs[play.userId.isEmpty() ? play.displayName : play.userId];
         run.displayName = play.displayName;
-        if (play.win > 0) {
-            run.losses = 0;
-            run.stakedLosing = 0;
-            ++run.wins;
-            run.stakedWinning += staked;
-            if (run.wins > run.bestWins)
-                run.bestWins = run.wins, run.bestWinsStake = run.stakedWinning;
-        } else {
-            run.wins = 0;
-            run.stakedWinning = 0;
-            ++run.losses;
-            run.stakedLosing += staked;
-            if (run.losses > run.bestLosses)
-                run.bestLosses = run.losses, run.bestLossesStake = run.stakedLosing;
-        }
+        (play.win > 0 ? run.losses : run.wins).end();
+        (play.win > 0 ? run.wins : run.losses).extend(staked);
     }
+}
+
+void TaiXiuStreaks::Streak::extend(Money stake)
+{
+    ++length;
+    staked += stake;
+    if (length > best)
+        best = length, bestStaked = staked;
 }
 
 QList<TXM20_Response> TaiXiuStreaks::list(const QString& tag, int type) const
 {
     QList<TXM20_Response> rows;
-    for (auto each = m_runs.value(tag).cbegin(); each != m_runs.value(tag).cend(); ++each) {
+    const QHash<QString, Run> runs = m_runs.value(tag);
+    for (auto each = runs.cbegin(); each != runs.cend(); ++each) {
         const Run& run = each.value();
-        if ((type == 0 ? run.bestWins : run.bestLosses) > 0) {
+        if ((type == 0 ? run.wins : run.losses).best > 0) {
             rows.append({.tag = tag,
                          .type = type,
                          .userId = each.key(),
                          .displayName = run.displayName,
-                         .totalBetWin = run.bestWinsStake,
-                         .totalBetLose = run.bestLossesStake,
-                         .topWin = run.bestWins,
-                         .topLose = run.bestLosses});
+                         .totalBetWin = run.wins.bestStaked,
+                         .totalBetLose = run.losses.bestStaked,
+                         .topWin = run.wins.best,
+                         .topLose = run.losses.best});
         }
     }
     const auto length = [type](const TXM20_Response& row) { return type == 0 ? row.topWin : row.topLose; };
+    std::ranges::sort(rows, {}, &TXM20_Response::displayName); // so that equal runs keep one order
     std::ranges::stable_sort(rows, std::greater(), length);
     rows.resize(std::min<qsizetype>(rows.size(), listLength));
     for (int i = 0; i < rows.size(); ++i) {

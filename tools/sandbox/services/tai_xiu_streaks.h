@@ -16,16 +16,19 @@ public:
     QList<TXM20_Response> list(const QString& tag, int type) const;
 
 private:
+    struct Streak {
+        int length = 0;
+        Money staked = 0;
+        int best = 0;
+        Money bestStaked = 0; // during the best
+
+        void extend(Money stake);
+        void end() { length = 0, staked = 0; }
+    };
     struct Run {
         QString displayName;
-        int wins = 0;
-        int losses = 0;
-        Money stakedWinning = 0;
-        Money stakedLosing = 0;
-        int bestWins = 0;
-        Money bestWinsStake = 0;
-        int bestLosses = 0;
-        Money bestLossesStake = 0;
+        Streak wins;
+        Streak losses;
     };
     QHash<QString, QHash<QString, Run>> m_runs; // by tag, then by player
 };
