@@ -36,7 +36,8 @@ void TaiXiuTopView::ShowTab(int tab)
     tabs[tab]->setOn(true);
     topPlayers->setVisible(tab == players);
     jackpotWinners->setVisible(tab == jackpots);
-    if (!isActive())
+    // Also while it is on its way out, or it would close with the new list.
+    if (!isActive() || tween::isTweening(dialogPopup))
         ShowDialog();
     if (tab == players)
         topPlayers.load<TopTXApi>(loggedInUser().value_or(User()).userId, QString("TXM"));
