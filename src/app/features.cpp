@@ -8,6 +8,7 @@
 #include "views/lobby/account/account_screens.h"
 #include "views/lobby/lobby_feature.h"
 #include "views/lobby/login/display_name_screens.h"
+#include "views/lobby/player_services.h"
 #include "views/lobby/rooms/room_screens.h"
 
 void registerFeatures()
@@ -19,6 +20,7 @@ void registerFeatures()
     registerLobby();
     registerDisplayNameScreens();
     registerAccountScreens();
+    registerPlayerServices();
     registerRoomScreens();
     registerTaiXiu();
 }

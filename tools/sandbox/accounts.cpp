@@ -22,6 +22,12 @@ Accounts::Accounts()
     user.vip = 2;
     user.vipPoint = 120;
     user.total_trans = 500'000;
+
+    User& withPhone = create(phoneUserName, phonePassword).user;
+    withPhone.displayName = "BraveTiger";
+    withPhone.phone = phone;
+    withPhone.vip = 3;
+    withPhone.vipPoint = 350;
 }
 
 Account& Accounts::create(const QString& userName, const QString& password)

@@ -20,6 +20,10 @@ class Accounts {
 public:
     static inline const QString readyUserName = "player01";
     static inline const QString readyPassword = "secret01";
+    // A second ready account, with a phone that gets the SMS codes.
+    static inline const QString phoneUserName = "player02";
+    static inline const QString phonePassword = "secret02";
+    static inline const QString phone = "0912345678";
 
     Accounts();
 

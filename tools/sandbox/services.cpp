@@ -1,5 +1,6 @@
 // Every service of the sandbox.
 
+#include "sandbox/services/banner_service.h"
 #include "sandbox/services/bundle_service.h"
 #include "sandbox/services/captcha_service.h"
 #include "sandbox/services/chat_service.h"
@@ -30,6 +31,7 @@ namespace sandbox {
 
 void addServices(Sandbox& sandbox)
 {
+    sandbox.service<BannerService>();
     sandbox.service<BundleService>();
     sandbox.service<CaptchaService>();
     sandbox.service<ChatService>();

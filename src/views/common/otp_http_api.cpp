@@ -52,7 +52,7 @@ void post(const QString& path, const QByteArray& body, bool isShowLoading, std::
 
 OTPResponseBase unreachable()
 {
-    return {-1, LanguageManager::LoadKey("OTP_ERROR_UNREACHABLE")};
+    return {unreachableCode, LanguageManager::LoadKey("OTP_ERROR_UNREACHABLE")};
 }
 
 } // namespace OTPHTTPApi::detail

@@ -6,6 +6,9 @@
 
 namespace OTPHTTPApi {
 
+// The error code of a reply that never came, or could not be read.
+inline constexpr int unreachableCode = -1;
+
 // The protected-storage key of the token that links this device.
 inline const QString tokenKey = "OTPToken";
 

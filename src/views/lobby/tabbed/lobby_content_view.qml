@@ -1,6 +1,7 @@
 import QtQuick
 import Portal.Ui
 import Portal.Hub
+import Portal.Views
 import Portal.Lobby
 
 LobbyContentView {
@@ -25,6 +26,10 @@ LobbyContentView {
         height: jackpots.height
         visible: tiles.count <= 2
 
-        Picture { anchors { fill: parent; margins: Theme.margin } source: "builtin/logo" }
+        BannerEventViewLayout {
+            anchors { fill: parent; margins: 10 }
+
+            Picture { anchors { fill: parent; margins: Theme.margin - 10 } source: "builtin/logo" }
+        }
     }
 }

@@ -46,7 +46,11 @@ LobbyMainView {
                     width: parent.width
                     height: txIcon.visible ? txIcon.y - root.gap : parent.height
 
-                    Picture { anchors { fill: parent; margins: Theme.margin } source: "builtin/logo" }
+                    BannerEventViewLayout {
+                        anchors { fill: parent; margins: 10 }
+
+                        Picture { anchors { fill: parent; margins: Theme.margin - 10 } source: "builtin/logo" }
+                    }
                 }
                 LobbyTxIconViewLayout { id: txIcon; objectName: "txIcon"; y: parent.height - height; width: parent.width }
             }

@@ -1,0 +1,29 @@
+// The base of the popups that lead a player through linking this device to the OTP service, one step each.
+#pragma once
+
+#include "engine/widgets/input_field.h"
+#include "ui/views/ui_pop_up.h"
+
+// Where a step can lead. The manager shows the popup of each.
+enum class OtpStep { Login, VerifySMS, CreatePin, VerifyPin, Main };
+
+class OTPStepView : public UIPopUp {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    // The manager follows this to open the next step.
+    Event<OtpStep> onNext;
+
+    // A one-button dialog titled as an error, over the popup, which stays open.
+    static void ShowError(const QString& message);
+    static QString trimmedText(const InputField* field) { return field->text().trimmed(); }
+
+protected:
+    // Shows the next step and hides this one.
+    void goTo(OtpStep step)
+    {
+        onNext.fire(step);
+        HideDialog();
+    }
+};

@@ -1,0 +1,83 @@
+#include "sandbox/services/banner_service.h"
+
+#include <QBuffer>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace sandbox {
+
+struct LobbyBannerPage {
+    QList<EventEntity> rows;
+};
+BOOST_DESCRIBE_STRUCT(LobbyBannerPage, (), (rows))
+
+BannerService::BannerService(Sandbox& sandbox) : Service(sandbox)
+{
+    banners = {{{.event_id = 1, .item = {"Tài Xỉu", "Longest streak", "Every day"}}, "🎲", QColor("#b8202e")},
+               {{.event_id = 2, .item = {"Tài Xỉu", "Jackpot night", "From 20:00"}}, "💰", QColor("#7a3fd1")},
+               {{.event_id = 3, .item = {"All games", "Weekly ranking", "Monday to Sunday"}}, "🏆", QColor("#1f8f9a")}};
+
+    sandbox.web.on(path, [this](const WebCall& call) {
+        LobbyBannerPage page;
+        for (int i = 0; i < banners.size(); ++i) {
+            EventEntity row = banners[i].event;
+            row.imageUrl = this->sandbox.web.url("banners/" + QString::number(i) + ".png");
+            page.rows.append(row);
+        }
+        call.replyRecord(page);
+    });
+    sandbox.web.on("banners/*", [this](const WebCall& call) {
+        const int index = call.path.section('/', 1).section('.', 0, 0).toInt();
+        if (index < 0 || index >= banners.size())
+            return call.reply("No such banner", 404);
+        call.reply(draw(banners[index]));
+    });
+}
+
+QByteArray BannerService::draw(const Banner& banner)
+{
+    constexpr int width = 960;
+    constexpr int height = 540;
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient backdrop(0, 0, width, height);
+    backdrop.setColorAt(0, banner.color.lighter(125));
+    backdrop.setColorAt(1, banner.color.darker(260));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(backdrop);
+    painter.drawRoundedRect(image.rect(), 36, 36);
+    painter.setBrush(QColor(255, 255, 255, 28));
+    painter.drawEllipse(QPoint(width - 230, height / 2), 250, 250);
+
+    QFont emoji("Noto Color Emoji");
+    emoji.setPixelSize(260);
+    painter.setFont(emoji);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(width - 480, 0, 500, height), Qt::AlignCenter, banner.emoji);
+
+    QFont heading("Noto Sans", -1, QFont::Bold);
+    heading.setPixelSize(38);
+    painter.setFont(heading);
+    painter.setPen(QColor("#ffe08a"));
+    painter.drawText(QRect(64, 130, 560, 50), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.title);
+    heading.setPixelSize(76);
+    painter.setFont(heading);
+    painter.setPen(QColor("#fff7e6"));
+    painter.drawText(QRect(64, 190, 560, 200), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     banner.event.item.sub_title);
+    QFont small("Noto Sans");
+    small.setPixelSize(34);
+    painter.setFont(small);
+    painter.setPen(QColor("#e4dcf5"));
+    painter.drawText(QRect(64, 420, 560, 50), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.time);
+    painter.end();
+
+    QBuffer png;
+    image.save(&png, "PNG");
+    return png.data();
+}
+
+} // namespace sandbox
