@@ -44,7 +44,7 @@ void OTPMainView::OnGetTokenResponse(const OTPGetTokenResponse& response)
     if (!isVisible())
         return;
     if (response.errorCode != 0) {
-        HideDialog();
+        close();
         return ShowError(response.message);
     }
     lblOTP->setText(response.token);

@@ -17,5 +17,5 @@ void OTPQuickVerifyPINView::OnGetTokenResponse(const OTPGetTokenResponse& respon
         ShowError(response.message);
     else
         getOTPTokenCallback(response);
-    HideDialog();
+    close();
 }

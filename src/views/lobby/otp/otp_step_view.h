@@ -24,6 +24,8 @@ protected:
     void goTo(OtpStep step)
     {
         onNext.fire(step);
-        HideDialog();
+        close();
     }
+    // Also when the service answered before the popup had finished coming in.
+    void close();
 };

@@ -8,7 +8,7 @@ VipRateView {
     property int level
 
     width: 500
-    height: 46
+    height: 40
 
     Rectangle { anchors.fill: parent; radius: 10; color: Theme.row }
     Label {

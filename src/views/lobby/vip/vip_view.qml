@@ -58,10 +58,10 @@ VipView {
         height: 660
         title: Lang.t("VIP_TITLE")
 
-        VipImageViewLayout { id: badge; x: 10; y: 4; width: 120; height: 120; isUser: true }
+        VipImageViewLayout { id: badge; x: 24; width: 104; height: 104; isUser: true }
         Label {
             objectName: "vipLevel"
-            anchors { horizontalCenter: badge.horizontalCenter; top: badge.bottom; topMargin: 6 }
+            anchors { horizontalCenter: badge.horizontalCenter; top: badge.bottom; topMargin: 2 }
             width: 160
             size: Theme.textTitle
             bold: true
@@ -87,7 +87,7 @@ VipView {
         Row {
             id: icons
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 170
+            y: 158
             spacing: 16
 
             Repeater {
@@ -103,7 +103,7 @@ VipView {
         }
         Label {
             id: ratesTitle
-            anchors { top: icons.bottom; topMargin: 8 }
+            anchors { top: icons.bottom; topMargin: 4 }
             width: parent.width
             height: 34
             size: Theme.textSmall
@@ -115,7 +115,7 @@ VipView {
             anchors { horizontalCenter: parent.horizontalCenter; top: ratesTitle.bottom; topMargin: 6 }
             columns: 2
             columnSpacing: 24
-            rowSpacing: 8
+            rowSpacing: 6
             flow: Grid.TopToBottom
             rows: 5
 

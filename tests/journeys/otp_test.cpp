@@ -1,0 +1,255 @@
+#include "config/server_configs.h"
+#include "hub/top_manager.h"
+#include "platform/settings_store.h"
+#include "sandbox/services/otp_service.h"
+#include "sandbox/services/sms_service.h"
+#include "support/journey.h"
+#include "ui/dialog_manager.h"
+#include "views/common/otp_http_api.h"
+#include "views/lobby/otp/otp_main_view.h"
+
+namespace {
+
+using sandbox::Accounts;
+
+QString pathOf(const char* request)
+{
+    return QString("otp") + request;
+}
+
+class Otp : public Journey {
+protected:
+    sandbox::Account& phoneAccount() { return *sandbox.accounts.byUserName(Accounts::phoneUserName); }
+    qsizetype sent(const char* path) { return sandbox.web.requests(pathOf(path)).size(); }
+    QString currentCode() { return sandbox.service<sandbox::OtpService>().currentCode(phoneAccount()); }
+
+    void logInWithPhone()
+    {
+        startConnected();
+        tap("openLogin");
+        type("userName", Accounts::phoneUserName);
+        type("password", Accounts::phonePassword);
+        tap("login");
+        ASSERT_TRUE(waitFor("logout"));
+        wait(1);
+        TopManager::DeleteAllMiniGame();
+    }
+    void openAuthenticator()
+    {
+        tap("openMore");
+        wait(1);
+        tap("openOtp");
+        wait(1);
+    }
+    void dismiss()
+    {
+        tap("ok");
+        wait(1);
+    }
+    void enterPin(const QString& pin)
+    {
+        for (const QChar digit : pin)
+            tap(QString("digit") + digit);
+        wait(1);
+    }
+    // Password, SMS code and a new PIN, up to the code popup.
+    void linkDevice(const QString& pin)
+    {
+        openAuthenticator();
+        type("otpPassword", Accounts::phonePassword);
+        tap("otpLogin");
+        ASSERT_TRUE(waitFor("otpSmsCode"));
+        type("otpSmsCode", sandbox.service<sandbox::SmsService>().codeFor(phoneAccount()));
+        tap("otpVerifySms");
+        ASSERT_TRUE(waitFor("otpNewPin"));
+        type("otpNewPin", pin);
+        type("otpNewPinAgain", pin);
+        tap("otpCreatePin");
+        ASSERT_TRUE(waitUntil([&] { return !textOf("otpCode").isEmpty(); }));
+        wait(1);
+    }
+};
+
+TEST(OtpCountdown, ShowsWholeSecondsWithTwoDigits)
+{
+    EXPECT_EQ(OTPMainView::timeRemainingText(9.7), "Còn lại: 09 giây");
+    EXPECT_EQ(OTPMainView::timeRemainingText(30), "Còn lại: 30 giây");
+    EXPECT_EQ(OTPMainView::timeRemainingText(0), "Còn lại: 00 giây");
+}
+
+TEST_F(Otp, APhoneIsLinkedByPasswordSmsAndPinAndShowsItsCodeCountingDown)
+{
+    logInWithPhone();
+    openAuthenticator();
+    EXPECT_EQ(sent("/system/otp/auth"), 0) << "a device without a token starts at the password";
+
+    tap("otpLogin");
+    EXPECT_TRUE(sees("Please fill in the field first."));
+    dismiss();
+    type("otpPassword", "  ");
+    tap("otpLogin");
+    EXPECT_TRUE(sees("Please fill in the field first."));
+    dismiss();
+    EXPECT_EQ(sent("/system/otp/login"), 0);
+
+    type("otpPassword", "wrong-one");
+    tap("otpLogin");
+    EXPECT_TRUE(waitForText("The password is wrong"));
+    dismiss();
+    type("otpPassword", " " + Accounts::phonePassword + " ");
+    tap("otpLogin");
+    ASSERT_TRUE(waitFor("otpSmsCode"));
+    const auto login = json::parse<OTPLoginRequest>(sandbox.web.requests(pathOf("/system/otp/login")).last().body);
+    EXPECT_EQ(login->userPassword, Accounts::phonePassword);
+    EXPECT_EQ(login->otpToken, "") << "an empty token, not a missing one";
+    EXPECT_EQ(sandbox.web.requests(pathOf("/system/otp/login")).last().headers.value("authorization"),
+              "Basic " + serverConfigs().OTPAuth.toLatin1().toBase64());
+    EXPECT_EQ(textOf("otpPhone"), "SĐT nhận mã xác nhận: *******678");
+
+    tap("otpVerifySms");
+    EXPECT_TRUE(sees("Please fill in the field first."));
+    dismiss();
+    type("otpSmsCode", sandbox.service<sandbox::SmsService>().codeFor(phoneAccount()));
+    tap("otpVerifySms");
+    ASSERT_TRUE(waitFor("otpNewPin"));
+    const QString token = services.secrets->read(OTPHTTPApi::tokenKey);
+    EXPECT_FALSE(token.isEmpty());
+
+    // The first failing rule speaks, and nothing goes out.
+    const struct {
+        QString pin, again, message;
+    } rules[] = {{"", "123456", "Please enter a PIN."},
+                 {"123456", "", "Please enter the PIN a second time."},
+                 {"123456", "654321", "The two PINs are not the same."}};
+    for (const auto& rule : rules) {
+        type("otpNewPin", rule.pin);
+        type("otpNewPinAgain", rule.again);
+        tap("otpCreatePin");
+        EXPECT_TRUE(sees(rule.message)) << rule.message;
+        dismiss();
+    }
+    EXPECT_EQ(sent("/system/otp/createpin"), 0);
+    type("otpNewPin", "246810");
+    type("otpNewPinAgain", "246810");
+    tap("otpCreatePin");
+    ASSERT_TRUE(waitUntil([&] { return !textOf("otpCode").isEmpty(); }));
+    EXPECT_EQ(textOf("otpCode"), currentCode());
+    EXPECT_TRUE(textOf("otpTimeRemaining").startsWith("Còn lại: ")) << textOf("otpTimeRemaining");
+    shot("otp_code");
+
+    // When the time runs out, exactly one new code is asked for.
+    const QString first = textOf("otpCode");
+    const qsizetype asked = sent("/system/otp/get");
+    waitUntil([&] { return textOf("otpCode") != first; }, sandbox::OtpService::codeLifeMs / 1000 + 2);
+    EXPECT_EQ(sent("/system/otp/get"), asked + 1);
+    EXPECT_EQ(textOf("otpCode"), currentCode());
+    wait(1);
+    EXPECT_EQ(sent("/system/otp/get"), asked + 1);
+
+    tap("otpCopy");
+    EXPECT_EQ(device->clipboard, currentCode());
+    EXPECT_TRUE(sees("The code has been copied."));
+    dismiss();
+
+    // The token is a credential: protected storage only, and no log line carries it or the service's password.
+    SettingsStore::Instance().save();
+    EXPECT_FALSE(SettingsStore::Instance().hasKey(OTPHTTPApi::tokenKey));
+    EXPECT_FALSE(log().contains(token));
+    EXPECT_FALSE(log().contains(serverConfigs().OTPAuth));
+    EXPECT_FALSE(log().contains(serverConfigs().OTPAuth.toLatin1().toBase64()));
+    EXPECT_FALSE(log().contains(Accounts::phonePassword));
+}
+
+TEST_F(Otp, ALinkedDeviceAsksForThePinOnThePad)
+{
+    logInWithPhone();
+    linkDevice("135790");
+    tap("close");
+    wait(1);
+
+    openAuthenticator();
+    ASSERT_TRUE(isShown("digit1"));
+    enterPin("13579");
+    tap("erase");
+    tap("erase");
+    enterPin("7");
+    EXPECT_EQ(sent("/system/otp/verifypin"), 0) << "five digits send nothing";
+    enterPin("01"); // 1357 + 0 + 1: six digits, and wrong
+    EXPECT_TRUE(waitForText("The PIN is wrong"));
+    dismiss();
+    EXPECT_EQ(sent("/system/otp/verifypin"), 1);
+    shot("otp_pin_pad");
+    enterPin("1357900"); // the seventh digit is ignored
+    EXPECT_EQ(sent("/system/otp/verifypin"), 2);
+    ASSERT_TRUE(waitUntil([&] { return !textOf("otpCode").isEmpty(); }));
+    EXPECT_EQ(textOf("otpCode"), currentCode());
+}
+
+TEST_F(Otp, AFormGetsACodeOnlyAfterTheRightPin)
+{
+    logInWithPhone();
+    QObject form;
+    std::optional<OTPGetTokenResponse> handed;
+    const OTPTokenCallback callback{&form, [&](const OTPGetTokenResponse& reply) { handed = reply; }};
+
+    // Not linked yet: the player is led through linking, and the form gets nothing.
+    QuickGetOTPToken(callback);
+    wait(1);
+    EXPECT_TRUE(isShown("otpPassword"));
+    EXPECT_EQ(sent("/system/otp/auth"), 0);
+    tap("close");
+    wait(1);
+    linkDevice("112233");
+    tap("close");
+    wait(1);
+    EXPECT_FALSE(handed);
+
+    QuickGetOTPToken(callback);
+    wait(1);
+    enterPin("332211");
+    EXPECT_TRUE(waitForText("The PIN is wrong"));
+    dismiss();
+    EXPECT_FALSE(handed);
+    enterPin("112233");
+    ASSERT_TRUE(waitUntil([&] { return handed.has_value(); }));
+    EXPECT_EQ(handed->token, currentCode());
+    EXPECT_GT(handed->totalTime, 0);
+    EXPECT_FALSE(isShown("digit1")) << "the quick PIN popup closes";
+    EXPECT_FALSE(isShown("otpCode"));
+}
+
+TEST_F(Otp, APlayerWithoutAPhoneIsToldToAddOne)
+{
+    startConnected();
+    logIn();
+    openAuthenticator();
+    EXPECT_TRUE(sees("Add a phone number to your account"));
+    EXPECT_FALSE(isShown("otpPassword"));
+    EXPECT_TRUE(sandbox.web.requests(pathOf("/system/otp/login")).isEmpty());
+}
+
+TEST_F(Otp, AServiceThatFailsGivesAMessageAndAFormThatStillWorks)
+{
+    using sandbox::WebCall;
+    const struct {
+        const char* what;
+        std::function<void(const WebCall&)> reply;
+    } failures[] = {{"rubbish", [](const WebCall& call) { call.reply("<html>busy</html>"); }},
+                    {"a server error", [](const WebCall& call) { call.reply("", 502); }},
+                    {"silence", [](const WebCall&) {}}};
+    logInWithPhone();
+    openAuthenticator();
+    type("otpPassword", Accounts::phonePassword);
+    for (const auto& failure : failures) {
+        sandbox.web.scriptNext(pathOf("/system/otp/login"), failure.reply);
+        tap("otpLogin");
+        EXPECT_TRUE(waitForText("The code service is not answering.", 12)) << failure.what;
+        EXPECT_FALSE(DialogManager::isLoading()) << failure.what;
+        dismiss();
+        EXPECT_TRUE(isShown("otpPassword")) << failure.what;
+    }
+    tap("otpLogin");
+    EXPECT_TRUE(waitFor("otpSmsCode"));
+}
+
+} // namespace
