@@ -16,6 +16,7 @@ void BannerEventItemView::InitData(const EventEntity& eventEntity, OwnedCallback
     lblTitle->setText(data.item.sub_title.isEmpty() ? data.item.title : data.item.sub_title);
     objLoading->setVisible(true);
     image->setVisible(false);
+    lblTitle->setVisible(false);
     LogManager::LogNormal("eventEntity.imageUrl: " + data.imageUrl);
     start(loadImage(data.imageUrl));
 }
@@ -35,4 +36,5 @@ void BannerEventItemView::LoadImageDone(bool isLoaded)
 {
     objLoading->setVisible(false);
     image->setVisible(isLoaded);
+    lblTitle->setVisible(!isLoaded);
 }

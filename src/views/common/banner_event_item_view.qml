@@ -8,6 +8,7 @@ BannerEventItemView {
     // The face that shows while the picture loads, and in its place when it cannot be had.
     Rectangle {
         anchors.fill: parent
+        visible: !picture.visible
         radius: Theme.radius
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.violet }
@@ -25,6 +26,6 @@ BannerEventItemView {
             align: Text.AlignHCenter
         }
     }
-    Picture { objectName: "bannerImage"; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+    Picture { id: picture; objectName: "bannerImage"; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
     Spinner { objectName: "bannerLoading"; anchors.centerIn: parent; width: 56; height: 56 }
 }

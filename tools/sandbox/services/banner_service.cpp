@@ -36,8 +36,8 @@ BannerService::BannerService(Sandbox& sandbox) : Service(sandbox)
 
 QByteArray BannerService::draw(const Banner& banner)
 {
-    constexpr int width = 960;
-    constexpr int height = 540;
+    constexpr int width = 800;
+    constexpr int height = 600;
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -50,29 +50,28 @@ QByteArray BannerService::draw(const Banner& banner)
     painter.setBrush(backdrop);
     painter.drawRoundedRect(image.rect(), 36, 36);
     painter.setBrush(QColor(255, 255, 255, 28));
-    painter.drawEllipse(QPoint(width - 230, height / 2), 250, 250);
+    painter.drawEllipse(QPoint(width - 200, 170), 190, 190);
 
     QFont emoji("Noto Color Emoji");
-    emoji.setPixelSize(260);
+    emoji.setPixelSize(220);
     painter.setFont(emoji);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(width - 480, 0, 500, height), Qt::AlignCenter, banner.emoji);
+    painter.drawText(QRect(width - 420, 0, 440, 340), Qt::AlignCenter, banner.emoji);
 
     QFont heading("Noto Sans", -1, QFont::Bold);
-    heading.setPixelSize(38);
+    heading.setPixelSize(40);
     painter.setFont(heading);
     painter.setPen(QColor("#ffe08a"));
-    painter.drawText(QRect(64, 130, 560, 50), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.title);
-    heading.setPixelSize(76);
+    painter.drawText(QRect(56, 300, width - 112, 50), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.title);
+    heading.setPixelSize(84);
     painter.setFont(heading);
     painter.setPen(QColor("#fff7e6"));
-    painter.drawText(QRect(64, 190, 560, 200), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     banner.event.item.sub_title);
+    painter.drawText(QRect(56, 350, width - 112, 110), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.sub_title);
     QFont small("Noto Sans");
-    small.setPixelSize(34);
+    small.setPixelSize(36);
     painter.setFont(small);
     painter.setPen(QColor("#e4dcf5"));
-    painter.drawText(QRect(64, 420, 560, 50), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.time);
+    painter.drawText(QRect(56, 480, width - 112, 60), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.time);
     painter.end();
 
     QBuffer png;

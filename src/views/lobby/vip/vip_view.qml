@@ -26,6 +26,7 @@ VipView {
 
         property alias title: heading.text
         property alias closeName: close.objectName
+        property alias panelHeight: panel.height
         default property alias content: body.data
 
         anchors.fill: parent
@@ -33,9 +34,10 @@ VipView {
 
         Rectangle { anchors { fill: parent; margins: -Theme.margin; topMargin: -96 } radius: 20; color: Theme.dim; Blocker {} }
         Panel {
+            id: panel
             anchors.centerIn: parent
             width: 660
-            height: parent.height + 40
+            height: 480
 
             Label {
                 id: heading
@@ -135,6 +137,7 @@ VipView {
             objectName: "vipExchange"
             title: Lang.t("VIP_EXCHANGE")
             closeName: "closeVipExchange"
+            panelHeight: 470
 
             Column {
                 width: parent.width
@@ -165,6 +168,7 @@ VipView {
             objectName: "vipPolicy"
             title: Lang.t("VIP_POLICY")
             closeName: "closeVipPolicy"
+            panelHeight: 400
 
             Label {
                 width: parent.width
