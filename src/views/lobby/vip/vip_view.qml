@@ -137,7 +137,7 @@ VipView {
             objectName: "vipExchange"
             title: Lang.t("VIP_EXCHANGE")
             closeName: "closeVipExchange"
-            panelHeight: 470
+            panelHeight: 430
 
             Column {
                 width: parent.width
@@ -168,7 +168,7 @@ VipView {
             objectName: "vipPolicy"
             title: Lang.t("VIP_POLICY")
             closeName: "closeVipPolicy"
-            panelHeight: 400
+            panelHeight: 330
 
             Label {
                 width: parent.width
