@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
+#include "views/lobby/otp/pop_up_update_phone.h"
 
 void OTPAppManager::AwakeView()
 {
@@ -98,5 +99,10 @@ void registerOtpScreens()
                                 [](OTPAppManager& manager, const std::any&) { openForPlayer(manager); });
     Screens::add<OTPAppManager>(quickOtpScreen, [](OTPAppManager& manager, const std::any& callback) {
         manager.QuickGetOTPToken(argumentOr<OTPTokenCallback>(callback));
+    });
+    // Nothing opens it yet.
+    Screens::add<PopUpUpdatePhone>(ScreenName::updatePhonePrompt, [](PopUpUpdatePhone& popup, const std::any&) {
+        if (Screens::has(ScreenName::changePhone))
+            popup.ShowDialog();
     });
 }
