@@ -19,6 +19,8 @@ QString pathOf(const char* request)
 
 class Otp : public Journey {
 protected:
+    Otp() { settings["debug"] = true; }
+
     sandbox::Account& phoneAccount() { return *sandbox.accounts.byUserName(Accounts::phoneUserName); }
     qsizetype sent(const char* path) { return sandbox.web.requests(pathOf(path)).size(); }
     QString currentCode() { return sandbox.service<sandbox::OtpService>().currentCode(phoneAccount()); }
@@ -152,6 +154,7 @@ TEST_F(Otp, APhoneIsLinkedByPasswordSmsAndPinAndShowsItsCodeCountingDown)
     dismiss();
 
     // The token is a credential: protected storage only, and no log line carries it or the service's password.
+    EXPECT_TRUE(log().contains("OTP request url:")) << "the log is on";
     SettingsStore::Instance().save();
     EXPECT_FALSE(SettingsStore::Instance().hasKey(OTPHTTPApi::tokenKey));
     EXPECT_FALSE(log().contains(token));

@@ -95,6 +95,7 @@ void VipView::OnBtnExchangeClicked()
         return;
     if (points > data.vipPoint)
         return announce("VIP_ERROR_EXCEED");
+    DialogManager::ShowLoading(true); // and the points are not sent twice
     vipPointExchangeApi.sendRequest(points);
 }
 
