@@ -7,6 +7,7 @@
 #include "ui/dialog_manager.h"
 #include "views/common/otp_http_api.h"
 #include "views/lobby/otp/otp_main_view.h"
+#include "views/lobby/otp/otp_verify_sms_view.h"
 
 namespace {
 
@@ -77,6 +78,14 @@ TEST(OtpCountdown, ShowsWholeSecondsWithTwoDigits)
     EXPECT_EQ(OTPMainView::timeRemainingText(9.7), "Còn lại: 09 giây");
     EXPECT_EQ(OTPMainView::timeRemainingText(30), "Còn lại: 30 giây");
     EXPECT_EQ(OTPMainView::timeRemainingText(0), "Còn lại: 00 giây");
+}
+
+TEST(OtpSmsStep, ShowsTheLastThreeCharactersOfThePhoneAndNothingOfAShorterOne)
+{
+    EXPECT_EQ(OTPVerifySMSView::visibleEnd("0912345678"), "678");
+    EXPECT_EQ(OTPVerifySMSView::visibleEnd("678"), "678");
+    EXPECT_EQ(OTPVerifySMSView::visibleEnd("78"), "");
+    EXPECT_EQ(OTPVerifySMSView::visibleEnd(""), "");
 }
 
 TEST_F(Otp, APhoneIsLinkedByPasswordSmsAndPinAndShowsItsCodeCountingDown)
@@ -161,6 +170,7 @@ TEST_F(Otp, APhoneIsLinkedByPasswordSmsAndPinAndShowsItsCodeCountingDown)
     EXPECT_FALSE(log().contains(serverConfigs().OTPAuth));
     EXPECT_FALSE(log().contains(serverConfigs().OTPAuth.toLatin1().toBase64()));
     EXPECT_FALSE(log().contains(Accounts::phonePassword));
+    EXPECT_FALSE(log().contains(serverConfigs().TOKEN_PREFIX));
 }
 
 TEST_F(Otp, ALinkedDeviceAsksForThePinOnThePad)
@@ -251,6 +261,11 @@ TEST_F(Otp, AServiceThatFailsGivesAMessageAndAFormThatStillWorks)
         dismiss();
         EXPECT_TRUE(isShown("otpPassword")) << failure.what;
     }
+    const QString domain = std::exchange(serverConfigs().OTPDomain, "http://127.0.0.1:9/otp"); // nobody listens
+    tap("otpLogin");
+    EXPECT_TRUE(waitForText("The code service is not answering.", 12)) << "down";
+    dismiss();
+    serverConfigs().OTPDomain = domain;
     tap("otpLogin");
     EXPECT_TRUE(waitFor("otpSmsCode"));
 }
