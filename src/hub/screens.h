@@ -26,6 +26,8 @@ public:
         add(name, [open = std::move(open)](const std::any& argument) { open(raise<View>(), argument); });
     }
 
+    // For a test that needs a build without that screen.
+    static void remove(const QString& name) { Instance().m_openers.remove(name); }
     static bool has(const QString& name) { return Instance().m_openers.contains(name); }
     static QStringList names() { return Instance().m_openers.keys(); }
     // False when nothing is registered under the name. Every screen opens soundly without an argument too.

@@ -242,6 +242,10 @@ TEST_F(Account, TheRegistrationPageCallsTheHotlineAndOpensTheGroup)
 
 TEST_F(Account, ThePopupLeadsToOtherScreensOnlyWhenThereAreAny)
 {
+    registerExtras = [] {
+        for (const QString name : {ScreenName::otp, ScreenName::vip})
+            Screens::remove(name);
+    };
     startLoggedIn();
     tapAndRest("openProfile");
     EXPECT_FALSE(isShown("personalVip"));
