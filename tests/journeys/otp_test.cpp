@@ -1,6 +1,7 @@
 #include "config/server_configs.h"
 #include "hub/top_manager.h"
 #include "platform/settings_store.h"
+#include "sandbox/services/captcha_service.h"
 #include "sandbox/services/otp_service.h"
 #include "sandbox/services/sms_service.h"
 #include "support/journey.h"
@@ -231,14 +232,45 @@ TEST_F(Otp, AFormGetsACodeOnlyAfterTheRightPin)
     EXPECT_FALSE(isShown("otpCode"));
 }
 
-TEST_F(Otp, APlayerWithoutAPhoneIsToldToAddOne)
+TEST_F(Otp, APlayerSetsAPhoneBySmsCodeAndThenLinksTheAuthenticator)
 {
     startConnected();
     logIn();
     openAuthenticator();
     EXPECT_TRUE(sees("Add a phone number to your account"));
     EXPECT_FALSE(isShown("otpPassword"));
+    tap("ok");
+    ASSERT_TRUE(waitFor("securityPhoneNumber"));
     EXPECT_TRUE(sandbox.web.requests(pathOf("/system/otp/login")).isEmpty());
+
+    type("securityPhoneNumber", "0987654321");
+    tap("securityGetCode");
+    wait(1);
+    tap("ok");
+    wait(1);
+    type("securityCode", sandbox.service<sandbox::SmsService>().codeFor(account()));
+    type("captchaAnswer", sandbox.service<sandbox::CaptchaService>().latestAnswer());
+    tap("securitySavePhone");
+    wait(1);
+    tap("ok");
+    wait(1);
+    ASSERT_EQ(loggedInUser()->phone, "0987654321");
+    tap("close");
+    wait(1);
+
+    openAuthenticator();
+    type("otpPassword", Accounts::readyPassword);
+    tap("otpLogin");
+    ASSERT_TRUE(waitFor("otpSmsCode"));
+    EXPECT_EQ(textOf("otpPhone"), "SĐT nhận mã xác nhận: *******321");
+    type("otpSmsCode", sandbox.service<sandbox::SmsService>().codeFor(account()));
+    tap("otpVerifySms");
+    ASSERT_TRUE(waitFor("otpNewPin"));
+    type("otpNewPin", "975310");
+    type("otpNewPinAgain", "975310");
+    tap("otpCreatePin");
+    ASSERT_TRUE(waitUntil([&] { return !textOf("otpCode").isEmpty(); }));
+    EXPECT_EQ(textOf("otpCode"), sandbox.service<sandbox::OtpService>().currentCode(account()));
 }
 
 TEST_F(Otp, AServiceThatFailsGivesAMessageAndAFormThatStillWorks)
