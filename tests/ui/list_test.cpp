@@ -186,4 +186,38 @@ TEST_F(Lists, ALongListSnapsBackAndScrollsNoFurtherThanItsItems)
     EXPECT_EQ(list.rowOf(0)->y(), 0);
 }
 
+TEST_F(Lists, AMotionOfNothingOrOfNoNumberMovesNoRow)
+{
+    auto& list = open<VirtualList>("LongListBox").list;
+    list.add(numbers(0, 100));
+    wait(0.5);
+    const auto pointer = [&](QEvent::Type type, double y) {
+        const QPointF at = list->mapToScene({200, y});
+        QMouseEvent event(type, list->mapFromScene(at), at, at, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.get(), &event);
+    };
+    // Where the rows are, and that the first of them shows the item at position().
+    const auto place = [&] {
+        EXPECT_EQ(list.rowOf(list->position())->text(), QString::number(list->position()));
+        return list.rowOf(list->position())->y() - 72 * list->position(); // rows of 64 and spacing of 8
+    };
+
+    pointer(QEvent::MouseButtonPress, 300);
+    pointer(QEvent::MouseMove, 280);
+    EXPECT_EQ(place(), 0) << "the move that starts a drag moves nothing";
+    const std::pair<double, double> moves[] = {{200, -80}, {qQNaN(), -80}, {qInf(), -80}, {-qInf(), -80},
+                                               {200, -80}, {100, -180},    {-50, -330}};
+    for (const auto& [y, expected] : moves) {
+        pointer(QEvent::MouseMove, y);
+        EXPECT_NEAR(place(), expected, 0.1) << "to " << y;
+    }
+    pointer(QEvent::MouseButtonRelease, -50);
+    wait(3);
+    const double settled = place();
+    QWheelEvent still({200, 200}, {200, 200}, {}, {}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list.get(), &still);
+    EXPECT_EQ(place(), settled);
+}
+
 } // namespace

@@ -25,20 +25,19 @@ void RowList::showItemsFrom(int firstNew)
 
 void RowList::Show(Action callback)
 {
-    m_showOrHide.kill();
-    finishRemoval();
-    ShowData(0);
-    if (m_rows.isEmpty())
-        runIfSet(callback);
-    else
-        m_showOrHide = afterRowMotions(std::move(callback));
+    playRows(&RowList::showAll, std::move(callback));
 }
 
 void RowList::Hide(Action callback)
 {
+    playRows(&RowList::HideData, std::move(callback));
+}
+
+void RowList::playRows(void (RowList::*motion)(), Action callback)
+{
     m_showOrHide.kill();
     finishRemoval();
-    HideData();
+    (this->*motion)();
     if (m_rows.isEmpty())
         runIfSet(callback);
     else

@@ -87,7 +87,9 @@ private:
 
     void setPhase(ListStatus::Phase phase);
     void OnItemViewClicked(QQuickItem* row);
+    void showAll() { ShowData(0); }
     void HideData();
+    void playRows(void (RowList::*motion)(), Action callback);
     Tween afterRowMotions(Action callback);
 
     OptionalRef<ListStatus> loading{this, "listStatus"};

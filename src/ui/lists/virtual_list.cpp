@@ -81,6 +81,8 @@ void VirtualList::OnPointerDown(double y)
 
 void VirtualList::OnDrag(double y)
 {
+    if (!std::isfinite(y))
+        return; // no motion, and the next event moves from the last good place
     const double travel = y - std::exchange(lastY, y);
     if (!drag) {
         drag = std::abs(y - initY) > TRIGGER;
@@ -139,6 +141,9 @@ void VirtualList::moveChilds(double move)
 {
     if (!isAlive(container) || isDestroyed())
         return;
+    // A motion that is no number, or none that can be drawn, leaves the rows where they are but still lays them out.
+    if (!std::isfinite(move))
+        move = 0;
     const double viewport = container->height();
     m_firstOffset += qBound(-viewport, move, viewport);
 
@@ -199,7 +204,7 @@ void VirtualList::scrollToPosition(int index)
 
 void VirtualList::scrollBy(double distance)
 {
-    if (std::abs(distance) < leastMotion)
+    if (!(std::abs(distance) >= leastMotion) || !std::isfinite(distance))
         return;
     m_scroll.kill();
     const auto step = [this, done = 0.0](double now) mutable { moveChilds(now - std::exchange(done, now)); };
