@@ -5,18 +5,19 @@
 #include "ui/dialog_manager.h"
 #include "ui/effect_configs.h"
 #include "ui/language_manager.h"
+#include "ui/motion/slide.h"
 
 namespace {
 
-void moveGroup(decltype(ViewBase::moveX) move, const QList<QQuickItem*>& items, const QList<double>& ends, Action done)
+// An axis of a move: a pointer to one of tween::moveXTo and tween::moveYTo.
+using MoveTo = decltype(&tween::moveXTo);
+
+void moveGroup(MoveTo move, const QList<QQuickItem*>& items, const QList<double>& ends, Action done)
 {
-    const qsizetype count = std::min(items.size(), ends.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        move(items[i], ends[i], EffectConfigs::TransformViewDuration, double(i) * EffectConfigs::TransformViewItemDelay,
-             i == count - 1 ? done : Action());
-    }
-    if (count == 0)
-        runIfSet(done);
+    const auto start = [&](qsizetype i, double delay) {
+        return move(items[i], ends[i], EffectConfigs::TransformViewDuration).delay(delay).ease(Ease::Linear);
+    };
+    slide::stagger(std::min(items.size(), ends.size()), start, std::move(done));
 }
 
 } // namespace
@@ -54,12 +55,12 @@ void ViewBase::moveY(QQuickItem* rect, double end, double duration, double delay
 
 void ViewBase::animateMoveXGroup(const QList<QQuickItem*>& lstButtons, const QList<double>& lstPos, Action callback)
 {
-    moveGroup(moveX, lstButtons, lstPos, std::move(callback));
+    moveGroup(&tween::moveXTo, lstButtons, lstPos, std::move(callback));
 }
 
 void ViewBase::animateMoveYGroup(const QList<QQuickItem*>& lstButtons, const QList<double>& lstPos, Action callback)
 {
-    moveGroup(moveY, lstButtons, lstPos, std::move(callback));
+    moveGroup(&tween::moveYTo, lstButtons, lstPos, std::move(callback));
 }
 
 void ViewBase::onActivated()

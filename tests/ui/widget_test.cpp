@@ -4,6 +4,7 @@
 #include "ui/labels/tween_label_view.h"
 #include "ui/labels/ui_text_currency.h"
 #include "ui/views/base_content_view.h"
+#include "ui/views/panel_view.h"
 #include "ui/views/sub_panel.h"
 #include "ui/views/tab_button_manager.h"
 #include "ui/widgets/card_view.h"
@@ -101,6 +102,45 @@ TEST_F(Widgets, SubPanelMembersComeFromTheLeftAndLeaveToTheRight)
     wait(0.35);
     EXPECT_EQ(offsetOf(member).x(), 200);
     EXPECT_FALSE(panel->IsShow() || panel->isActive());
+}
+
+TEST_F(Widgets, GroupMovesStartOneAfterAnotherAndTheLastCallsBack)
+{
+    QQuickItem* row = show("Item { Item {} Item {} Item {} }");
+    const QList<QQuickItem*> items = row->childItems();
+    ViewBase::animateMoveYGroup(items, {100, 200, 300}, note("moved"));
+    wait(0.05);
+    EXPECT_EQ(localPosition(items[1]).y(), 0);
+    EXPECT_GT(localPosition(items[0]).y(), 0);
+    wait(0.325);
+    EXPECT_EQ(localPosition(items[1]).y(), 200);
+    EXPECT_TRUE(events.isEmpty());
+    wait(0.025);
+    EXPECT_EQ(localPosition(items[2]).y(), 300);
+    EXPECT_EQ(takeEvents(), "moved");
+    ViewBase::animateMoveXGroup({}, {}, note("none"));
+    EXPECT_EQ(takeEvents(), "none");
+
+    // The buttons wait beyond the panel's edges; the last of the right ones calls back.
+    auto* panel = show<PanelView>(R"(PanelView { width: 1000; height: 100
+        Row { objectName: 'leftButtons'; Item { width: 100; height: 64 } Item { width: 100; height: 64 } }
+        Row { objectName: 'rightButtons'; x: 900; Item { width: 100; height: 64 } } })");
+    QQuickItem* lastLeft = findItem(panel, "leftButtons")->childItems()[1];
+    QQuickItem* right = findItem(panel, "rightButtons")->childItems()[0];
+    const QPointF outside[] = {offsetOf(lastLeft), offsetOf(right)};
+    EXPECT_EQ(outside[0].x(), -200) << "its right edge on the panel's left one";
+    EXPECT_EQ(outside[1].x(), 100);
+    panel->Show(note("shown"));
+    wait(0.3);
+    EXPECT_EQ(takeEvents(), "shown");
+    EXPECT_TRUE(offsetOf(right).isNull() && !offsetOf(lastLeft).isNull());
+    wait(0.05);
+    EXPECT_TRUE(offsetOf(lastLeft).isNull());
+    panel->Hide(note("hidden"));
+    wait(0.35);
+    EXPECT_EQ(takeEvents(), "hidden");
+    EXPECT_EQ(offsetOf(lastLeft), outside[0]);
+    EXPECT_EQ(offsetOf(right), outside[1]);
 }
 
 TEST_F(Widgets, HeldButtons)

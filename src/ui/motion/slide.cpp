@@ -27,18 +27,24 @@ Tween changePresence(QQuickItem* item, Side side, double from, double to, double
     return tween::value(item, from, to, EffectConfigs::TransformViewDuration, apply).delay(delay);
 }
 
-void stagger(decltype(in) motion, const QList<QQuickItem*>& items, Side side, Action callback)
+void slideGroup(decltype(in) motion, const QList<QQuickItem*>& items, Side side, Action callback)
+{
+    stagger(
+        items.size(), [&](qsizetype i, double delay) { return motion(items[i], side, delay); }, std::move(callback));
+}
+
+} // namespace
+
+void stagger(qsizetype count, const std::function<Tween(qsizetype index, double delay)>& start, Action callback)
 {
     Tween last;
-    for (qsizetype i = 0; i < items.size(); ++i)
-        last = motion(items[i], side, double(i) * EffectConfigs::TransformViewItemDelay);
-    if (items.isEmpty())
+    for (qsizetype i = 0; i < count; ++i)
+        last = start(i, double(i) * EffectConfigs::TransformViewItemDelay);
+    if (count == 0)
         runIfSet(callback);
     else
         last.onComplete(std::move(callback));
 }
-
-} // namespace
 
 Tween in(QQuickItem* item, Side from, double delay)
 {
@@ -52,12 +58,12 @@ Tween out(QQuickItem* item, Side to, double delay)
 
 void groupIn(const QList<QQuickItem*>& items, Side from, Action callback)
 {
-    stagger(in, items, from, std::move(callback));
+    slideGroup(in, items, from, std::move(callback));
 }
 
 void groupOut(const QList<QQuickItem*>& items, Side to, Action callback)
 {
-    stagger(out, items, to, std::move(callback));
+    slideGroup(out, items, to, std::move(callback));
 }
 
 } // namespace slide

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace slide {
 
 enum class Side { Left, Right, Top, Bottom };
@@ -17,5 +19,10 @@ Tween out(QQuickItem* item, Side to, double delay = 0);
 // One member after another. The callback runs when the last has arrived, at once if there is none.
 void groupIn(const QList<QQuickItem*>& items, Side from, Action callback = {});
 void groupOut(const QList<QQuickItem*>& items, Side to, Action callback = {});
+
+// What every group motion of the kit shares: start(index, delay) starts a member's motion, each member
+// EffectConfigs::TransformViewItemDelay after the one before, and the callback runs when the last one ends, at once
+// when there is none.
+void stagger(qsizetype count, const std::function<Tween(qsizetype index, double delay)>& start, Action callback);
 
 } // namespace slide

@@ -1,6 +1,7 @@
 #include "ui/views/panel_view.h"
 
 #include "ui/effect_configs.h"
+#include "ui/motion/slide.h"
 
 void PanelView::onCreated()
 {
@@ -20,18 +21,18 @@ double PanelView::offsetBeyond(Edge edge, QQuickItem* button)
 // By offsets, not positions, so that the buttons find their places again after the window was resized.
 void PanelView::moveButtons(bool inwards, Action callback)
 {
-    Tween last;
+    const QList<QQuickItem*> right = buttonsAt(Right);
     for (const Edge edge : {Left, Right}) {
-        double delay = 0;
-        for (QQuickItem* button : buttonsAt(edge)) {
-            tween::killAll(button);
-            const QPointF end(inwards ? 0 : offsetBeyond(edge, button), 0);
-            last = tween::offsetTo(button, end, EffectConfigs::TransformViewDuration).delay(delay).ease(Ease::Linear);
-            delay += EffectConfigs::TransformViewItemDelay;
-        }
+        const QList<QQuickItem*> buttons = buttonsAt(edge);
+        const auto start = [&](qsizetype i, double delay) {
+            tween::killAll(buttons[i]);
+            const QPointF end(inwards ? 0 : offsetBeyond(edge, buttons[i]), 0);
+            return tween::offsetTo(buttons[i], end, EffectConfigs::TransformViewDuration)
+                .delay(delay)
+                .ease(Ease::Linear);
+        };
+        // The last right button calls back, or the last left one when there is none on the right.
+        const bool callsBack = edge == Right || right.isEmpty();
+        slide::stagger(buttons.size(), start, callsBack ? std::exchange(callback, {}) : Action());
     }
-    if (last.isRunning())
-        last.onComplete(std::move(callback));
-    else
-        runIfSet(callback);
 }
