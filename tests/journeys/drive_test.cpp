@@ -15,9 +15,19 @@ TEST(Drive, AnswersEachCommandWithOneJsonLine)
 {
     const QTemporaryDir data;
     const std::pair<QString, bool> commands[] = {
-        {"wait 0.1", true}, {"texts", true},         {"controls", true},     {"screens", true},
-        {"pause", true},    {"resume", true},        {"tap nothing", false}, {"type nothing x", false},
-        {"drag x", false},  {"open nothing", false}, {"dance", false},       {"shot " + data.filePath("a.png"), true},
+        {"wait 0.1", true},
+        {"texts", true},
+        {"controls", true},
+        {"screens", true},
+        {"pause", true},
+        {"resume", true},
+        {"tap nothing", false},
+        {"type nothing x", false},
+        {"drag x", false},
+        {"drag nothing nan 0", false},
+        {"open nothing", false},
+        {"dance", false},
+        {"shot " + data.filePath("a.png"), true},
         {"quit", true},
     };
     QProcess drive;
@@ -28,8 +38,13 @@ TEST(Drive, AnswersEachCommandWithOneJsonLine)
     EXPECT_TRUE(drive.exitStatus() == QProcess::NormalExit && drive.exitCode() == 0)
         << QString(drive.readAllStandardError());
 
-    for (const auto& [command, ok] : commands)
-        EXPECT_EQ(QJsonDocument::fromJson(drive.readLine())["ok"], QJsonValue(ok)) << command;
+    for (const auto& [command, ok] : commands) {
+        const QJsonDocument answer = QJsonDocument::fromJson(drive.readLine());
+        EXPECT_EQ(answer["ok"], QJsonValue(ok)) << command;
+        if (command.startsWith("drag")) {
+            EXPECT_TRUE(answer["error"].toString().startsWith("usage")) << command << " is no distance";
+        }
+    }
     EXPECT_EQ(QImage(data.filePath("a.png")).size(), QSize(1280, 720));
 }
 

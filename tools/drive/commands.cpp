@@ -4,6 +4,8 @@
 #include "platform/platform.h"
 #include "ui/scene_manager.h"
 
+#include <cmath>
+
 namespace {
 
 QJsonObject answer(bool ok, const QString& error, QJsonObject values = {})
@@ -54,7 +56,8 @@ QJsonObject runCommand(const QString& line, Driver& driver, const std::function<
         bool hasX = false;
         bool hasY = false;
         const QPointF distance(rest.section(u' ', 0, 0).toFloat(&hasX), rest.section(u' ', 1).toFloat(&hasY));
-        return hasX && hasY ? answer(driver.drag(name, distance), notVisible) : answer(false, "usage: drag NAME DX DY");
+        const bool isDistance = hasX && hasY && std::isfinite(distance.x()) && std::isfinite(distance.y());
+        return isDistance ? answer(driver.drag(name, distance), notVisible) : answer(false, "usage: drag NAME DX DY");
     }
     if (command == u"screens")
         return answer(true, {}, {{"screens", QJsonArray::fromStringList(Screens::names())}});
