@@ -35,9 +35,11 @@ TEST_F(Language, EveryKeyInUseIsInBothTablesOnce)
 {
     QSet<QString> keys;
     const QRegularExpression lookup(R"re((?:LoadKey|Lang\.t)\(\s*"([^"]+)"\s*[,)])re");
-    for (QDirIterator walk("src", QDir::Files, QDirIterator::Subdirectories); walk.hasNext();) {
-        for (const QRegularExpressionMatch& match : lookup.globalMatch(QString(readFile(walk.next()))))
-            keys << match.captured(1);
+    for (const QString root : {"src", "tools"}) { // the tools show the gallery, whose texts are the client's own
+        for (QDirIterator walk(root, QDir::Files, QDirIterator::Subdirectories); walk.hasNext();) {
+            for (const QRegularExpressionMatch& match : lookup.globalMatch(QString(readFile(walk.next()))))
+                keys << match.captured(1);
+        }
     }
     ASSERT_FALSE(keys.isEmpty());
 
