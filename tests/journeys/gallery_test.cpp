@@ -29,6 +29,7 @@ TEST_F(Gallery, EveryPageFitsEveryWindowInBothLanguages)
             for (QQuickItem* content : driver.find("contents")->childItems()) {
                 if (content->isVisible()) {
                     EXPECT_LE(content->childrenRect().bottom(), content->height()) << page;
+                    EXPECT_LE(content->childrenRect().right(), content->width()) << page;
                 }
             }
         }
