@@ -3,6 +3,7 @@
 #include "ui/labels/countdown.h"
 #include "ui/labels/tween_label_view.h"
 #include "ui/labels/ui_text_currency.h"
+#include "ui/motion/movers.h"
 #include "ui/views/base_content_view.h"
 #include "ui/views/panel_view.h"
 #include "ui/views/sub_panel.h"
@@ -206,6 +207,31 @@ TEST_F(Widgets, DraggedThingsStayWithinReach)
     EXPECT_EQ(localPosition(button), QPointF(-600, 160));
     tap("bubble");
     EXPECT_EQ(takeEvents(), "click");
+}
+
+TEST_F(Widgets, FollowersKeepUpAndAllComeBackWhenShownAgain)
+{
+    auto* group = show(R"(ResetMoveableObj { width: 600; height: 300
+        UIDragableButton { id: bubble; objectName: 'bubble'; width: 80; height: 80 }
+        UIMoveTogether { objectName: 'badge'; leader: bubble; x: 60; Item { width: 20; height: 20 } }
+        MoveObject { objectName: 'marker'; x: 300; width: 10; height: 10 }
+    })");
+    QQuickItem* bubble = findItem(group, "bubble");
+    QQuickItem* badge = findItem(group, "badge");
+    auto* marker = findItem<MoveObject>(group, "marker");
+    const QPointF places[] = {localPosition(bubble), localPosition(badge), localPosition(marker)};
+    drag("bubble", 100, 50);
+    EXPECT_EQ(localPosition(badge) - places[1], localPosition(bubble) - places[0]);
+    EXPECT_NE(localPosition(bubble), places[0]);
+    marker->moveToObject(bubble);
+    wait(0.2);
+    EXPECT_EQ(localPosition(marker), localPosition(bubble));
+
+    group->setVisible(false);
+    group->setVisible(true);
+    EXPECT_EQ(localPosition(bubble), places[0]);
+    EXPECT_EQ(localPosition(badge), places[1]);
+    EXPECT_EQ(localPosition(marker), places[2]);
 }
 
 TEST_F(Widgets, CopiedTextReachesTheClipboardAndNotTheLog)
