@@ -77,6 +77,24 @@ TEST_F(Views, ButtonFiresOncePerBounceAndNotWhenDisabled)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Views, TheDriverSeesNothingThatABackdropHides)
+{
+    QQuickItem* root = show(R"(Item { anchors.fill: parent
+        Button { objectName: 'below'; text: 'Below' }
+        Backdrop { objectName: 'backdrop' }
+        Button { objectName: 'above'; y: 100; text: 'Above' } })");
+    EXPECT_TRUE(isShown("above") && sees("Above"));
+    EXPECT_FALSE(isShown("below") || sees("Below"));
+    EXPECT_EQ(driver.controls().size(), 1);
+
+    QQuickItem* backdrop = findItem(root, "backdrop");
+    backdrop->setOpacity(0.5);
+    EXPECT_TRUE(isShown("below"));
+    backdrop->setOpacity(1);
+    setOffset(backdrop, {-1, 0});
+    EXPECT_TRUE(isShown("below")) << "one that has moved away a little hides only a part";
+}
+
 TEST_F(Views, FieldsTakeTypingAndHideSecrets)
 {
     show(R"(Item { anchors.fill: parent; Backdrop {} PopupFrame { title: 'Kit'; Column { spacing: Theme.gap

@@ -22,11 +22,22 @@ QQuickWindow* window()
     return &Stage::Instance().window();
 }
 
-void collect(QQuickItem* item, QRectF clip, QList<Seen>& seen)
+// A backdrop that hides the whole canvas: nothing drawn before it can be seen.
+bool coversAll(const QQuickItem* item, QRectF box, double opacity)
 {
-    if (!item->isVisible() || item->opacity() <= 0)
+    return opacity >= 1 && item->property("coversAll").toBool() &&
+           box.contains(Stage::Instance().canvas()->boundingRect());
+}
+
+// In the order of drawing.
+void collect(QQuickItem* item, QRectF clip, double opacity, QList<Seen>& seen)
+{
+    opacity *= item->opacity();
+    if (!item->isVisible() || opacity <= 0)
         return;
     const QRectF box = item->mapRectToItem(Stage::Instance().canvas(), item->boundingRect());
+    if (coversAll(item, box, opacity))
+        seen.clear();
     if (box.intersects(clip))
         seen.append({item, box.intersected(clip)});
     if (item->clip())
@@ -35,14 +46,14 @@ void collect(QQuickItem* item, QRectF clip, QList<Seen>& seen)
     QList<QQuickItem*> children = item->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (QQuickItem* child : children)
-        collect(child, clip, seen);
+        collect(child, clip, opacity, seen);
 }
 
 QList<Seen> visibleItems()
 {
     Driver::layOut();
     QList<Seen> seen;
-    collect(Stage::Instance().canvas(), Stage::Instance().canvas()->boundingRect(), seen);
+    collect(Stage::Instance().canvas(), Stage::Instance().canvas()->boundingRect(), 1, seen);
     return seen;
 }
 

@@ -6,6 +6,8 @@ Rectangle {
     id: root
 
     property color tint: "#2c1850"
+    // Tells the driver that what lies below is out of sight.
+    readonly property bool coversAll: true
 
     anchors.fill: parent
     clip: true
