@@ -58,10 +58,14 @@ Flow {
             height: 150
             clip: true
             tileSpeed: 0.25
+            // Two equal tiles of three waves each, so that the seam never shows.
             Row {
                 objectName: "tileObject"
-                Picture { width: 150; height: 150; source: "emoji/🌊" }
-                Picture { width: 150; height: 150; source: "emoji/🌊" }
+                y: 50
+                Repeater {
+                    model: 6
+                    Picture { width: 50; height: 50; source: "emoji/🌊" }
+                }
             }
         }
         Rotor {
