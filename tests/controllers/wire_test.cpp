@@ -1,4 +1,5 @@
 #include "controllers/api/png.h"
+#include "core/network/frame_log.h"
 #include "core/network/network_client.h"
 #include "core/player_session.h"
 #include "engine/clock.h"
@@ -198,6 +199,25 @@ TEST_F(Wire, EveryBadReplyIsReportedAndABadPushIsSkipped)
     server().sendFrame("tst", 1, 0, sandbox::failureJson(1, "Closed"));
     wait(0.2);
     EXPECT_EQ(table->take(), "TST1 Closed");
+}
+
+TEST_F(Wire, TheIgnoreListSilencesCodesBothWaysButCommandsOnlyOnReceipt)
+{
+    const struct {
+        QString code;
+        int type;
+        bool isSentLogged;
+        bool isReceivedLogged;
+    } cases[] = {{"txm", 3, true, false}, {"txm", 0, true, true}, {"png", 5, false, false}, {"bct", 6, true, false}};
+    int senderId = 7000;
+    const auto logs = [&](void (*write)(const MessagePacket&), const QString& code, int type) {
+        write({.Code = code, .Type = type, .senderid = ++senderId, .Content = "{}"});
+        return log().contains(QString("[SenderID: %1]").arg(senderId));
+    };
+    for (const auto& [code, type, isSentLogged, isReceivedLogged] : cases) {
+        EXPECT_EQ(logs(logSentFrame, code, type), isSentLogged) << code << type;
+        EXPECT_EQ(logs(logReceivedFrame, code, type), isReceivedLogged) << code << type;
+    }
 }
 
 TEST_F(Wire, APingPushIsAnsweredOnce)
