@@ -150,6 +150,12 @@ TEST_F(Media, AWinOverlayCountsUpAndASecondWinGetsItsWholeTime)
     wait(0.2);
     EXPECT_FALSE(isShown("winAmount"));
     EXPECT_THAT(audio->played, ElementsAre("Sound/Jackpot", "Sound/Jackpot", "Sound/BigWin"));
+
+    // A negative amount from a server is no win: nothing shows and nothing is heard.
+    TopEffect::ShowTrungSieuLonEffect(-5);
+    wait(1);
+    EXPECT_FALSE(isShown("winAmount"));
+    EXPECT_EQ(audio->played.size(), 3);
 }
 
 TEST_F(Media, EveryWinOverlayHasItsTitleInBothLanguages)

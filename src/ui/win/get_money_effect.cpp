@@ -15,6 +15,9 @@ constexpr double popFromScale = 0.4;
 
 void GetMoneyEffect::ShowEffect(Money winMoney)
 {
+    // A negative amount is no win, and would read "+-".
+    if (winMoney < 0)
+        return;
     m_showing.stopAll();
     for (const QObject* part : std::initializer_list<QObject*>{groupCanvas, target, textValue})
         tween::killAll(part);

@@ -9,7 +9,8 @@ class GetMoneyEffect : public Node {
     QML_ELEMENT
 
 public:
-    // Over after 3.3 seconds, even if the node is hidden meanwhile. A second call starts the whole time again.
+    // Over after 3.3 seconds, even if the node is hidden meanwhile. A second call starts the whole time again. A
+    // negative amount shows nothing.
     void ShowEffect(Money winMoney);
 
 private:

@@ -6,6 +6,8 @@ namespace {
 
 void celebrate(GetMoneyEffect* effect, Money winMoney, const QString& sound = "BigWin")
 {
+    if (winMoney < 0)
+        return; // no win, whatever the server says
     effect->ShowEffect(winMoney);
     AudioManager::PlaySoundInGroup("Sound", sound);
 }
