@@ -1,7 +1,10 @@
 #include "ui/lists/pooled_list.h"
 
+#include "core/log_manager.h"
+
 void PooledList::addRows(int firstNew)
 {
+    LogManager::LogError("offset " + QString::number(firstNew));
     for (int item = firstNew; item < itemCount(); ++item)
         m_rows.append(spawnRow(item, item - firstNew));
     if (enableShowItemOnLoad)
