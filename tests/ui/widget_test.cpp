@@ -266,7 +266,7 @@ TEST_F(Widgets, Countdowns)
     view.hoursLeft.SetTimer(3725, note("end"), "late");
     Clock::Instance().addSuspension(4000);
     wait(1);
-    EXPECT_EQ(takeEvents(), "01:00 over 01:02:05 late end");
+    EXPECT_EQ(takeEvents(), "01:00 over 01:02:05 end late");
 
     view.step.onUpdateTime.add(&view, note("tick"));
     view.step.StartCountDown(60'000);

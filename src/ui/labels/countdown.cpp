@@ -40,11 +40,18 @@ void Countdown::check()
     if (!isChecking || !get()->isActive())
         return;
     const qint64 left = std::max<qint64>(0, (finishTime - Clock::Instance().realTicks()) / Clock::toTicks(1));
-    showLeft(left);
-    if (left == 0) {
-        isChecking = false;
-        runIfSet(std::exchange(finishCallback, {}));
+    if (left > 0) {
+        showLeft(left);
+        return;
     }
+    isChecking = false;
+    finish(std::exchange(finishCallback, {}));
+}
+
+void Countdown::finish(Action callback)
+{
+    showLeft(0);
+    runIfSet(callback);
 }
 
 void UITimer::showLeft(qint64 seconds)
@@ -64,10 +71,17 @@ void UIHoursTimer::SetTimer(qint64 seconds, Action callback, const QString& outO
 
 void UIHoursTimer::showLeft(qint64 seconds)
 {
-    if (seconds > 0)
-        get()->setText(hoursMinutesSeconds(seconds));
-    else if (!outOfTimeText.isEmpty())
-        get()->setText(outOfTimeText);
+    get()->setText(hoursMinutesSeconds(seconds));
+}
+
+void UIHoursTimer::finish(Action callback)
+{
+    // The callback may close the view that holds this timer.
+    const QPointer<Label> label = get();
+    const QString text = outOfTimeText;
+    runIfSet(callback);
+    if (label && !text.isEmpty())
+        label->setText(text);
 }
 
 void TimeCountDownUpdater::StartCountDown(qint64 milliseconds)

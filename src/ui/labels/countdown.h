@@ -17,6 +17,8 @@ protected:
     ~Countdown() = default;
     void countFrom(qint64 seconds, Action callback);
     virtual void showLeft(qint64 seconds) = 0;
+    // At the end: by default the last second is shown, then the callback runs.
+    virtual void finish(Action callback);
 
 private:
     void check();
@@ -58,6 +60,8 @@ public:
 
 private:
     void showLeft(qint64 seconds) override;
+    // The callback runs first, and the text is shown after it.
+    void finish(Action callback) override;
 
     QString outOfTimeText;
 };
