@@ -151,6 +151,41 @@ TEST_F(TileLobby, AForcedLogoutRedrawsTheLobbyAndClosesTheWindows)
     }
 }
 
+// Of two countries with one prefix, typing names the first and picking names the last.
+TEST_F(TileLobby, APasswordIsResetWithTheNamePhoneAndPrefixOfTheForm)
+{
+    account().user.phone = "012345678";
+    startConnected();
+    tapAndRest("openLogin");
+    tapAndRest("forgotPassword");
+    wait(1);
+    EXPECT_EQ(textOf("countryName"), "Select\ncountry");
+    type("countryCode", "1");
+    EXPECT_EQ(textOf("countryName"), "Canada");
+    type("countryCode", "999");
+    EXPECT_EQ(textOf("countryName"), "Chọn vùng\nquốc gia");
+    tapAndRest("country");
+    tapAndRest("country_US");
+    EXPECT_EQ(textOf("countryName"), "United States");
+    EXPECT_EQ(textOf("countryCode"), "1");
+
+    type("resetUserName", "player01");
+    type("resetPhone", "099999999");
+    tapAndRest("resetPassword");
+    EXPECT_TRUE(sees("No account has that user name and phone number"));
+    tapAndRest("ok");
+    EXPECT_TRUE(isShown("resetPassword"));
+
+    type("resetPhone", "012345678");
+    tapAndRest("resetPassword");
+    EXPECT_EQ(sandbox.game.lastRequest("lgi", 9),
+              R"({"userName":"player01","pin":"012345678","mobileCountryCode":"1"})");
+    EXPECT_TRUE(sees("Your new password is " + account().password));
+    EXPECT_FALSE(DialogManager::isLoading());
+    tapAndRest("ok");
+    EXPECT_FALSE(isShown("resetPassword"));
+    EXPECT_TRUE(isShown("login"));
+}
 TEST_F(TileLobby, APendingZodiacWheelHoldsBackTheLauncherAndTheWindow)
 {
     OwnedCallback<> zodiacShown;

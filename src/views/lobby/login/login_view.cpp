@@ -2,6 +2,7 @@
 
 #include "config/client_configs.h"
 #include "config/server_configs.h"
+#include "core/log_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/links.h"
 #include "views/lobby/login/saved_login.h"
@@ -25,7 +26,11 @@ void LoginView::AwakeView()
     btnForgotPassword->onClick.add(this, [this] { showPanel(true); });
     btnBackToLogin->onClick.add(this, [this] { showPanel(false); });
     btnResetPass->onClick.add(this, &LoginView::OnBtnResetPassClicked);
-    btnHotline->onClick.add(this, [] { CallUtils::MakeACall(CallUtils::addressOf("+855", clientConfigs().Hotline)); });
+    btnHotline->onClick.add(this, [] {
+        const QString address = CallUtils::addressOf("+855", clientConfigs().Hotline);
+        LogManager::LogNormal("Call: " + address);
+        CallUtils::MakeACall(address);
+    });
     btnFacebook->onClick.add(
         this, [] { OpenUrlStatic::ApplicationOpenURL(serverConfigs().WebConfig.value_or(HTTPConfig()).fbGroup); });
     login.onLobbyShown.add(this, [this] { HidePage(); });
