@@ -91,7 +91,9 @@ TEST_F(TabbedLobby, AVisitorLogsInComesBackAndLogsOut)
     EXPECT_EQ(textOf("discountBadge"), "10%");
     EXPECT_FALSE(isShown("userName"));
 
-    waitForText("play money");
+    // In the server's order, with nothing after the last.
+    ASSERT_TRUE(waitForText("play money"));
+    EXPECT_EQ(textOf("notice"), "Everything here is play money." + QString(23, ' ') + "Welcome to the sandbox!");
     for (int i = 0; i < 30; ++i)
         sandbox.game.pushJson("not", 0, R"({"message":"Hello"})");
     sandbox.game.pushJson("tml", 3, R"({"total":2})");
