@@ -1,5 +1,6 @@
 #include "config/client_configs.h"
 #include "journeys/tai_xiu_journey.h"
+#include "network/his.h"
 #include "network/jps.h"
 
 namespace {
@@ -55,6 +56,25 @@ TEST_F(TaiXiuPopups, TheRoundDetailStepsThroughTheStripAndKeepsWhatItSaw)
     tap("previousRound");
     wait(0.5);
     EXPECT_EQ(sandbox.game.requestCount("his", 2), 4) << "and unlocks the arrows";
+
+    // A reply that names no round is the one asked for; one that names another round ends the wait all the same.
+    for (const QString& answered : {QString(), QString("elsewhere")}) {
+        sandbox.game.scriptNext("his", 2, [answered](const sandbox::Call& call) {
+            call.reply(HIS2_Response{.results = {6, 6, 5}, .roundId = answered});
+        });
+        const QString asked = textOf("roundTitle");
+        tap("previousRound");
+        wait(0.5);
+        EXPECT_FALSE(isShown("listLoading")) << answered.toStdString();
+        EXPECT_EQ(isShown("listFailed"), !answered.isEmpty()) << answered.toStdString();
+        EXPECT_NE(textOf("roundTitle"), asked);
+        if (answered.isEmpty()) {
+            EXPECT_EQ(textOf("firstScore"), "17");
+        }
+        tap("previousRound");
+        wait(0.5);
+        EXPECT_EQ(sandbox.game.requestCount("his", 2), answered.isEmpty() ? 6 : 8) << "the arrows stay free";
+    }
 }
 
 TEST_F(TaiXiuPopups, HistoryGraphsAndTopListsInBothLanguages)

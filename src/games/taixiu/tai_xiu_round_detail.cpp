@@ -22,8 +22,12 @@ std::optional<RoundDetail> TaiXiuRoundDetail::detailOf(const HIS2_Response& repl
 void TaiXiuRoundDetail::requestDetail(const QString& roundId, int moneyType)
 {
     historyApi.emplace(this);
-    historyApi->handler.add(this,
-                            [this, moneyType](const HIS2_Response& reply) { showDetail(moneyType, detailOf(reply)); });
+    historyApi->handler.add(this, [this, roundId, moneyType](const HIS2_Response& reply) {
+        std::optional<RoundDetail> detail = detailOf(reply);
+        if (detail && detail->roundId.isEmpty())
+            detail->roundId = roundId;
+        showDetail(moneyType, detail);
+    });
     historyApi->handlerError.add(this, [this](const ErrorMessage& error) {
         detailFailed();
         handleErrorMessage(historyApi->code(), historyApi->type(), error);

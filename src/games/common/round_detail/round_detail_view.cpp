@@ -88,6 +88,8 @@ void RoundDetailView::showDetail(int moneyType, const std::optional<RoundDetail>
     dictHistory.insert({moneyType, detail->roundId}, *detail);
     if (moneyType == m_request.moneyType && detail->roundId == m_shownRound)
         draw(*detail);
+    else
+        scrollHistory.showFailed(); // the round that was asked for did not come
 }
 
 void RoundDetailView::detailFailed()
