@@ -22,6 +22,7 @@ TEST(TaiXiuShare, CountAndAmountStayWithinWhatWasWon)
         {10, 3'000'000'000, 1, 10, 3'000'000'000},
         {10, 600, 0.5f, 5, 600}, // but never more than the jackpot
         {0, 0, 1, 1, 0},
+        {2, std::numeric_limits<Money>::max(), 1, 2, std::numeric_limits<Money>::max() / 1000 * 1000},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(TaiXiuShare::count(each.players, each.place), each.count) << each.players << " " << each.place;

@@ -2,6 +2,8 @@
 
 #include "games/common/dice/dice.h"
 
+#include <limits>
+
 namespace TaiXiuShare {
 
 int count(int countUser, float slider)
@@ -14,7 +16,10 @@ Money amount(Money jackpot, float slider)
 {
     if (jackpot <= 0)
         return 0;
-    const Money thousands = Money(float(jackpot) * slider) / step * step;
+    // A float holds the largest jackpot only rounded up, past what a whole number can take.
+    const float share = float(jackpot) * slider;
+    const Money whole = share < float(std::numeric_limits<Money>::max()) ? Money(share) : jackpot;
+    const Money thousands = whole / step * step;
     return std::min(std::max(std::min(thousands, jackpot), step), jackpot);
 }
 
