@@ -71,7 +71,7 @@ TEST_F(TaiXiu, AWholeRoundByTaps)
     drag("bowl", 130, -60);
     EXPECT_EQ(offsetOf(driver.find("bowl")), QPointF(130, 60));
     drag("bowl", 2000, 0);
-    EXPECT_EQ(offsetOf(driver.find("bowl")).x(), 380) << "it stays on the felt";
+    EXPECT_EQ(offsetOf(driver.find("bowl")).x(), 330) << "it stays on the felt, clear of the close button";
     EXPECT_EQ(dice(), "455");
     EXPECT_FALSE(isShown("diceSum"));
     shot("taixiu_4_bowl");

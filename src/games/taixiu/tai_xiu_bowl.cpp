@@ -9,7 +9,7 @@ constexpr int shakesPerSecond = 30;
 constexpr double liftHeight = 250;
 constexpr double liftTime = 1;
 // As far as it may be dragged from the dice, so that it stays on the felt.
-constexpr QPointF dragReach{380, 200};
+constexpr QPointF dragReach{330, 170};
 } // namespace
 
 void TaiXiuBowl::cover()
