@@ -153,6 +153,20 @@ TEST_F(TaiXiu, TheOtherCurrencyAndABetBeyondTheBalance)
     EXPECT_TRUE(isShown("small/winMark") && isShown("round0") && !isShown("round15"));
 }
 
+TEST_F(TaiXiu, OnlyARefusedBetOffersToTopUp)
+{
+    table.botsPlay = false;
+    startLoggedIn();
+    frames(10);
+    sandbox.game.failNext("txm", 0, ErrorMessage::notEnoughMoney, "The room is closed");
+    TopManager::ShowGameMiniTaiXiu();
+    waitFor("betBig");
+    wait(0.5);
+    EXPECT_TRUE(sees("The room is closed"));
+    EXPECT_TRUE(isShown("ok"));
+    EXPECT_FALSE(isShown("cancel")) << "the window's own failures have one button";
+}
+
 TEST_F(TaiXiu, ResumingDrawsTheRoundAsItStands)
 {
     sitDown();

@@ -95,6 +95,16 @@ void MiniTaiXiuMainView::CallReconnect()
     txmEnterAPI.sendRequest(TXMRoomId::KimKhoa);
 }
 
+void MiniTaiXiuMainView::handleErrorMessage(const QString& code, int type, const ErrorMessage& error)
+{
+    if (code.compare(txmBetAPI.code(), Qt::CaseInsensitive) == 0 && type == txmBetAPI.type())
+        return MiniGameSelect::handleErrorMessage(code, type, error);
+    if (code.compare("hux", Qt::CaseInsensitive) == 0 && type == 9)
+        return;
+    DialogManager::ShowLoading(false);
+    DialogManager::announce(error.message.isEmpty() ? ApiErrorConfig::API_FORMAT_ERROR.message : error.message);
+}
+
 void MiniTaiXiuMainView::onDeactivated()
 {
     TXMView->RemoveAllBetItem();

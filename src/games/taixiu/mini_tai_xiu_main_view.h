@@ -16,6 +16,8 @@ class MiniTaiXiuMainView : public MiniGameSelect {
 public:
     void showGame() override;
     void CallReconnect() override;
+    // Only a bet offers to top up; any other failure is the server's message alone.
+    void handleErrorMessage(const QString& code, int type, const ErrorMessage& error) override;
 
 protected:
     void AwakeView() override;
