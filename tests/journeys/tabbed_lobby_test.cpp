@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "games/common/room_entry_api.h"
 #include "hub/content_pages.h"
+#include "hub/lobby.h"
 #include "hub/screen_names.h"
 #include "hub/screens.h"
 #include "platform/settings_store.h"
@@ -260,6 +261,14 @@ TEST_F(TabbedRooms, AStakeNeedsTenTimesItsAmount)
     tapAndRest("ok");
     EXPECT_FALSE(isShown("roomsByBet"));
     EXPECT_EQ(opened[ScreenName::shop], 1);
+
+    // No table plays for fish coins, so none of them count: all ten stakes are missing.
+    loggedInUser()->setXu(1'000'000);
+    SceneManager::active<Lobby>()->enterRoomByBet(500, MoneyType::FishCoins, {});
+    wait(1);
+    EXPECT_TRUE(sees("Nạp thêm 5.000 "));
+    tapAndRest("cancel");
+    EXPECT_NE(SceneManager::activeName(), "XocDia");
 
     loggedInUser()->setMoney_k(5'000);
     tapAndRest("tileXocDia");

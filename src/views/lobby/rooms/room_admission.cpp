@@ -28,7 +28,9 @@ void enterXocDiaRoom(RoomByBet room, OwnedCallback<> onTopUp)
     if (!client.User || !lobby)
         return;
     const bool isPlayable = room.type == MoneyType::Main || room.type == MoneyType::Second;
-    const Money missing = isPlayable ? shortfallToEnter(client.User->balance(room.type), room.bet, stakesToEnter) : 0;
+    // No balance counts towards a currency that no table plays for.
+    const Money balance = isPlayable ? client.User->balance(room.type) : 0;
+    const Money missing = shortfallToEnter(balance, room.bet, stakesToEnter);
     if (isPlayable && missing == 0) {
         client.ODDS = room.bet;
         client.BetType = room.type;
