@@ -131,6 +131,48 @@ TEST_F(TileLobby, AVisitorIsRefusedLogsInKeepsTheSessionAndLogsOut)
     EXPECT_EQ(static_cast<Control*>(driver.find("password"))->text(), "");
 }
 
+// A social network whose login always succeeds, with the same token.
+struct SigningInNetwork : SocialNetwork {
+    bool isSignedIn = false;
+    int signOuts = 0;
+    QStringList events;
+
+    bool isInitialized() const override { return true; }
+    bool isLoggedIn() const override { return isSignedIn; }
+    void logIn(const QStringList&, const Callback& done) override
+    {
+        isSignedIn = true;
+        done({.ok = true, .value = "token-7", .userId = "fb-7"});
+    }
+    void logOut() override
+    {
+        isSignedIn = false;
+        ++signOuts;
+    }
+    void logAppEvent(const QString& name, double, const QMap<QString, QString>&) override { events.append(name); }
+};
+
+TEST_F(TileLobby, ASocialLoginSendsItsTokenAndReportsOnlyTheAccountItCreated)
+{
+    const auto social = std::make_shared<SigningInNetwork>();
+    services.social = social;
+    startConnected();
+    for (int login = 0; login < 2; ++login) {
+        tapAndRest("openLogin");
+        tap("facebookLogin");
+        ASSERT_TRUE(waitFor("logout"));
+        EXPECT_EQ(sandbox.game.lastRequest("lgi", 5),
+                  R"({"accessToken":"token-7","channel":"facebook","registerCode":null,"displayName":null})");
+        EXPECT_EQ(clientConfigs().CurrentFBAccessToken, "token-7");
+        TopManager::DeleteAllMiniGame();
+        tapAndRest("logout");
+        ASSERT_TRUE(waitFor("openLogin"));
+    }
+    // The second login is the same account, and begins by ending the network's earlier session.
+    EXPECT_EQ(social->events.count("fb_mobile_complete_registration"), 1);
+    EXPECT_EQ(social->signOuts, 1);
+}
+
 TEST_F(TileLobby, AForcedLogoutRedrawsTheLobbyAndClosesTheWindows)
 {
     for (const char* layout : {"tile", "tabbed"}) {
