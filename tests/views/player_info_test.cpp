@@ -66,4 +66,35 @@ TEST_F(PlayerInfo, TheShortFormSuitsASmallCard)
     EXPECT_EQ(textOf("money"), "1,23M");
 }
 
+// The lobby's card shows one currency at a time: the second after a refresh, else the one that changed last.
+TEST_F(PlayerInfo, TheCardShowsTheCurrencyThatChangedLast)
+{
+    show(R"(import Portal.Views
+        import Portal.Lobby
+        LobbyUserInfoView { moneyFormat: UserLobbyInfoView.Short
+            Column {
+                Label { objectName: "displayName" } Label { objectName: "money" } Label { objectName: "moneyK" }
+                Label { objectName: "vipName" }
+                Item { objectName: "objKim"; width: 1; height: 1 } Item { objectName: "objKimK"; width: 1; height: 1 }
+            }
+        })");
+    EXPECT_EQ(textOf("vipName"), "Vip ");
+
+    logIn({.displayName = "Fox", .m = 1'234'567, .mk = 86'000, .vip = 2});
+    EXPECT_EQ(textOf("money"), "1,23M");
+    EXPECT_EQ(textOf("moneyK"), "86K");
+    EXPECT_EQ(textOf("vipName"), "Vip 2");
+    EXPECT_TRUE(isShown("objKimK") && !isShown("objKim"));
+
+    Broadcast::UpdateUserMoney(2'500'000, MoneyType::Main);
+    EXPECT_EQ(textOf("money"), "2,5M");
+    EXPECT_TRUE(isShown("objKim") && !isShown("objKimK"));
+    Broadcast::UpdateUserMoney(7, MoneyType::FishCoins);
+    EXPECT_EQ(textOf("money"), "2,5M");
+    EXPECT_TRUE(isShown("objKim") && !isShown("objKimK"));
+    Broadcast::UpdateUserMoney(1'500, MoneyType::Second);
+    EXPECT_EQ(textOf("moneyK"), "1,5K");
+    EXPECT_TRUE(isShown("objKimK") && !isShown("objKim"));
+}
+
 } // namespace

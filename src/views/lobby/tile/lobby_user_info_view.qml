@@ -6,6 +6,8 @@ import Portal.Lobby
 LobbyUserInfoView {
     id: root
 
+    // As the amounts that change are shown.
+    moneyFormat: UserLobbyInfoView.Short
     implicitWidth: 600
     implicitHeight: 96
 
