@@ -95,6 +95,8 @@ TEST_F(TabbedLobby, AVisitorLogsInComesBackAndLogsOut)
     // In the server's order, with nothing after the last.
     ASSERT_TRUE(waitForText("play money"));
     EXPECT_EQ(textOf("notice"), "Everything here is play money." + QString(23, ' ') + "Welcome to the sandbox!");
+    // More than the bar keeps, as a long list from the server would be: the first push brings them down to its limit.
+    clientConfigs().NotifyMessage.append(QList<ServerMessage>(23, {"Older"}));
     for (int i = 0; i < 30; ++i)
         sandbox.game.pushJson("not", 0, R"({"message":"Hello"})");
     sandbox.game.pushJson("tml", 3, R"({"total":2})");

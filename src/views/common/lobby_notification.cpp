@@ -37,7 +37,7 @@ void LobbyNotification::OnPushNotifyMessage(const NotifyMessage& notice)
         return;
     QList<ServerMessage>& notices = clientConfigs().NotifyMessage;
     notices.append({notice.message});
-    if (notices.size() > capacity)
+    while (notices.size() > capacity)
         notices.removeFirst();
     UpdateNotificationText();
 }

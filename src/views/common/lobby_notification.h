@@ -11,7 +11,7 @@ class LobbyNotification : public ViewBase {
     // How far right of the centre a pass starts, and how far left of it the text's end stops.
     Q_PROPERTY(int offset MEMBER offset)
     Q_PROPERTY(bool newestFirst MEMBER newestFirst)
-    // A push beyond this many notices drops the oldest.
+    // After a push only this many of the newest notices are kept.
     Q_PROPERTY(int capacity MEMBER capacity)
     // Pushes count only for a logged-in player with the feature flag none_iap.
     Q_PROPERTY(bool needsFlag MEMBER needsFlag)
