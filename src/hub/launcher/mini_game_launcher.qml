@@ -44,7 +44,7 @@ MiniGameLauncher {
             }
             UIDragableButton {
                 objectName: "miniGames"
-                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter; verticalCenterOffset: 28 }
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter; verticalCenterOffset: 88 }
                 width: 96
                 height: 96
 
