@@ -9,7 +9,8 @@
 LanguageManager::LanguageManager()
 {
     SettingsStore& store = SettingsStore::Instance();
-    if (store.text(settingsKey).isEmpty()) {
+    // A code that names no table would leave every text blank, so it counts as none.
+    if (!lstLanguage.contains(store.text(settingsKey))) {
         store.setText(settingsKey, "ca");
         store.save();
     }

@@ -20,6 +20,11 @@ TEST_F(Language, StartsInKhmerAndKeepsTheChoice)
     SettingsStore::Instance().setText("CurrentLanguage", "en");
     openClient();
     EXPECT_EQ(LanguageManager::LoadKey("ANNOUNCEMENT_CANCEL"), "Cancel");
+
+    SettingsStore::Instance().setText("CurrentLanguage", "fr"); // no table: as if none were stored
+    openClient();
+    EXPECT_EQ(SettingsStore::Instance().text("CurrentLanguage"), "ca");
+    EXPECT_FALSE(LanguageManager::LoadKey("ANNOUNCEMENT_CANCEL").isEmpty());
 }
 
 TEST_F(Language, TableReader)
