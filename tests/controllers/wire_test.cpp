@@ -186,6 +186,7 @@ TEST_F(Wire, EveryBadReplyIsReportedAndABadPushIsSkipped)
         {sandbox::successJson(R"({"userId":"1"})"), "tst2 Unknow Error"},
         {sandbox::successJson("[1]"), "tst2 Unknow Error"},
         {"rubbish", "tst2 Unknow Error"},
+        {"", "tst2 Unknow Error"},
     };
     for (const auto& [envelope, expected] : cases) {
         sandbox.game.scriptNext("tst", 2, [&](const sandbox::Call& call) { call.replyEnvelope(envelope); });
@@ -194,7 +195,8 @@ TEST_F(Wire, EveryBadReplyIsReportedAndABadPushIsSkipped)
         EXPECT_EQ(table->take(), expected);
     }
 
-    server().sendFrame("tst", 1, 0, "rubbish");
+    for (const QByteArray& envelope : {QByteArray("rubbish"), QByteArray(), QByteArray("null"), QByteArray("[]")})
+        server().sendFrame("tst", 1, 0, envelope);
     sandbox.game.pushJson("tst", 1, R"({"amount":[]})");
     server().sendFrame("tst", 1, 0, sandbox::failureJson(1, "Closed"));
     wait(0.2);

@@ -6,12 +6,13 @@ namespace {
 
 std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
 {
-    std::optional<ResponseObject> envelope = json::parse<ResponseObject>(packet.Content);
-    if (envelope)
-        envelope->senderId = packet.senderid;
-    else
-        qWarning("The frame %s holds no valid envelope", qPrintable(packet.Command()));
-    return envelope;
+    // Blank text or null would read as an envelope of defaults: a failure, which a push would show the player.
+    const QJsonValue value = json::parseValue(packet.Content);
+    ResponseObject envelope{.senderId = packet.senderid};
+    if (value.isObject() && json::read(value, envelope))
+        return envelope;
+    qWarning("The frame %s holds no valid envelope", qPrintable(packet.Command()));
+    return std::nullopt;
 }
 
 } // namespace
