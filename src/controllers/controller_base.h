@@ -22,10 +22,13 @@ protected:
     // Decodes `data` as the controller's record and hands it to the handlers.
     virtual Outcome deliver(const QByteArray& data) = 0;
 
-    // A record with `bool valid() const` checks itself.
+    // A record with `bool valid() const` checks itself. Without a handler nobody waits for the record, so it is not
+    // read at all.
     template <class Record>
     static Outcome decodeFor(const Event<Record>& handler, const QByteArray& data)
     {
+        if (handler.isEmpty())
+            return Outcome::Delivered;
         const std::optional<Record> record = json::parse<Record>(data);
         if (!record)
             return Outcome::Unreadable;

@@ -17,6 +17,7 @@ BOOST_DESCRIBE_STRUCT(Bet, (), (userPassword, amount))
 
 using BetApi = ApiBaseController<"TST", 1, Bet, Bet>;
 using UserApi = ApiBaseController<"tst", 2, EmptyRequest, User>;
+using QuietApi = ApiBaseController<"tst", 3, EmptyRequest, User>;
 using BetPushApi = PushApiBaseController<"TST", 1, Bet>;
 using UrgentPushApi = PushApiBaseController<"tst", 9, Bet, true>;
 
@@ -32,6 +33,7 @@ struct Table : ViewBase {
     }
     void onReply(const Bet& bet) { note("reply " + QString::number(bet.amount)); }
     void onPush(const Bet& bet) { note(QString::number(bet.amount)); }
+    void onUser(const User& user) { note("user " + user.userId); }
     void handleErrorMessage(const QString& code, int type, const ErrorMessage& error) override
     {
         note(code + QString::number(type) + " " + error.message);
@@ -39,7 +41,8 @@ struct Table : ViewBase {
     QString take() { return std::exchange(heard, {}).join(", "); }
 
     BetApi betApi{this, &Table::onReply};
-    UserApi userApi{this};
+    UserApi userApi{this, &Table::onUser};
+    QuietApi quietApi{this};
     BetPushApi betPush{this, &Table::onPush};
     UrgentPushApi urgentPush{this, &Table::onPush};
 };
@@ -194,6 +197,13 @@ TEST_F(Wire, EveryBadReplyIsReportedAndABadPushIsSkipped)
         wait(0.2);
         EXPECT_EQ(table->take(), expected);
     }
+    // Nobody waits for the record of a controller without a handler; only a failure is told.
+    for (const QByteArray& envelope : {sandbox::successJson("[1]"), sandbox::failureJson(3, "Too poor")}) {
+        sandbox.game.scriptNext("tst", 3, [envelope](const sandbox::Call& call) { call.replyEnvelope(envelope); });
+        table->quietApi.sendRequest();
+    }
+    wait(0.3);
+    EXPECT_EQ(table->take(), "tst3 Too poor");
 
     for (const QByteArray& envelope : {QByteArray("rubbish"), QByteArray(), QByteArray("null"), QByteArray("[]")})
         server().sendFrame("tst", 1, 0, envelope);
