@@ -5,7 +5,7 @@
 //     betApi.sendRequest(roomId, side, userId, amount, moneyType);
 //
 // A reply is heard while the view is active, or after a request sent while it was not. It is never heard after a
-// logout.
+// logout. A controller without a handler hears only failures.
 #pragma once
 
 #include "controllers/controller_base.h"
