@@ -5,6 +5,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 
+#include <QEventLoop>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -199,4 +200,14 @@ void useNoDisplay()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+}
+
+void runOnRealClock(double seconds)
+{
+    QEventLoop loop;
+    Clock::Instance().onFrame.add(&loop, [&loop, end = Clock::Instance().time() + seconds](double) {
+        if (Clock::Instance().time() >= end)
+            loop.quit();
+    });
+    loop.exec();
 }

@@ -48,3 +48,5 @@ private:
 
 // Call before the application is made.
 void useNoDisplay();
+// Lets a client on the real clock run for that long, as a Driver's `wait`.
+void runOnRealClock(double seconds);

@@ -32,16 +32,6 @@ std::optional<QString> readLine()
     return loop.exec() == 0 ? std::optional(QString::fromUtf8(line)) : std::nullopt;
 }
 
-void wait(double seconds)
-{
-    QEventLoop loop;
-    Clock::Instance().onFrame.add(&loop, [&loop, end = Clock::Instance().time() + seconds](double) {
-        if (Clock::Instance().time() >= end)
-            loop.quit();
-    });
-    loop.exec();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,11 +54,11 @@ int main(int argc, char** argv)
     GalleryView::registerScreen();
     client.start();
 
-    Driver driver(wait);
+    Driver driver(runOnRealClock);
     while (const std::optional<QString> line = readLine()) {
         if (line->trimmed().isEmpty())
             continue;
-        std::puts(QJsonDocument(runCommand(*line, driver, wait)).toJson(QJsonDocument::Compact).constData());
+        std::puts(QJsonDocument(runCommand(*line, driver, runOnRealClock)).toJson(QJsonDocument::Compact).constData());
         std::fflush(stdout);
         if (line->trimmed() == u"quit")
             break;

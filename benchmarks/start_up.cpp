@@ -1,0 +1,105 @@
+#include "start_up.h"
+
+#include "app/command_line.h"
+#include "drive/driver.h"
+#include "engine/clock.h"
+#include "engine/frame_loop.h"
+#include "engine/stage.h"
+#include "hub/top_manager.h"
+#include "measures.h"
+#include "sandbox/accounts.h"
+#include "session/network_processor.h"
+#include "session/scene_base.h"
+#include "ui/effect_configs.h"
+#include "ui/scene_manager.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+namespace {
+
+constexpr double patience = 60;
+
+bool runUntil(const std::function<bool()>& condition)
+{
+    for (const double end = Clock::Instance().time() + patience; !condition(); runOnRealClock(Clock::frameSeconds)) {
+        if (Clock::Instance().time() >= end)
+            return false;
+    }
+    return true;
+}
+
+// As a player would, by taps; then Tai Xiu, until its table has settled.
+bool logInAndOpenTaiXiu(Driver& driver)
+{
+    if (!runUntil([&] { return driver.tap("openLogin"); }))
+        return false;
+    driver.type("userName", sandbox::Accounts::readyUserName);
+    driver.type("password", sandbox::Accounts::readyPassword);
+    driver.tap("login");
+    if (!runUntil([&] { return driver.find("logout") != nullptr; }))
+        return false;
+    TopManager::DeleteAllMiniGame();
+    TopManager::ShowGameMiniTaiXiu();
+    if (!runUntil([&] { return driver.find("betBig") != nullptr; }))
+        return false;
+    runOnRealClock(2);
+    return true;
+}
+
+} // namespace
+
+double fixedWaitsToLobbyMs()
+{
+    return 1000 *
+           (EffectConfigs::LoadSceneDelay + EffectConfigs::TransformViewDuration + EffectConfigs::LoadSceneDelay);
+}
+
+int runStartUp(int argc, char** argv)
+{
+    const qint64 mainNs = bench::nowNs();
+    // Where the time goes, for whoever reads the log.
+    const auto note = [mainNs](const QString& what) {
+        std::fprintf(stderr, "%7.1f ms since main: %s\n", bench::millisecondsSince(mainNs), qPrintable(what));
+    };
+    QGuiApplication application(argc, argv);
+    note("application");
+    const ClientOptions options = optionsFromCommandLine("A measuring run of the client.", [] {
+        qFatal("A measuring run needs --settings");
+        return QJsonObject();
+    });
+    note("options");
+    Client client(options);
+    note("client");
+    SceneManager::Instance().onLoaded.add(&application, [&](const QString& name) { note("scene " + name); });
+    const FrameLoop loop([](double seconds) { Clock::Instance().advance(seconds); });
+    Driver driver(runOnRealClock);
+
+    double firstFrameNs = 0;
+    double lobbyNs = 0;
+    QQuickWindow& window = Stage::Instance().window();
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &application, [&] {
+        if (firstFrameNs == 0 && SceneManager::activeName() == u"Splash") {
+            firstFrameNs = double(bench::nowNs());
+            note("first frame");
+        }
+        // Usable: connected, and no cover lies over the lobby.
+        if (lobbyNs == 0 && SceneManager::activeName() == SceneBase::lobbyScene &&
+            NetworkProcessor::state() == NetWorkState::CONNECTED && !driver.find("sceneCover")) {
+            lobbyNs = double(bench::nowNs());
+            note("usable lobby");
+            QMetaObject::invokeMethod(
+                &application,
+                [&] {
+                    const bool done = logInAndOpenTaiXiu(driver);
+                    bench::report(
+                        {{"firstFrameNs", firstFrameNs}, {"lobbyNs", lobbyNs}, {"peakMiB", bench::peakResidentMiB()}});
+                    QCoreApplication::exit(done ? 0 : 1);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    client.start();
+    note("started");
+    return QGuiApplication::exec();
+}
