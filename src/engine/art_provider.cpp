@@ -121,6 +121,14 @@ QImage ArtProvider::requestImage(const QString& request, QSize* size, const QSiz
     const QSize pixels = QSize(fields.value(0).toInt(), fields.value(1).toInt()).boundedTo({4096, 4096});
     const QString art = QString::fromUtf8(QByteArray::fromHex(fields.value(3).toLatin1()));
 
+    // Built-in art never changes while the program runs, unlike a bundle's.
+    constexpr int leastKeptArea = 256 * 256;
+    const bool isKept = art.startsWith(u"builtin/") && pixels.width() * pixels.height() >= leastKeptArea;
+    if (const QMutexLocker lock(&m_mutex); isKept && m_drawn.contains(request)) {
+        *size = m_drawn[request]->size();
+        return *m_drawn[request];
+    }
+
     QImage image = draw(art, pixels);
     if (image.isNull()) {
         qWarning("There is no picture named \"%s\"", qPrintable(art));
@@ -129,6 +137,8 @@ QImage ArtProvider::requestImage(const QString& request, QSize* size, const QSiz
     if (fields.value(2) == u"1")
         makeGrey(image);
     *size = image.size();
+    if (const QMutexLocker lock(&m_mutex); isKept)
+        m_drawn.insert(request, new QImage(image), int(image.sizeInBytes() / 1024));
     return image;
 }
 

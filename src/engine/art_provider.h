@@ -3,6 +3,7 @@
 // An art name is "<bundle>/<file>" with or without its ending, "emoji/<character>", or what hold() returned.
 #pragma once
 
+#include <QCache>
 #include <QMutex>
 #include <QQuickImageProvider>
 
@@ -27,6 +28,10 @@ public:
     QImage draw(const QString& art, QSize pixels);
 
 private:
-    QMutex m_mutex;
+    QMutex m_mutex; // guards the next two
     QHash<QString, QImage> m_held;
+    // Large built-in art, by request, once drawn. Each scene has the same backdrop, which would otherwise be drawn
+    // again at every change of scene, and Qt forgets a picture that large as soon as nothing shows it.
+    QCache<QString, QImage> m_drawn{keptKiB};
+    static constexpr int keptKiB = 4096;
 };

@@ -18,5 +18,14 @@ Rectangle {
     }
 
     Blocker {}
-    Picture { anchors.centerIn: parent; width: root.width; height: width; source: "builtin/rays"; opacity: 0.45 }
+    // Drawn at half the size and shown scaled up: the rays are soft, and a full-size drawing would hold back the first
+    // frame of every start by some 80 ms.
+    Picture {
+        anchors.centerIn: parent
+        width: root.width / 2
+        height: width
+        scale: 2
+        source: "builtin/rays"
+        opacity: 0.45
+    }
 }
