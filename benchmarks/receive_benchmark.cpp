@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int pushCount = 100'000;
-constexpr int repeats = 5;
+constexpr int repeats = 9;
 // What one read of the socket brings, at most.
 constexpr qsizetype readSize = 64 << 10;
 

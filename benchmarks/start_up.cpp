@@ -7,6 +7,7 @@
 #include "engine/stage.h"
 #include "hub/top_manager.h"
 #include "measures.h"
+#include "platform/speaker_audio.h"
 #include "sandbox/accounts.h"
 #include "session/network_processor.h"
 #include "session/scene_base.h"
@@ -15,6 +16,8 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+
+#include <time.h>
 
 namespace {
 
@@ -29,20 +32,26 @@ bool runUntil(const std::function<bool()>& condition)
     return true;
 }
 
+bool failed(const char* step)
+{
+    std::fprintf(stderr, "The measuring run could not %s\n", step);
+    return false;
+}
+
 // As a player would, by taps; then Tai Xiu, until its table has settled.
 bool logInAndOpenTaiXiu(Driver& driver)
 {
     if (!runUntil([&] { return driver.tap("openLogin"); }))
-        return false;
-    driver.type("userName", sandbox::Accounts::readyUserName);
-    driver.type("password", sandbox::Accounts::readyPassword);
-    driver.tap("login");
+        return failed("open the login");
+    if (!driver.type("userName", sandbox::Accounts::readyUserName) ||
+        !driver.type("password", sandbox::Accounts::readyPassword) || !driver.tap("login"))
+        return failed("fill in the login");
     if (!runUntil([&] { return driver.find("logout") != nullptr; }))
-        return false;
+        return failed("log in");
     TopManager::DeleteAllMiniGame();
     TopManager::ShowGameMiniTaiXiu();
     if (!runUntil([&] { return driver.find("betBig") != nullptr; }))
-        return false;
+        return failed("open Tai Xiu");
     runOnRealClock(2);
     return true;
 }
@@ -60,14 +69,20 @@ int runStartUp(int argc, char** argv)
     const qint64 mainNs = bench::nowNs();
     // Where the time goes, for whoever reads the log.
     const auto note = [mainNs](const QString& what) {
-        std::fprintf(stderr, "%7.1f ms since main: %s\n", bench::millisecondsSince(mainNs), qPrintable(what));
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        std::fprintf(stderr, "%7.1f ms since main (%lld), %5.1f ms of processor time: %s\n",
+                     bench::millisecondsSince(mainNs), bench::nowNs(),
+                     double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6, qPrintable(what));
     };
     QGuiApplication application(argc, argv);
     note("application");
-    const ClientOptions options = optionsFromCommandLine("A measuring run of the client.", [] {
+    ClientOptions options = optionsFromCommandLine("A measuring run of the client.", [] {
         qFatal("A measuring run needs --settings");
         return QJsonObject();
     });
+    // As the program does.
+    options.services.audio = std::make_shared<SpeakerAudio>();
     note("options");
     Client client(options);
     note("client");
