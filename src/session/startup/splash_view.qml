@@ -5,8 +5,10 @@ import Portal.Session
 SplashView {
     anchors.fill: parent
 
-    Backdrop {}
+    // Not drawn under a stored picture, which covers it whole.
+    Backdrop { visible: !storedPicture.visible }
     Picture {
+        id: storedPicture
         objectName: "splashImage"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
