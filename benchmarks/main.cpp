@@ -3,7 +3,7 @@
 //
 // A limit bounds the ratio of value to floor, but for busy_frame and open_screen, where it bounds the value.
 //
-//     portal-bench [--runs N] [--only NAME,...]
+//     portal-bench [--runs N] [--only NAME,...] [--keep DIR]
 //     portal-bench --start-up --settings FILE --data DIR     one measuring run of the start
 //     portal-bench --gtest_filter=*.NAME                      one measuring run on the test clock
 #include "measures.h"

@@ -60,8 +60,7 @@ bool logInAndOpenTaiXiu(Driver& driver)
 
 double fixedWaitsToLobbyMs()
 {
-    return 1000 *
-           (EffectConfigs::LoadSceneDelay + EffectConfigs::TransformViewDuration + EffectConfigs::LoadSceneDelay);
+    return 1000 * (EffectConfigs::LoadSceneDelay + EffectConfigs::TransformViewDuration);
 }
 
 int runStartUp(int argc, char** argv)

@@ -6,6 +6,7 @@
 // Takes the client's own options: --settings FILE --data DIR --language CODE.
 int runStartUp(int argc, char** argv);
 
-// What stands between the loading scene and a usable lobby however fast the client is: the loading scene waits and
-// slides away, and the cover over the lobby fades out.
+// What stands between the loading scene and the lobby however fast the client is: the loading scene waits, then slides
+// away. The polls on the way test at once, and the wait for a deferred link ends at once where there is no social
+// network, so neither waits on a warm start.
 double fixedWaitsToLobbyMs();
