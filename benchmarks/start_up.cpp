@@ -23,6 +23,18 @@ namespace {
 
 constexpr double patience = 60;
 
+qint64 mainNs = 0;
+
+// Where the time and the memory go, for whoever reads the log.
+void note(const QString& what)
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::fprintf(stderr, "%7.1f ms since main, %5.1f ms of processor time, %5.1f MiB at most: %s\n",
+                 bench::millisecondsSince(mainNs), double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6,
+                 bench::peakResidentMiB(), qPrintable(what));
+}
+
 bool runUntil(const std::function<bool()>& condition)
 {
     for (const double end = Clock::Instance().time() + patience; !condition(); runOnRealClock(Clock::frameSeconds)) {
@@ -41,18 +53,22 @@ bool failed(const char* step)
 // As a player would, by taps; then Tai Xiu, until its table has settled.
 bool logInAndOpenTaiXiu(Driver& driver)
 {
-    if (!runUntil([&] { return driver.tap("openLogin"); }))
+    if (!runUntil([&] { return driver.tap("openLogin"); }) || !runUntil([&] { return driver.find("userName"); }))
         return failed("open the login");
     if (!driver.type("userName", sandbox::Accounts::readyUserName) ||
         !driver.type("password", sandbox::Accounts::readyPassword) || !driver.tap("login"))
         return failed("fill in the login");
     if (!runUntil([&] { return driver.find("logout") != nullptr; }))
         return failed("log in");
-    TopManager::DeleteAllMiniGame();
-    TopManager::ShowGameMiniTaiXiu();
+    note("logged in");
+    // The lobby may have opened it by itself.
+    if (!driver.find("betBig"))
+        TopManager::ShowGameMiniTaiXiu();
     if (!runUntil([&] { return driver.find("betBig") != nullptr; }))
         return failed("open Tai Xiu");
+    note("Tai Xiu open");
     runOnRealClock(2);
+    note("Tai Xiu settled");
     return true;
 }
 
@@ -65,15 +81,7 @@ double fixedWaitsToLobbyMs()
 
 int runStartUp(int argc, char** argv)
 {
-    const qint64 mainNs = bench::nowNs();
-    // Where the time goes, for whoever reads the log.
-    const auto note = [mainNs](const QString& what) {
-        timespec cpu{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-        std::fprintf(stderr, "%7.1f ms since main (%lld), %5.1f ms of processor time: %s\n",
-                     bench::millisecondsSince(mainNs), bench::nowNs(),
-                     double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6, qPrintable(what));
-    };
+    mainNs = bench::nowNs();
     QGuiApplication application(argc, argv);
     note("application");
     ClientOptions options = optionsFromCommandLine("A measuring run of the client.", [] {
