@@ -27,7 +27,7 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
 {
     const QString command = packet.Command().toUpper();
     const QMutexLocker lock(&m_lock);
-    (m_priorityCommands.contains(command) ? queuePriority : queue).push_back(std::move(packet));
+    (m_priorityCommands.contains(command) ? queuePriority : queue).push_back({std::move(packet), command});
 }
 
 void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, Callback callback)
@@ -63,13 +63,14 @@ void IncomeMessageProcessor::dispatchTaken()
     while (!m_taken.empty() && m_taken.front().takenInFrame < Clock::Instance().frameCount()) {
         const Batch batch = std::move(m_taken.front());
         m_taken.pop_front();
-        for (const MessagePacket& packet : batch.packets)
-            dispatch(packet, batch.isPriority);
+        for (const Arrival& arrival : batch.arrivals)
+            dispatch(arrival, batch.isPriority);
     }
 }
 
-void IncomeMessageProcessor::dispatch(const MessagePacket& packet, bool isPriority)
+void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
 {
+    const MessagePacket& packet = arrival.packet;
     if (!isPriority && packet.senderid != 0) {
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
         const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);
@@ -78,7 +79,7 @@ void IncomeMessageProcessor::dispatch(const MessagePacket& packet, bool isPriori
         return;
     }
     const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;
-    const auto listeners = table.find(packet.Command().toUpper());
+    const auto listeners = table.find(arrival.command);
     if (listeners == table.end())
         return;
     if (const std::optional<ResponseObject> envelope = ConvertMessage(packet))

@@ -34,19 +34,23 @@ private:
         QPointer<QObject> Obj;
         Callback ActionCallback;
     };
+    struct Arrival {
+        MessagePacket packet;
+        QString command; // upper case, as the listeners are kept
+    };
     struct Batch {
         qint64 takenInFrame;
         bool isPriority;
-        std::vector<MessagePacket> packets;
+        std::vector<Arrival> arrivals;
     };
 
     void takeFrames();
     void dispatchTaken();
-    void dispatch(const MessagePacket& packet, bool isPriority);
+    void dispatch(const Arrival& arrival, bool isPriority);
 
     QMutex m_lock; // guards the next three
-    std::vector<MessagePacket> queue;
-    std::vector<MessagePacket> queuePriority;
+    std::vector<Arrival> queue;
+    std::vector<Arrival> queuePriority;
     QSet<QString> m_priorityCommands;
 
     std::deque<Batch> m_taken;

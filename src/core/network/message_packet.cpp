@@ -11,12 +11,16 @@ namespace {
 // Its own inverse.
 void scramble(QByteArray& payload, const QByteArray& key)
 {
-    if (key.isEmpty())
+    const qsizetype size = payload.size();
+    const qsizetype keySize = key.size();
+    if (keySize == 0 || size == 0)
         return;
-    qsizetype at = 0;
-    for (char& byte : payload) {
-        byte ^= key[at];
-        at = at + 1 == key.size() ? 0 : at + 1;
+    // A turn of the key at a time, with nothing to test within it: every push passes through here.
+    char* bytes = payload.data();
+    for (qsizetype start = 0; start < size; start += keySize) {
+        const qsizetype end = std::min(size, start + keySize);
+        for (qsizetype at = start; at < end; ++at)
+            bytes[at] ^= key[at - start];
     }
 }
 
