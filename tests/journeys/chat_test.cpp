@@ -102,6 +102,30 @@ TEST_F(Chat, APanelKeepsTheNewestLinesAndDropsAReplacedHistory)
     EXPECT_EQ(textsOf("chatLine").first(), "Ann: 12");
 }
 
+TEST_F(Chat, APanelShowsHowItsHistoryGoes)
+{
+    startLoggedIn();
+    std::optional<sandbox::Call> slow;
+    sandbox.game.scriptNext("cha", 1, [&](const sandbox::Call& call) { slow = call; });
+    auto* panel = enter<ChatPannel>(room);
+    EXPECT_TRUE(isShown("chatPannel/listLoading"));
+    slow->reply(QList<CHA0_Push>());
+    wait(0.5);
+    EXPECT_TRUE(isShown("chatPannel/listEmpty"));
+
+    sandbox.game.failNext("cha", 1, 9, "Closed");
+    panel->setRoomId(ChatRoom::Main);
+    wait(0.5);
+    EXPECT_TRUE(sees("Closed"));
+    tap("ok");
+    wait(0.5);
+    EXPECT_TRUE(isShown("chatPannel/listFailed"));
+    tap("retry");
+    wait(0.5);
+    EXPECT_FALSE(isShown("chatPannel/listFailed"));
+    EXPECT_EQ(textsOf("chatLine").value(0), "Bot Dara: Good luck, everyone!");
+}
+
 TEST_F(Chat, TheMiniChatIsARing)
 {
     startLoggedIn();
@@ -158,6 +182,7 @@ TEST_F(Chat, QuickPhrasesEmoticonsAndBubbles)
         wait(0.5);
         shot("quick_chat");
         tap(button);
+        tap(button); // while the popup goes
         wait(0.5);
         EXPECT_FALSE(isShown(button));
     }

@@ -33,7 +33,6 @@ Item {
     }
     ListStatusLayout {
         anchors.fill: area
-        phase: lines.visibleChildren.length === 0 ? ListStatus.Empty : ListStatus.Ready
         emptyText: Lang.t("CHAT_EMPTY")
         emptyIcon: "emoji/💬"
     }

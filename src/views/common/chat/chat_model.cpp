@@ -15,16 +15,24 @@ void ChatModel::joinLobby()
     m_isLobby = true;
 }
 
-void ChatModel::requestHistory()
+bool ChatModel::requestHistory()
 {
     if (!loggedInUser())
-        return;
+        return false;
     // A new controller has a new sender id, so it does not hear the answer to the last one's request.
-    historyChatAPI.emplace(m_view, [this](const QList<CHA0_Push>& lines) {
-        for (const CHA0_Push& line : lines)
-            onLine.fire(line);
-    });
+    historyChatAPI.emplace(
+        m_view,
+        [this](const QList<CHA0_Push>& lines) {
+            for (const CHA0_Push& line : lines)
+                onLine.fire(line);
+            onHistoryEnd.fire(true);
+        },
+        [this](const ErrorMessage& error) {
+            m_view->handleErrorMessage(historyChatAPI->code(), historyChatAPI->type(), error);
+            onHistoryEnd.fire(false);
+        });
     historyChatAPI->sendRequest(m_roomId, loggedInUser()->userId);
+    return true;
 }
 
 std::optional<CHA0_Push> ChatModel::say(const QString& typed)

@@ -15,8 +15,9 @@ public:
     void joinLobby();
     int roomId() const { return m_roomId; }
 
-    // The room's recent lines arrive like pushes. An earlier request that is still unanswered is dropped.
-    void requestHistory();
+    // The room's recent lines arrive like pushes, then onHistoryEnd. An earlier request that is still unanswered is
+    // dropped. False while logged out, when nothing is asked.
+    bool requestHistory();
     // Sends the text and returns the line to show for it; nothing for an empty text or while logged out.
     std::optional<CHA0_Push> say(const QString& typed);
     // Whether the line has a text and was said where this chat listens.
@@ -27,6 +28,8 @@ public:
 
     // Every line that is pushed or in the history, whatever its room.
     Event<CHA0_Push> onLine;
+    // After the history's lines; also after a failure, which has gone to the view's error handling as well.
+    Event<bool /*isLoaded*/> onHistoryEnd;
 
 private:
     ViewBase* m_view;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/pool.h"
+#include "ui/lists/list_status.h"
 #include "ui/views/ui_pop_up.h"
 #include "views/common/chat/chat_input.h"
 #include "views/common/chat/chat_model.h"
@@ -14,7 +15,7 @@ class ChatPannel : public UIPopUp {
 public:
     static constexpr int MAX_CHAT = 30;
 
-    // Clears the lines and fetches the room's history.
+    // Clears the lines and fetches the room's history, with the loading look until it has come.
     virtual void setRoomId(int roomId);
     int getRoomId() const { return chat.roomId(); }
 
@@ -32,7 +33,10 @@ protected:
     ChatModel chat{this};
 
 private:
+    void showStatus();
+
     OptionalRef<ChatInput> input{this, "chatInput"};
+    OptionalRef<ListStatus> status{this, "listStatus"};
     Ref<> chatContent{this, "chatContent"};
     Pool<MiniGameChatItem> m_lines;
 };

@@ -1,5 +1,7 @@
 #include "views/common/chat/chat_recycle_view.h"
 
+#include "core/log_manager.h"
+
 void ChatRecycleView::AwakeView()
 {
     chat.joinLobby();
@@ -28,6 +30,8 @@ void ChatRecycleView::ChatPush(const CHA0_Push& line)
         lines->DespawnAll();
     }
     lines.add(fresh);
+    LogManager::LogError("data count " + QString::number(lines.data().size()) + " pos " +
+                         QString::number(lines->position()));
     if (follows)
         lines->jumpToEnd();
     else if (!lines->isScrolling())

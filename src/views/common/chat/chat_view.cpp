@@ -21,6 +21,7 @@ void ChatView::AwakeView()
 void ChatView::ShowFor(OwnedCallback<QString> table)
 {
     m_table = std::move(table);
+    m_hasSaid = false;
     ShowDialog();
 }
 
@@ -31,6 +32,8 @@ void ChatView::addButton(QQuickItem* parent, const QString& layout, const QVaria
 
 void ChatView::SendChat(const QString& message)
 {
+    if (std::exchange(m_hasSaid, true))
+        return;
     if (m_table)
         m_table(message);
     else

@@ -22,5 +22,7 @@ private:
     Ref<> quickChatContent{this, "quickChatContent"};
     Ref<> emoticonContent{this, "emoticonContent"};
     OwnedCallback<QString> m_table;
+    // One message for each opening, although the buttons can still be tapped while the popup goes.
+    bool m_hasSaid = false;
     ChatModel m_lobbyChat{this};
 };
