@@ -120,6 +120,7 @@ TEST_F(Chat, APanelShowsHowItsHistoryGoes)
     tap("ok");
     wait(0.5);
     EXPECT_TRUE(isShown("chatPannel/listFailed"));
+    shot("chat_failed");
     tap("retry");
     wait(0.5);
     EXPECT_FALSE(isShown("chatPannel/listFailed"));
