@@ -356,6 +356,17 @@ TEST_F(Account, APhoneIsSetWithACodeAndACaptcha)
     EXPECT_EQ(sandbox.game.requestCount("sms", 0), 0);
     tapAndRest("ok");
 
+    // Canada and the United States share a prefix: typed, it names the first; picked, the last.
+    const QString prompt = textOf("countryName");
+    type("countryCode", "1");
+    EXPECT_EQ(textOf("countryName"), "Canada");
+    type("countryCode", "999");
+    EXPECT_EQ(textOf("countryName"), prompt) << "in the player's language";
+    tapAndRest("country");
+    tapAndRest("country_US");
+    EXPECT_EQ(textOf("countryName"), "United States");
+    EXPECT_EQ(fieldText("countryCode"), "1");
+
     type("countryCode", "855");
     type("securityPhoneNumber", "012345789");
     tapAndRest("securityGetCode");

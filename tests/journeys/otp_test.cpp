@@ -121,9 +121,10 @@ TEST_F(Otp, APhoneIsLinkedByPasswordSmsAndPinAndShowsItsCodeCountingDown)
     tap("otpVerifySms");
     EXPECT_TRUE(sees("Please fill in the field first."));
     dismiss();
-    type("otpSmsCode", sandbox.service<sandbox::SmsService>().codeFor(phoneAccount()));
-    tap("otpVerifySms");
+    // Enter, pressed twice, gets past the loading indicator, which stops taps.
+    type("otpSmsCode", sandbox.service<sandbox::SmsService>().codeFor(phoneAccount()) + "\n\n");
     ASSERT_TRUE(waitFor("otpNewPin"));
+    EXPECT_EQ(sent("/system/otp/verifysms"), 1);
     const QString token = services.secrets->read(OTPHTTPApi::tokenKey);
     EXPECT_FALSE(token.isEmpty());
 

@@ -9,7 +9,7 @@
 class CountryPicker : public Node {
     Q_OBJECT
     QML_ELEMENT
-    // What the button says until something is typed or picked.
+    // What the button says until something is typed or picked, and while the typed prefix is no country's.
     Q_PROPERTY(QString prompt MEMBER m_prompt)
 
 public:

@@ -1,5 +1,6 @@
 #include "views/lobby/otp/otp_create_pin_view.h"
 
+#include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "views/common/otp_http_api.h"
 
@@ -24,6 +25,9 @@ void OTPCreatePINView::onActivated()
 
 void OTPCreatePINView::OnBtnCreatePINClicked()
 {
+    // The Enter key gets past the loading indicator, which stops taps.
+    if (DialogManager::isLoading())
+        return;
     if (!passOrShowDialog(validators, LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR")))
         return;
     OTPCreatePinRequest request;

@@ -88,6 +88,9 @@ void VipView::OntxtVIPPointExchangeEdited(const QString& text)
 
 void VipView::OnBtnExchangeClicked()
 {
+    // The Enter key gets past the loading indicator, which stops taps.
+    if (DialogManager::isLoading())
+        return;
     if (txtVPExchange->text().isEmpty())
         return announce("VIP_ERROR_EMPTY_FEILD_POINT");
     const int points = VipExchange::pointsOf(txtVPExchange->text()).value_or(0);
