@@ -198,6 +198,25 @@ TEST_F(Otp, ALinkedDeviceAsksForThePinOnThePad)
     EXPECT_EQ(sent("/system/otp/verifypin"), 2);
     ASSERT_TRUE(waitUntil([&] { return !textOf("otpCode").isEmpty(); }));
     EXPECT_EQ(textOf("otpCode"), currentCode());
+
+    // A code that comes with no time left is shown as run out, and a new one is asked for a second later.
+    // The seventh tap may have landed on the copy button of the code popup, which came up under it.
+    if (isShown("ok"))
+        dismiss();
+    tap("close");
+    wait(1);
+    sandbox.web.scriptNext(pathOf("/system/otp/get"), [](const sandbox::WebCall& call) {
+        call.replyRecord(OTPGetTokenResponse{{}, "111111", 0, 30'000});
+    });
+    openAuthenticator();
+    const qsizetype asked = sent("/system/otp/get");
+    for (const QChar digit : QString("135790"))
+        tap(QString("digit") + digit);
+    ASSERT_TRUE(waitUntil([&] { return textOf("otpCode") == "111111"; }, 0.5));
+    EXPECT_TRUE(waitUntil([&] { return textOf("otpTimeRemaining") == "Còn lại: 00 giây"; }, 0.5));
+    EXPECT_EQ(sent("/system/otp/get"), asked + 1);
+    ASSERT_TRUE(waitUntil([&] { return textOf("otpCode") != "111111"; }, 2));
+    EXPECT_EQ(sent("/system/otp/get"), asked + 2);
 }
 
 TEST_F(Otp, AFormGetsACodeOnlyAfterTheRightPin)

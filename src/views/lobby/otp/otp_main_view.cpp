@@ -6,6 +6,11 @@
 #include "ui/language_manager.h"
 #include "views/common/otp_http_api.h"
 
+namespace {
+// A code that comes with no time left is asked for again, but no sooner than this after it came.
+constexpr double retrySeconds = 1;
+} // namespace
+
 QString OTPMainView::timeRemainingText(double seconds)
 {
     return "Còn lại: " + QString::number(int(seconds)).rightJustified(2, '0') + " giây";
@@ -24,6 +29,7 @@ void OTPMainView::onActivated()
     sldTimer->setValue(1);
     lblTimeRemaining->setText("Còn lại: - giây");
     timeRemaining = 0;
+    hasCode = false;
     requestCode();
 }
 
@@ -51,16 +57,18 @@ void OTPMainView::OnGetTokenResponse(const OTPGetTokenResponse& response)
     totalTime = double(response.totalTime) / 1000;
     timeRemaining = std::clamp(double(response.timeRemaining) / 1000, 0.0, totalTime);
     startCountTime = now() - (totalTime - timeRemaining);
+    answeredAt = now();
+    hasCode = true;
 }
 
 void OTPMainView::onFrame(double)
 {
-    if (isWaiting || timeRemaining <= 0)
+    if (isWaiting || !hasCode)
         return;
     timeRemaining = std::max(0.0, totalTime - (now() - startCountTime));
     sldTimer->setValue(timeRemaining / totalTime);
     lblTimeRemaining->setText(timeRemainingText(timeRemaining));
-    if (timeRemaining == 0)
+    if (timeRemaining == 0 && now() >= answeredAt + retrySeconds)
         requestCode();
 }
 

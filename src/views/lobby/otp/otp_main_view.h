@@ -34,5 +34,7 @@ private:
     double totalTime = 0;
     double timeRemaining = 0;
     double startCountTime = 0;
+    double answeredAt = 0;
     bool isWaiting = false; // for the service's answer, during which the countdown stands still
+    bool hasCode = false;   // since the popup came up
 };
