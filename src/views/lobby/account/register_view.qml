@@ -30,7 +30,7 @@ RegisterView {
         width: root.column
         height: Theme.touch
 
-        Field { objectName: "registerUserName"; anchors.fill: parent; icon: "emoji/👤"; placeholder: Lang.t("REGISTER_USER_NAME") }
+        Field { objectName: "registerUserName"; anchors.fill: parent; icon: "emoji/👤"; placeholder: Lang.t("REGISTER_USER_NAME_LONG") }
     }
     Item {
         objectName: "registerLeft1"
