@@ -68,5 +68,5 @@ void CountryPicker::OnCountrySelected(const QString& code)
 void CountryPicker::onPhoneCountryCodeTextChange()
 {
     const auto country = std::ranges::find(CountryCodes, phoneCode(), &CountryCodeConfig::phone_code);
-    lblCountrySelected->setText(country == CountryCodes.end() ? m_prompt : country->name);
+    lblCountrySelected->setText(country == CountryCodes.end() ? m_noMatch : country->name);
 }

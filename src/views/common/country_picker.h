@@ -9,8 +9,10 @@
 class CountryPicker : public Node {
     Q_OBJECT
     QML_ELEMENT
-    // What the button says until something is typed or picked, and while the typed prefix is no country's.
+    // What the button says until something is typed or picked.
     Q_PROPERTY(QString prompt MEMBER m_prompt)
+    // What it says while the typed prefix is no country's.
+    Q_PROPERTY(QString noMatch MEMBER m_noMatch)
 
 public:
     QString phoneCode() const { return txtPhoneCountryCode->text().trimmed(); }
@@ -35,6 +37,7 @@ private:
     QPointer<CountryListPopUp> popUpCountry;
 
     QString m_prompt = noCountry;
+    QString m_noMatch = noCountry;
     QList<CountryCodeConfig> CountryCodes;
     RoutineHandle m_download;
 };

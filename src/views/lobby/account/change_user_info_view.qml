@@ -65,7 +65,7 @@ ChangeUserInfoView {
         Row {
             spacing: Theme.gap
 
-            CountryPickerLayout { objectName: "securityCountry"; width: 360; prompt: Lang.t("SECURITY_COUNTRY") }
+            CountryPickerLayout { objectName: "securityCountry"; width: 360; prompt: Lang.t("SECURITY_COUNTRY"); noMatch: Lang.t("SECURITY_COUNTRY") }
             Field { objectName: "securityPhoneNumber"; width: root.width - 360 - Theme.gap; icon: "emoji/📱"; placeholder: Lang.t("LOGIN_PHONE") }
         }
         Row {
