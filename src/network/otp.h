@@ -42,7 +42,9 @@ struct OTPGetTokenResponse : OTPResponseBase {
     float timeRemaining{}; // milliseconds, as is totalTime
     float totalTime{};
 
-    bool valid() const { return !token.isEmpty() && totalTime > 0; }
+    // A code lives for seconds or minutes; a day is far beyond any.
+    static constexpr float longestLife = 24 * 3600 * 1000;
+    bool valid() const { return !token.isEmpty() && totalTime > 0 && totalTime <= longestLife; }
 };
 BOOST_DESCRIBE_STRUCT(OTPGetTokenResponse, (OTPResponseBase), (token, timeRemaining, totalTime))
 

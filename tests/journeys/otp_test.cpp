@@ -81,6 +81,21 @@ TEST(OtpCountdown, ShowsWholeSecondsWithTwoDigits)
     EXPECT_EQ(OTPMainView::timeRemainingText(0), "Còn lại: 00 giây");
 }
 
+TEST(OtpCodeReply, IsReadOnlyWithACodeAndALifeOfSomeLength)
+{
+    const std::pair<QByteArray, bool> replies[] = {
+        {R"({"errorCode":0,"token":"123456","timeRemaining":1200,"totalTime":30000})", true},
+        {R"({"errorCode":0,"token":"","timeRemaining":1200,"totalTime":30000})", false},
+        {R"({"errorCode":0,"token":"123456","timeRemaining":0,"totalTime":0})", false},
+        {R"({"errorCode":0,"token":"123456","timeRemaining":1e30,"totalTime":1e30})", false},
+    };
+    for (const auto& [body, isValid] : replies) {
+        const std::optional<OTPGetTokenResponse> reply = json::parse<OTPGetTokenResponse>(body);
+        ASSERT_TRUE(reply) << body.constData();
+        EXPECT_EQ(reply->valid(), isValid) << body.constData();
+    }
+}
+
 TEST(OtpSmsStep, ShowsTheLastThreeCharactersOfThePhoneAndNothingOfAShorterOne)
 {
     EXPECT_EQ(OTPVerifySMSView::visibleEnd("0912345678"), "678");

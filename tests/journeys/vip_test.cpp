@@ -2,6 +2,7 @@
 #include "hub/top_manager.h"
 #include "session/session_store.h"
 #include "support/journey.h"
+#include "ui/dialog_manager.h"
 #include "views/lobby/vip/vip_exchange.h"
 
 namespace {
@@ -94,6 +95,27 @@ TEST_F(Vip, AnExchangeShowsAtOnceInEveryWidget)
             EXPECT_EQ(textOf("vipPoints"), "300");
         }
     }
+}
+
+TEST_F(Vip, AStatusOutOfRangeIsShownAsItIsAndExchangesNothing)
+{
+    services.secrets->write(SessionStore::key, phoneAccount().newSession());
+    startConnected();
+    TopManager::DeleteAllMiniGame();
+    sandbox.game.scriptNext("vpp", 0, [](const sandbox::Call& call) {
+        call.reply(VPP0_Response{.currentVip = std::numeric_limits<int>::min(), .pointToNextLvl = -5, .vipPoint = -10});
+    });
+    press("openVip");
+    ASSERT_TRUE(waitForText("VIP -2147483648"));
+    EXPECT_FALSE(DialogManager::isLoading());
+    EXPECT_EQ(textOf("vipCurrentPoint"), "-10");
+
+    press("openVipExchange");
+    type("vipExchangePoints", "5");
+    EXPECT_EQ(textOf("vipExchangeMoney"), "0");
+    press("vipExchangeSend");
+    EXPECT_TRUE(sees("You do not have that many points."));
+    EXPECT_EQ(exchanges(), 0);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ void VipView::OnVipPointResponse(const VPP0_Response& response)
     Broadcast::UpdateUserInfo();
 
     for (int i = 0; i < lstVipIcon.size(); ++i)
-        lstVipIcon[i]->SetData(i + 1 == data.currentVip, i < data.currentVip - 1);
+        lstVipIcon[i]->SetData(i + 1 == data.currentVip, i + 1 < data.currentVip); // passed levels are full
     for (int i = 0; i < lstRateView.size() && i + 1 < data.info.size(); ++i)
         lstRateView[i]->SetData(data.info[i + 1]);
 }
