@@ -115,8 +115,10 @@ TEST_P(Registration, ANewPlayerAnswersTheCaptchaLogsInAndPicksAName)
 
     ASSERT_TRUE(waitFor("saveDisplayName"));
     shot(QString("register_name_%1").arg(GetParam()));
-    type("displayName", "owlnight7");
-    tapAndRest("saveDisplayName");
+    // Enter, pressed twice, sends the name once: the second press meets the loading cover.
+    type("displayName", "owlnight7\n\n");
+    wait(1);
+    EXPECT_EQ(sandbox.game.requestCount("lgi", 16) + sandbox.game.requestCount("inf", 2), 1);
     if (!isTabbed)
         tapAndRest("ok");
     EXPECT_EQ(sandbox.accounts.byUserName("newowl77")->user.displayName, "owlnight7");

@@ -30,15 +30,19 @@ void UpdateDisplayNameView::onActivated()
 
 void UpdateDisplayNameView::OnBtnAcceptClicked()
 {
-    if (!passOrShowDialog(validators, LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR")))
+    // The cover stops a second tap while the name is on its way, but not a second Enter.
+    if (DialogManager::isLoading() ||
+        !passOrShowDialog(validators, LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR")))
         return;
     m_sentName = tbDisplayName->text();
+    DialogManager::ShowLoading(true);
     updateDisplayNameApi.sendRequest(m_sentName);
 }
 
 void UpdateDisplayNameView::UpdateDisplayNameApiResponse(const MessageResponse& response)
 {
     TrackingEvents::Instance().Track("Dky_thanhcong");
+    DialogManager::ShowLoading(false);
     DialogManager::announce(response.message);
     if (std::optional<User>& user = clientConfigs().User)
         user->displayName = m_sentName;
