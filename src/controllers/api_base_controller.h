@@ -9,6 +9,7 @@
 #pragma once
 
 #include "controllers/controller_base.h"
+#include "controllers/controller_kinds.h"
 #include "core/network/request_base.h"
 
 // The part of a request controller that does not depend on its records.
@@ -62,6 +63,7 @@ class ApiBaseController : public RequestController<Request, Response> {
 public:
     explicit ApiBaseController(ControllerOwner* view) : RequestController<Request, Response>(view, Code.letters, Type)
     {
+        static_cast<void>(&listed);
     }
 
     template <class View, class Handler>
@@ -75,6 +77,9 @@ public:
     {
         this->handlerError.add(view, onError);
     }
+
+private:
+    static inline const bool listed = ControllerKinds::add<Response>(Code.letters, Type, false);
 };
 
 template <ServiceCode Code, int Type, class Request, class Item>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "controllers/controller_base.h"
+#include "controllers/controller_kinds.h"
 
 // The part of a push controller that does not depend on its record.
 class PushControllerBase : public ControllerBase {
@@ -38,6 +39,7 @@ class PushApiBaseController : public PushController<Push> {
 public:
     explicit PushApiBaseController(ControllerOwner* view) : PushController<Push>(view, Code.letters, Type, IsPriority)
     {
+        static_cast<void>(&listed);
     }
 
     template <class View, class Handler>
@@ -45,6 +47,9 @@ public:
     {
         this->handler.add(view, onPush);
     }
+
+private:
+    static inline const bool listed = ControllerKinds::add<Push>(Code.letters, Type, true);
 };
 
 template <ServiceCode Code, int Type, class Item>
