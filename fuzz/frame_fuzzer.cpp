@@ -1,0 +1,76 @@
+// Feeds any bytes to the client's road from the socket to a typed record: frames, their envelope, and records of
+// every shape that the mapper knows. None of it may crash, read out of bounds or hang; refusing is fine.
+#include "core/network/frame_reader.h"
+#include "core/network/response_object.h"
+#include "network/txm.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+enum class Suit { Hearts, Spades };
+enum class Small : qint8 { Low = -1, High = 1 };
+
+// The shapes that no record of the wire has all of at once.
+struct Nested {
+    std::optional<QString> name;
+    QMap<QString, qint64> counts;
+    std::vector<double> scores;
+    Suit suit{};
+    Small small{};
+    quint16 port{};
+    float share{};
+    QJsonValue extra;
+    QList<QList<int>> grid;
+};
+BOOST_DESCRIBE_STRUCT(Nested, (), (name, counts, scores, suit, small, port, share, extra, grid))
+
+template <class Record>
+void readAndWrite(const QByteArray& data)
+{
+    if (const std::optional<Record> record = json::parse<Record>(data)) {
+        // What was read must write as JSON that reads again.
+        const QByteArray written = json::serialize(*record);
+        if (!json::parse<Record>(written))
+            qFatal("A record did not read back: %s", written.constData());
+    }
+}
+
+void handle(const MessagePacket& packet)
+{
+    (void)packet.ToString();
+    const std::optional<ResponseObject> envelope = json::parse<ResponseObject>(packet.Content);
+    if (!envelope)
+        return;
+    const QByteArray data = envelope->data.toUtf8();
+    readAndWrite<TXM0_Response>(data);
+    readAndWrite<TXM2_Push>(data);
+    readAndWrite<TXM3_Response>(data);
+    readAndWrite<QList<TXMHistory>>(data);
+    readAndWrite<QList<TXM20_Response>>(data);
+    readAndWrite<Nested>(data);
+    readAndWrite<QList<Nested>>(data);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qputenv("QT_LOGGING_RULES", "*.warning=false");
+    return 0;
+}
+
+// The first byte decides how the rest is cut into reads, so that a frame split across reads is tried too.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QByteArrayView input(bytes + 1, qsizetype(size - 1));
+    const qsizetype step = 1 + bytes[0] % 64;
+    FrameReader reader("key");
+    for (qsizetype at = 0; at < input.size(); at += step) {
+        if (!reader.feed(input.sliced(at, qMin(step, input.size() - at)), handle))
+            break;
+    }
+    return 0;
+}
