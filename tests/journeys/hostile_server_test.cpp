@@ -6,8 +6,10 @@
 #include "hub/screens.h"
 #include "hub/top_manager.h"
 #include "session/network_processor.h"
+#include "session/scene_base.h"
 #include "support/journey.h"
 #include "ui/dialog_manager.h"
+#include "ui/scene_manager.h"
 
 #include <QJsonDocument>
 
@@ -89,7 +91,7 @@ QList<QByteArray> hostileEnvelopes(const ControllerKind& kind)
     return envelopes;
 }
 
-class HostileServer : public Journey {
+class HostileServer : public Journey, public testing::WithParamInterface<const char*> {
 protected:
     // Opens what asks the server: the lobby, Tai Xiu's window and, one at a time, every screen. The replies that each
     // asked for are bent while it is showing.
@@ -154,21 +156,24 @@ protected:
     void restoreSession()
     {
         DialogManager::HideDialog();
-        if (loggedInUser() && NetworkProcessor::state() == NetWorkState::CONNECTED)
+        if ((asVisitor || loggedInUser()) && NetworkProcessor::state() == NetWorkState::CONNECTED)
             return;
-        startLoggedIn();
+        asVisitor ? startConnected() : startLoggedIn();
         makeListeners();
     }
 
     QSet<QString> heardReplies;
+    bool asVisitor = false;
 };
 
-TEST_F(HostileServer, RefusesWhatDoesNotFitAndCarriesOn)
+// In each lobby, logged in and then as a visitor.
+TEST_P(HostileServer, RefusesWhatDoesNotFitAndCarriesOn)
 {
     // The list fills itself: Tai Xiu's step push is on it without being named anywhere but in its game.
     ASSERT_TRUE(std::ranges::any_of(ControllerKinds::all(), [](const ControllerKind& kind) {
         return kind.code == "txm" && kind.type == 2 && kind.isPush;
     }));
+    settings["lobby"] = GetParam();
     startLoggedIn();
     bendReplies();
     bendPushes();
@@ -182,6 +187,14 @@ TEST_F(HostileServer, RefusesWhatDoesNotFitAndCarriesOn)
     EXPECT_TRUE(waitFor("betBig"));
     EXPECT_FALSE(DialogManager::isLoading());
     EXPECT_TRUE(heardReplies.contains("txm0"));
+
+    asVisitor = true;
+    startConnected();
+    bendReplies();
+    bendPushes();
+    EXPECT_EQ(SceneManager::activeName(), SceneBase::lobbyScene);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lobbies, HostileServer, testing::Values("tile", "tabbed"));
 
 } // namespace

@@ -98,14 +98,22 @@ TEST(RestartAfterKill, TheNextStartReachesTheLobby)
         ASSERT_TRUE(run.waitForFinished(30'000));
     }
 
+    // However slowly it starts on a busy machine.
     QProcess last;
     last.start(drive, arguments);
-    last.write("wait 3\ntexts\nquit\n");
-    ASSERT_TRUE(last.waitForFinished(120'000));
+    QString scene;
+    for (int second = 0; second < 90 && scene != SceneBase::lobbyScene; ++second) {
+        last.write("wait 1\ntexts\n");
+        for (int line = 0; line < 2; ++line) {
+            while (!last.canReadLine() && last.waitForReadyRead(30'000)) {
+            }
+            scene = QJsonDocument::fromJson(last.readLine())["scene"].toString();
+        }
+    }
+    EXPECT_EQ(scene, SceneBase::lobbyScene);
+    last.write("quit\n");
+    ASSERT_TRUE(last.waitForFinished(60'000));
     EXPECT_EQ(last.exitCode(), 0) << QString(last.readAllStandardError());
-    last.readLine();
-    const QJsonDocument texts = QJsonDocument::fromJson(last.readLine());
-    EXPECT_EQ(texts["scene"].toString(), SceneBase::lobbyScene);
 }
 
 } // namespace
