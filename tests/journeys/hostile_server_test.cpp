@@ -97,13 +97,29 @@ protected:
     // asked for are bent while it is showing.
     void bendReplies()
     {
-        bendRepliesTo([] {});
+        bendRepliesTo([this] { tapEverything(); });
         bendRepliesTo([] { TopManager::ShowGameMiniTaiXiu(); });
+        bendRepliesTo([this] { tapEverything(); });
         for (const QString& name : Screens::names()) {
             SCOPED_TRACE(name.toStdString());
             bendRepliesTo([&] { Screens::open(name); });
+            bendRepliesTo([&] { tapEverything(); });
             Screens::closeAll();
             restoreSession();
+        }
+    }
+
+    // Each control that is showing once, but those that leave: whatever a tap asks of the server is bent next.
+    void tapEverything()
+    {
+        QStringList tapped;
+        for (const Driver::ControlBox& control : driver.controls()) {
+            if (tapped.contains(control.name) || control.name.contains("logout", Qt::CaseInsensitive) ||
+                control.name.contains("close", Qt::CaseInsensitive) || !isShown(control.name))
+                continue;
+            tapped << control.name;
+            driver.tap(control.name);
+            frames(3);
         }
     }
 
