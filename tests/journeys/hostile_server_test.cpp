@@ -91,7 +91,7 @@ QList<QByteArray> hostileEnvelopes(const ControllerKind& kind)
     return envelopes;
 }
 
-class HostileServer : public Journey, public testing::WithParamInterface<const char*> {
+class HostileServer : public Journey, public testing::WithParamInterface<std::tuple<const char*, bool>> {
 protected:
     // Opens what asks the server: the lobby, Tai Xiu's window and, one at a time, every screen. The replies that each
     // asked for are bent while it is showing.
@@ -182,35 +182,36 @@ protected:
     bool asVisitor = false;
 };
 
-// In each lobby, logged in and then as a visitor.
+// In each lobby, for a player and for a visitor.
 TEST_P(HostileServer, RefusesWhatDoesNotFitAndCarriesOn)
 {
     // The list fills itself: Tai Xiu's step push is on it without being named anywhere but in its game.
     ASSERT_TRUE(std::ranges::any_of(ControllerKinds::all(), [](const ControllerKind& kind) {
         return kind.code == "txm" && kind.type == 2 && kind.isPush;
     }));
-    settings["lobby"] = GetParam();
-    startLoggedIn();
+    settings["lobby"] = std::get<0>(GetParam());
+    asVisitor = std::get<1>(GetParam());
+    asVisitor ? startConnected() : startLoggedIn();
     bendReplies();
     bendPushes();
 
     // It still plays: the table opens on the server's good replies and pushes.
     restoreSession();
-    EXPECT_TRUE(loggedInUser());
     EXPECT_EQ(NetworkProcessor::state(), NetWorkState::CONNECTED);
+    EXPECT_EQ(SceneManager::activeName(), SceneBase::lobbyScene);
+    EXPECT_TRUE(asVisitor || loggedInUser());
     TopManager::DeleteAllMiniGame();
     TopManager::ShowGameMiniTaiXiu();
     EXPECT_TRUE(waitFor("betBig"));
     EXPECT_FALSE(DialogManager::isLoading());
     EXPECT_TRUE(heardReplies.contains("txm0"));
-
-    asVisitor = true;
-    startConnected();
-    bendReplies();
-    bendPushes();
-    EXPECT_EQ(SceneManager::activeName(), SceneBase::lobbyScene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lobbies, HostileServer, testing::Values("tile", "tabbed"));
+INSTANTIATE_TEST_SUITE_P(Lobbies, HostileServer,
+                         testing::Combine(testing::Values("tile", "tabbed"), testing::Values(false, true)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "Visitor" : "Player");
+                         });
 
 } // namespace
