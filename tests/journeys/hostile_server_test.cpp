@@ -91,7 +91,7 @@ QList<QByteArray> hostileEnvelopes(const ControllerKind& kind)
     return envelopes;
 }
 
-class HostileServer : public Journey, public testing::WithParamInterface<std::tuple<const char*, bool>> {
+class HostileServer : public Journey, public testing::WithParamInterface<std::tuple<std::string, bool>> {
 protected:
     // Opens what asks the server: the lobby, Tai Xiu's window and, one at a time, every screen. The replies that each
     // asked for are bent while it is showing.
@@ -189,7 +189,7 @@ TEST_P(HostileServer, RefusesWhatDoesNotFitAndCarriesOn)
     ASSERT_TRUE(std::ranges::any_of(ControllerKinds::all(), [](const ControllerKind& kind) {
         return kind.code == "txm" && kind.type == 2 && kind.isPush;
     }));
-    settings["lobby"] = std::get<0>(GetParam());
+    settings["lobby"] = QString::fromStdString(std::get<0>(GetParam()));
     asVisitor = std::get<1>(GetParam());
     asVisitor ? startConnected() : startLoggedIn();
     bendReplies();
@@ -210,8 +210,7 @@ TEST_P(HostileServer, RefusesWhatDoesNotFitAndCarriesOn)
 INSTANTIATE_TEST_SUITE_P(Lobbies, HostileServer,
                          testing::Combine(testing::Values("tile", "tabbed"), testing::Values(false, true)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) ? "Visitor" : "Player");
+                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "Visitor" : "Player");
                          });
 
 } // namespace
