@@ -21,11 +21,6 @@ namespace {
 
 class Account : public Journey {
 protected:
-    void tapAndRest(const QString& name)
-    {
-        tap(name);
-        wait(1);
-    }
     QString fieldText(const QString& name) { return static_cast<Control*>(driver.find(name))->text(); }
     QString answer() { return sandbox.service<sandbox::CaptchaService>().latestAnswer(); }
     int captchaFetches() { return int(sandbox.web.requests("captcha").size()); }

@@ -34,21 +34,6 @@ protected:
         type("password", password);
         tapAndRest("login");
     }
-    void tapAndRest(const QString& name)
-    {
-        tap(name);
-        wait(1);
-    }
-    // Stands in for a feature's popup, and counts how often it is opened.
-    void addScreen(const QString& name)
-    {
-        registerExtras = [this, name, before = registerExtras] {
-            runIfSet(before);
-            Screens::add(name, [this, name](const std::any&) { ++opened[name]; });
-        };
-    }
-
-    QHash<QString, int> opened;
 };
 
 class TabbedRooms : public TabbedLobby {

@@ -18,19 +18,6 @@ namespace {
 
 class TileLobby : public Journey {
 protected:
-    void tapAndRest(const QString& name)
-    {
-        tap(name);
-        wait(1);
-    }
-    // Stands in for a feature's popup, and counts how often it is opened.
-    void addScreen(const QString& name)
-    {
-        registerExtras = [this, name, before = registerExtras] {
-            runIfSet(before);
-            Screens::add(name, [this, name](const std::any&) { ++opened[name]; });
-        };
-    }
     void pushNotice(const QString& text)
     {
         sandbox.game.push("not", 0, NotifyMessage{.message = text});
@@ -47,8 +34,6 @@ protected:
         }
         return found;
     }
-
-    QHash<QString, int> opened;
 };
 
 TEST_F(TileLobby, AVisitorLogsInAndOut)

@@ -1,6 +1,7 @@
 // The fixture of journeys: the whole client, taken from its splash to a live session.
 #pragma once
 
+#include "hub/screens.h"
 #include "support/client_test.h"
 
 class Journey : public ClientTest {
@@ -13,7 +14,24 @@ protected:
     void logIn();
     bool waitForScene(const QString& name, double limit = 15);
 
+    // A tap, and a second for what it sets going.
+    void tapAndRest(const QString& name)
+    {
+        tap(name);
+        wait(1);
+    }
+    // Stands in for a feature's popup, and counts in `opened` how often it is opened.
+    void addScreen(const QString& name)
+    {
+        registerExtras = [this, name, before = registerExtras] {
+            runIfSet(before);
+            Screens::add(name, [this, name](const std::any&) { ++opened[name]; });
+        };
+    }
+
     sandbox::Account& account() { return sandbox.accounts.ready(); }
     // The server's end of the client's connection.
     sandbox::Connection& server() { return *sandbox.game.connections().last(); }
+
+    QHash<QString, int> opened;
 };
