@@ -49,10 +49,11 @@ void LobbyRegisterView::OnBtnRegisterClicked()
     const std::optional<AnsweredCaptcha> captcha = captchaView->spend();
     if (!captcha)
         return;
+    m_registered = {userNameTv->text().toLower(), pwsdTv->text().toLower()};
     DialogManager::ShowLoading(true);
-    registerApi.send({.userName = userNameTv->text().toLower(),
+    registerApi.send({.userName = m_registered.userName,
                       .displayName = "",
-                      .userPassword = pwsdTv->text().toLower(),
+                      .userPassword = m_registered.userPassword,
                       .captcha = captcha->answer,
                       .token = captcha->token});
 }
@@ -60,7 +61,7 @@ void LobbyRegisterView::OnBtnRegisterClicked()
 void LobbyRegisterView::HandleOkResponse(const OkResponse&)
 {
     DialogManager::announce(LanguageManager::LoadKey("HOME_REGISTER_SUCCESS"));
-    login.withAccount(userNameTv->text().toLower(), pwsdTv->text().toLower(), SavedPassword::Remember);
+    login.withAccount(m_registered.userName, m_registered.userPassword, SavedPassword::Remember);
     logCompletedRegistration();
 }
 

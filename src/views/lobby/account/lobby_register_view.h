@@ -32,4 +32,5 @@ private:
     Validators validators;
     RegisterApi registerApi{this, &LobbyRegisterView::HandleOkResponse};
     LoginFlow login{this, {.storesUserName = true}};
+    LGI0_Request m_registered; // what was sent: the fields may be typed in while the reply is on its way
 };
