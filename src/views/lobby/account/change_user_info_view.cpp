@@ -12,12 +12,6 @@ namespace {
 
 constexpr int longestPassword = 32;
 constexpr int shownPhoneDigits = 3;
-
-void showInDialog(const QString& message)
-{
-    DialogManager::ShowPopupDialog({.title = LanguageManager::LoadKey("ANNOUNCEMENT"), .content = message});
-}
-
 } // namespace
 
 QString ChangeUserInfoView::phoneHint(const QString& phone)
@@ -81,7 +75,7 @@ void ChangeUserInfoView::OnBtnChangePassClicked()
     if (DialogManager::isLoading())
         return;
     if (const std::optional<QString> failure = firstFailure(passValidators)) {
-        showInDialog(*failure);
+        DialogManager::announce(*failure);
         return;
     }
     passwordChange.send(txtOldPass->text(), txtPass->text());
@@ -92,7 +86,7 @@ void ChangeUserInfoView::OnBtnChangePhoneClicked()
     if (DialogManager::isLoading())
         return;
     if (const std::optional<QString> failure = firstFailure(infoValidators)) {
-        showInDialog(*failure);
+        DialogManager::announce(*failure);
         return;
     }
     const std::optional<AnsweredCaptcha> captcha = captchaView->spend();
@@ -131,14 +125,14 @@ void ChangeUserInfoView::OnBtnGetOTPSMSClicked()
 void ChangeUserInfoView::OnSMSOTPResponse(const SMS0_Response& response)
 {
     DialogManager::ShowLoading(false);
-    showInDialog(response.message);
+    DialogManager::announce(response.message);
 }
 
 void ChangeUserInfoView::OnSMSOTPResponseError(const ErrorMessage& error)
 {
     DialogManager::ShowLoading(false);
     if (error.code != ErrorMessage::notEnoughMoney) {
-        showInDialog(error.message);
+        DialogManager::announce(error.message);
         return;
     }
     DialogManager::ShowPopupDialog({

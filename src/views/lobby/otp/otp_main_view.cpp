@@ -75,6 +75,5 @@ void OTPMainView::onFrame(double)
 void OTPMainView::OnBtnCopyClicked()
 {
     platform().device->copyToClipboard(lblOTP->text());
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey("ANNOUNCEMENT"), .content = LanguageManager::LoadKey("OTP_COPPY")});
+    DialogManager::announce(LanguageManager::LoadKey("OTP_COPPY"));
 }

@@ -9,16 +9,6 @@
 #include "ui/language_manager.h"
 #include "views/lobby/vip/vip_exchange.h"
 
-namespace {
-
-void announce(const QString& key)
-{
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey("ANNOUNCEMENT"), .content = LanguageManager::LoadKey(key)});
-}
-
-} // namespace
-
 void VipView::AwakeView()
 {
     txtVPExchange->onValueChanged.add(this, &VipView::OntxtVIPPointExchangeEdited);
@@ -92,19 +82,19 @@ void VipView::OnBtnExchangeClicked()
     if (DialogManager::isLoading())
         return;
     if (txtVPExchange->text().isEmpty())
-        return announce("VIP_ERROR_EMPTY_FEILD_POINT");
+        return DialogManager::announce(LanguageManager::LoadKey("VIP_ERROR_EMPTY_FEILD_POINT"));
     const int points = VipExchange::pointsOf(txtVPExchange->text()).value_or(0);
     if (points <= 0)
         return;
     if (points > data.vipPoint)
-        return announce("VIP_ERROR_EXCEED");
+        return DialogManager::announce(LanguageManager::LoadKey("VIP_ERROR_EXCEED"));
     DialogManager::ShowLoading(true); // and the points are not sent twice
     vipPointExchangeApi.sendRequest(points);
 }
 
 void VipView::OnExchangeResponse(const MessageResponse& response)
 {
-    DialogManager::ShowPopupDialog({.title = LanguageManager::LoadKey("ANNOUNCEMENT"), .content = response.message});
+    DialogManager::announce(response.message);
     objExchange->setVisible(false);
     requestStatus();
 }
