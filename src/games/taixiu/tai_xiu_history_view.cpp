@@ -56,7 +56,7 @@ Columns<HIS0_Response> TaiXiuHistoryView::historyColumns()
          firstBet([](const MyBet& bet) { return Cell{sideText(bet.slotId == TXMSide::Big)}; })},
         {{"result", LanguageManager::LoadKey("COLUMN_RESULT"), 3}, resultCell},
         {{"bet", LanguageManager::LoadKey("COLUMN_BET"), 3, Qt::AlignRight},
-         firstBet([](const MyBet& bet) { return columns::moneyCell(StringClass::FormatFormMoney(bet.bet)); })},
+         firstBet([](const MyBet& bet) { return columns::moneyCell(bet.bet); })},
         columns::money("refund", LanguageManager::LoadKey("COLUMN_REFUND"), &Round::refund),
         columns::money("won", LanguageManager::LoadKey("COLUMN_WON"), &Round::total),
     };

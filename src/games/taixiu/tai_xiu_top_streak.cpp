@@ -1,7 +1,6 @@
 #include "games/taixiu/tai_xiu_top_streak.h"
 #include "views/common/tables/columns.h"
 
-#include "core/string_class.h"
 #include "engine/clock.h"
 #include "views/common/rankings/medals.h"
 
@@ -15,7 +14,6 @@ Columns<TXM20_Response> streakColumns(const int& type)
             return type == TaiXiuTopStreak::wins ? ofWins(row) : ofLosses(row);
         };
     };
-    const auto money = [](Money amount) { return columns::moneyCell(StringClass::FormatFormMoney(amount)); };
     return {
         medals::rank<Row>(),
         medals::player(&Row::displayName),
@@ -23,10 +21,10 @@ Columns<TXM20_Response> streakColumns(const int& type)
          ofType([](const Row& row) { return Cell{.text = QString::number(row.topWin), .bold = true}; },
                 [](const Row& row) { return Cell{.text = QString::number(row.topLose), .bold = true}; })},
         {{"staked", LanguageManager::LoadKey("COLUMN_BET"), 3, Qt::AlignRight},
-         ofType([money](const Row& row) { return money(row.totalBetWin); },
-                [money](const Row& row) { return money(row.totalBetLose); })},
+         ofType([](const Row& row) { return columns::moneyCell(row.totalBetWin); },
+                [](const Row& row) { return columns::moneyCell(row.totalBetLose); })},
         {{"prize", LanguageManager::LoadKey("COLUMN_PRIZE"), 3, Qt::AlignRight},
-         [money](const Row& row, int) { return money(row.reward); }},
+         [](const Row& row, int) { return columns::moneyCell(row.reward); }},
     };
 }
 

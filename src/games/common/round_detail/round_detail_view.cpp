@@ -18,13 +18,13 @@ void addSide(Columns<BetPair>& list, const QString& side, std::optional<TXMBetSl
         };
         list.append({{side + name, LanguageManager::LoadKey(title), weight, align}, cell});
     };
-    const auto money = [](Money amount) { return columns::moneyCell(StringClass::FormatFormMoney(amount)); };
     column("Time", "COLUMN_TIME", 2, Qt::AlignHCenter,
            [](const TXMBetSlot& bet) { return Cell{columns::serverTime(bet.timeCreated, "dd/MM\nHH:mm")}; });
     column("Player", "COLUMN_PLAYER", 3, Qt::AlignHCenter,
            [](const TXMBetSlot& bet) { return Cell{round_detail::shortName(bet.displayName)}; });
-    column("Refund", "COLUMN_REFUND", 3, Qt::AlignRight, [money](const TXMBetSlot& bet) { return money(bet.refund); });
-    column("Bet", "COLUMN_BET", 3, Qt::AlignRight, [money](const TXMBetSlot& bet) { return money(bet.bet); });
+    column("Refund", "COLUMN_REFUND", 3, Qt::AlignRight,
+           [](const TXMBetSlot& bet) { return columns::moneyCell(bet.refund); });
+    column("Bet", "COLUMN_BET", 3, Qt::AlignRight, [](const TXMBetSlot& bet) { return columns::moneyCell(bet.bet); });
 }
 
 Columns<BetPair> betColumns()

@@ -11,7 +11,12 @@ QString serverTime(qint64 unixTime, const QString& format = "HH:mm:ss\ndd/MM/yyy
 // A server's own "date time", on two lines.
 QString onTwoLines(QString time);
 
+// An amount as the server formatted it, or one to show exactly.
 Cell moneyCell(const QString& amount);
+inline Cell moneyCell(Money amount)
+{
+    return moneyCell(StringClass::FormatFormMoney(amount));
+}
 
 template <class Row>
 Column<Row> text(const QString& name, const QString& title, QString Row::*member, int weight = 3)
@@ -25,7 +30,7 @@ Column<Row> money(const QString& name, const QString& title, Amount Row::*member
 {
     return {{name, title, weight, Qt::AlignRight}, [member](const Row& row, int) {
                 if constexpr (std::is_integral_v<Amount>)
-                    return moneyCell(StringClass::FormatFormMoney(Money(row.*member)));
+                    return moneyCell(Money(row.*member));
                 else
                     return moneyCell(row.*member);
             }};
