@@ -124,9 +124,9 @@ QImage ArtProvider::requestImage(const QString& request, QSize* size, const QSiz
     // Built-in art never changes while the program runs, unlike a bundle's.
     constexpr int leastKeptArea = 256 * 256;
     const bool isKept = art.startsWith(u"builtin/") && pixels.width() * pixels.height() >= leastKeptArea;
-    if (const QMutexLocker lock(&m_mutex); isKept && m_drawn.contains(request)) {
-        *size = m_drawn[request]->size();
-        return *m_drawn[request];
+    if (const QMutexLocker lock(&m_mutex); const QImage* kept = isKept ? m_drawn.object(request) : nullptr) {
+        *size = kept->size();
+        return *kept;
     }
 
     QImage image = draw(art, pixels);
