@@ -49,13 +49,7 @@ void LobbyRegisterView::OnBtnRegisterClicked()
     const std::optional<AnsweredCaptcha> captcha = captchaView->spend();
     if (!captcha)
         return;
-    m_registered = {userNameTv->text().toLower(), pwsdTv->text().toLower()};
-    DialogManager::ShowLoading(true);
-    registerApi.send({.userName = m_registered.userName,
-                      .displayName = "",
-                      .userPassword = m_registered.userPassword,
-                      .captcha = captcha->answer,
-                      .token = captcha->token});
+    m_registered = sendRegistration(registerApi, userNameTv->text(), pwsdTv->text(), captcha->answer, captcha->token);
 }
 
 void LobbyRegisterView::HandleOkResponse(const OkResponse&)

@@ -80,13 +80,8 @@ void RegisterView::register_()
     const std::optional<AnsweredCaptcha> captcha = captchaView->spend();
     if (!captcha)
         return;
-    m_registered = {userNameTv->text().toLower(), pwsdTv->text().toLower()};
-    DialogManager::ShowLoading(true);
-    registerApi.send({.userName = m_registered.userName,
-                      .displayName = "",
-                      .userPassword = m_registered.userPassword,
-                      .captcha = captcha->answer.toLower(),
-                      .token = captcha->token});
+    m_registered =
+        sendRegistration(registerApi, userNameTv->text(), pwsdTv->text(), captcha->answer.toLower(), captcha->token);
 }
 
 bool RegisterView::isFormValid()

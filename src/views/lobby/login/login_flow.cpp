@@ -103,6 +103,19 @@ void LoginFlow::showLobby()
     onLobbyShown.fire();
 }
 
+LGI0_Request sendRegistration(RegisterApi& api, const QString& userName, const QString& password,
+                              const QString& captcha, const QString& captchaToken)
+{
+    LGI0_Request account{userName.toLower(), password.toLower()};
+    DialogManager::ShowLoading(true);
+    api.send({.userName = account.userName,
+              .displayName = "",
+              .userPassword = account.userPassword,
+              .captcha = captcha,
+              .token = captchaToken});
+    return account;
+}
+
 void logCompletedRegistration()
 {
     if (platform().social->isInitialized())

@@ -51,5 +51,10 @@ private:
     LoginTokenApi loginTokenApi;
 };
 
+// Shows the loading indicator and sends the registration of an account, its name and password lower-cased. Gives back
+// the account as sent, for the login that follows the reply: the fields may be typed in while it is on its way.
+LGI0_Request sendRegistration(RegisterApi& api, const QString& userName, const QString& password,
+                              const QString& captcha, const QString& captchaToken);
+
 // Tells the social network's SDK, if it is running, that an account has been created.
 void logCompletedRegistration();
