@@ -1,6 +1,5 @@
 #include "views/lobby/otp/otp_create_pin_view.h"
 
-#include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "views/common/otp_http_api.h"
 
@@ -25,10 +24,7 @@ void OTPCreatePINView::onActivated()
 
 void OTPCreatePINView::OnBtnCreatePINClicked()
 {
-    // The Enter key gets past the loading indicator, which stops taps.
-    if (DialogManager::isLoading())
-        return;
-    if (!passOrShowDialog(validators, LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR")))
+    if (!maySend(validators))
         return;
     OTPCreatePinRequest request;
     request.pin = trimmedText(txtPin);

@@ -1,7 +1,6 @@
 #include "views/lobby/otp/otp_login_view.h"
 
 #include "network/user.h"
-#include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "views/common/otp_http_api.h"
 
@@ -21,11 +20,8 @@ void OTPLoginView::onActivated()
 
 void OTPLoginView::OnBtnLoginClicked()
 {
-    // The Enter key gets past the loading indicator, which stops taps.
-    if (DialogManager::isLoading())
-        return;
     const std::optional<User>& user = loggedInUser();
-    if (!user || !passOrShowDialog(validators, LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR")))
+    if (!user || !maySend(validators))
         return;
     // The service compares the password as it was typed.
     OTPLoginRequest request;

@@ -9,6 +9,12 @@ void OTPStepView::ShowError(const QString& message)
     DialogManager::ShowPopupDialog({.title = LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR"), .content = message});
 }
 
+bool OTPStepView::maySend(const Validators& validators)
+{
+    return !DialogManager::isLoading() &&
+           passOrShowDialog(validators, LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR"));
+}
+
 void OTPStepView::close()
 {
     if (dialogPopup && tween::isTweening(dialogPopup))

@@ -3,6 +3,7 @@
 
 #include "engine/widgets/input_field.h"
 #include "ui/views/ui_pop_up.h"
+#include "views/common/validators.h"
 
 // Where a step can lead. The manager shows the popup of each.
 enum class OtpStep { Login, VerifySMS, CreatePin, VerifyPin, Main };
@@ -20,6 +21,9 @@ public:
     static QString trimmedText(const InputField* field) { return field->text().trimmed(); }
 
 protected:
+    // Whether a tap may send: nothing is loading (the Enter key gets past the loading indicator, which stops taps), and
+    // the fields pass; the first that fails is shown with ShowError.
+    static bool maySend(const Validators& validators);
     // Shows the next step and hides this one.
     void goTo(OtpStep step)
     {

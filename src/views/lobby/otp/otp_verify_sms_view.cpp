@@ -3,7 +3,6 @@
 #include "core/log_manager.h"
 #include "network/user.h"
 #include "platform/platform.h"
-#include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "views/common/otp_http_api.h"
 
@@ -25,11 +24,8 @@ void OTPVerifySMSView::onActivated()
 
 void OTPVerifySMSView::OnBtnVerifySMSClicked()
 {
-    // The Enter key gets past the loading indicator, which stops taps.
-    if (DialogManager::isLoading())
-        return;
     const std::optional<User>& user = loggedInUser();
-    if (!user || !passOrShowDialog(validators, LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR")))
+    if (!user || !maySend(validators))
         return;
     OTPVerifySMSRequest request;
     request.userId = user->userId;
