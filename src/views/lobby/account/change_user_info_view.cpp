@@ -72,23 +72,15 @@ void ChangeUserInfoView::refreshPhoneHint()
 
 void ChangeUserInfoView::OnBtnChangePassClicked()
 {
-    if (DialogManager::isLoading())
+    if (DialogManager::isLoading() || !passOrShowDialog(passValidators, LanguageManager::LoadKey("ANNOUNCEMENT")))
         return;
-    if (const std::optional<QString> failure = firstFailure(passValidators)) {
-        DialogManager::announce(*failure);
-        return;
-    }
     passwordChange.send(txtOldPass->text(), txtPass->text());
 }
 
 void ChangeUserInfoView::OnBtnChangePhoneClicked()
 {
-    if (DialogManager::isLoading())
+    if (DialogManager::isLoading() || !passOrShowDialog(infoValidators, LanguageManager::LoadKey("ANNOUNCEMENT")))
         return;
-    if (const std::optional<QString> failure = firstFailure(infoValidators)) {
-        DialogManager::announce(*failure);
-        return;
-    }
     const std::optional<AnsweredCaptcha> captcha = captchaView->spend();
     if (!captcha)
         return;
