@@ -3,13 +3,57 @@
 #include "core/broadcast.h"
 #include "core/broadcast_manager.h"
 #include "core/log_manager.h"
+#include "core/network/message_order.h"
 #include "engine/text_format.h"
+
+#include <array>
 
 namespace {
 
 struct LoggedIn : Singleton<LoggedIn> {
     std::optional<User> user;
+
+    // For each balance, the arrival number of the message that set it last.
+    QString stampedUser;
+    std::array<quint64, 3> stamps{};
+
+    std::array<quint64, 3>& stampsOf(const QString& userId)
+    {
+        if (stampedUser != userId) {
+            stampedUser = userId;
+            stamps = {};
+        }
+        return stamps;
+    }
 };
+
+std::size_t stampIndex(int moneyType)
+{
+    return moneyType == MoneyType::Second ? 1 : moneyType == MoneyType::FishCoins ? 2 : 0;
+}
+
+bool isPlayer(const User& record)
+{
+    const std::optional<User>& player = loggedInUser();
+    return player && player->userId == record.userId;
+}
+
+// Whether what the message being handled says of the player's balance is newer than what is stored. Only the
+// logged-in record itself takes the message's number, so that reading a copy claims nothing.
+bool admits(const User& record, int moneyType, bool takes)
+{
+    const quint64 arrival = message_order::current();
+    if (arrival == 0 || !isPlayer(record))
+        return true;
+    quint64& stamp = LoggedIn::Instance().stampsOf(record.userId)[stampIndex(moneyType)];
+    if (arrival < stamp) {
+        LogManager::LogNormal(formatText("A balance from an older message is dropped: type {0}", moneyType));
+        return false;
+    }
+    if (takes && &record == &*loggedInUser())
+        stamp = arrival;
+    return true;
+}
 
 Money User::*balanceMember(int moneyType)
 {
@@ -30,9 +74,34 @@ Money User::balance(int moneyType) const
 
 void User::setBalance(int moneyType, Money amount)
 {
-    if (loggedInUser() && loggedInUser()->userId == userId)
+    if (!admits(*this, moneyType, false))
+        return;
+    if (isPlayer(*this))
         Broadcast::UpdateUserMoney(amount, moneyType);
+    storeBalance(moneyType, amount);
+}
+
+bool User::storeBalance(int moneyType, Money amount)
+{
+    if (!admits(*this, moneyType, true))
+        return false;
     this->*balanceMember(moneyType) = amount;
+    return true;
+}
+
+void logIn(User user)
+{
+    std::optional<User>& player = loggedInUser();
+    const bool isSamePlayer = player && player->userId == user.userId;
+    for (const int moneyType : {MoneyType::Main, MoneyType::Second, MoneyType::FishCoins}) {
+        if (isSamePlayer && !admits(*player, moneyType, true))
+            user.*balanceMember(moneyType) = player->balance(moneyType);
+    }
+    player = std::move(user);
+    if (!isSamePlayer) {
+        for (const int moneyType : {MoneyType::Main, MoneyType::Second, MoneyType::FishCoins})
+            admits(*player, moneyType, true);
+    }
 }
 
 void User::UpdateUser(const User& other)

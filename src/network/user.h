@@ -51,10 +51,16 @@ struct User {
     Money balance(int moneyType) const;
 
     // For a record with the logged-in player's id these publish "UpdateUserMoney" first, and store the amount then.
+    //
+    // One rule covers every balance of the logged-in player: an amount that a message brings is dropped when a message
+    // that came later off the wire has already set that balance. Priority frames, such as payouts, are handed out
+    // before older ordinary ones, and the older figure must not overwrite the newer one.
     void setMoney(Money amount) { setBalance(MoneyType::Main, amount); }
     void setMoney_k(Money amount) { setBalance(MoneyType::Second, amount); }
     void setXu(Money amount) { setBalance(MoneyType::FishCoins, amount); }
     void setBalance(int moneyType, Money amount);
+    // The same rule, without publishing: for a figure that the screen must not show yet. False when it was dropped.
+    bool storeBalance(int moneyType, Money amount);
 
     bool valid() const { return !userId.isNull() && !userName.isNull(); }
     void UpdateUser(const User& other);
@@ -73,3 +79,7 @@ struct UserMerged {};
 
 // Empty while logged out. Screens reach it as clientConfigs().User.
 std::optional<User>& loggedInUser();
+
+// Makes the record the logged-in player's, as a login or a resumed session does. For the same player, a balance that
+// the record brings is kept only if no later message has set it meanwhile.
+void logIn(User user);

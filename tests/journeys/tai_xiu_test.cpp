@@ -6,6 +6,8 @@
 #include "hub/top_manager.h"
 #include "journeys/tai_xiu_journey.h"
 #include "network/jps.h"
+#include "network/lgi.h"
+#include "sandbox/connection.h"
 #include "session/network_processor.h"
 
 namespace {
@@ -207,6 +209,62 @@ TEST_F(TaiXiu, ABetThatComesBehindItsPayoutDoesNotUndoIt)
     wait(3);
     EXPECT_EQ(clientConfigs().User->money(), 500);
     EXPECT_EQ(dice(), "") << "what is no throw is not drawn";
+}
+
+// A payout is a priority frame and is handed out before ordinary frames that came before it. Whatever comes second off
+// the wire holds the server's balance, whichever of the two is handed out first.
+TEST_F(TaiXiu, APayoutAndAnOlderMessageInOneWriteLeaveTheNewerBalance)
+{
+    const QByteArray pay = R"({"result":[6,6,5],"bigOrSmall":0,"user":{"money":7713121,"money_k":86000},)"
+                           R"("winMoney":118800,"roomId":696969,"roundId":"r1"})";
+    const QByteArray refund = R"({"user":{"userId":"1001","userName":"player01","m":7594321,"mk":86000},)"
+                              R"("refundMoney":40000,"roomId":696969})";
+    struct Case {
+        const char* name;
+        bool refundFirst;
+        bool viaResume;
+    };
+    for (const Case& each : {Case{"refund, then pay", true, false}, Case{"pay, then refund", false, false},
+                             Case{"resume, then pay", true, true}, Case{"pay, then resume", false, true}}) {
+        SCOPED_TRACE(each.name);
+        sitDown();
+        const Money older = 7'594'321, newer = 7'713'121;
+        const auto frame = [](const sandbox::Connection& to, const char* code, int type, int senderId,
+                              const QByteArray& data) {
+            return MessagePacket{
+                .Code = code, .Type = type, .senderid = senderId, .Content = sandbox::successJson(data)}
+                .Pack(to.codec);
+        };
+        // The second message off the wire holds the newer figure.
+        QByteArray payout = pay;
+        payout.replace("7713121", QByteArray::number(each.refundFirst ? newer : older));
+        QByteArray other = refund;
+        other.replace("7594321", QByteArray::number(each.refundFirst ? older : newer));
+
+        if (!each.viaResume) {
+            sandbox::Connection& to = server();
+            const QByteArray first = frame(to, "txm", each.refundFirst ? 4 : 5, 0, each.refundFirst ? other : payout);
+            const QByteArray second = frame(to, "txm", each.refundFirst ? 5 : 4, 0, each.refundFirst ? payout : other);
+            to.sendBytes(first + second);
+        } else {
+            sandbox.accounts.byUserId("1001")->user.m = each.refundFirst ? older : newer;
+            sandbox.game.scriptNext("lgi", 7, [&, each, payout, frame](const sandbox::Call& call) {
+                const std::optional<SessionRequest> request = json::parse<SessionRequest>(call.request.Content);
+                sandbox::Account* account = call.connection->account = sandbox.accounts.bySession(request->sessionId);
+                const User& user = account->user;
+                const QByteArray resumed = json::serialize(SessionReconnectEntity{
+                    .sessionId = user.sessionId, .user = user, .gameId = user.gameId, .roomId = user.roomId});
+                const QByteArray reply = frame(*call.connection, "lgi", 7, call.request.senderid, resumed);
+                const QByteArray paid = frame(*call.connection, "txm", 5, 0, payout);
+                call.connection->sendBytes(each.refundFirst ? reply + paid : paid + reply);
+            });
+            sandbox.game.dropAll();
+            waitUntil([&] { return sandbox.game.requestCount("lgi", 7) > 0; });
+        }
+        wait(12);
+        EXPECT_EQ(clientConfigs().User->money(), newer);
+        EXPECT_EQ(label("tableBalance"), StringClass::FormatFormMoney(newer));
+    }
 }
 
 TEST_F(TaiXiu, AnotherPlayersJackpotAndItsShare)

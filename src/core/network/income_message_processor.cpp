@@ -1,5 +1,6 @@
 #include "core/network/income_message_processor.h"
 
+#include "core/network/message_order.h"
 #include "engine/clock.h"
 
 namespace {
@@ -27,7 +28,8 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
 {
     const QString command = packet.Command().toUpper();
     const QMutexLocker lock(&m_lock);
-    (m_priorityCommands.contains(command) ? queuePriority : queue).push_back({std::move(packet), command});
+    (m_priorityCommands.contains(command) ? queuePriority : queue)
+        .push_back({std::move(packet), command, ++m_arrivals});
 }
 
 void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, Callback callback)
@@ -71,6 +73,7 @@ void IncomeMessageProcessor::dispatchTaken()
 void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
 {
     const MessagePacket& packet = arrival.packet;
+    const message_order::Handling handling(arrival.order);
     if (!isPriority && packet.senderid != 0) {
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
         const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);

@@ -37,6 +37,7 @@ private:
     struct Arrival {
         MessagePacket packet;
         QString command; // upper case, as the listeners are kept
+        quint64 order;   // counts from 1 in the order the frames came off the wire
     };
     struct Batch {
         qint64 takenInFrame;
@@ -48,10 +49,11 @@ private:
     void dispatchTaken();
     void dispatch(const Arrival& arrival, bool isPriority);
 
-    QMutex m_lock; // guards the next three
+    QMutex m_lock; // guards the next four
     std::vector<Arrival> queue;
     std::vector<Arrival> queuePriority;
     QSet<QString> m_priorityCommands;
+    quint64 m_arrivals = 0;
 
     std::deque<Batch> m_taken;
     QHash<int, DataListener> ResponsePacketDataListeners;

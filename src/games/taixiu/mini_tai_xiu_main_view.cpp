@@ -33,8 +33,8 @@ void announceBalance(int moneyType)
 void storeBalancesSilently(const std::optional<UserResult>& balances)
 {
     if (std::optional<User>& user = clientConfigs().User; user && balances) {
-        user->m = balances->money;
-        user->mk = balances->money_k;
+        user->storeBalance(MoneyType::Main, balances->money);
+        user->storeBalance(MoneyType::Second, balances->money_k);
     }
 }
 
@@ -160,7 +160,8 @@ void MiniTaiXiuMainView::TXMStepPush(const TXM2_Push& push)
 
 void MiniTaiXiuMainView::TXMBetResponse(const TXM3_Response& bet)
 {
-    // A payout is served before ordinary messages, so after a stall a bet can come behind the one that settled it.
+    // A payout is served before ordinary messages, so after a stall a bet can come behind the one that settled it: the
+    // round's totals are final by then. Its balance is older than the payout's, and the user record drops it.
     if (txmEntity.room(bet.roomId).isSettled())
         return;
     const bool isOwn = isPlayer(bet.userId);

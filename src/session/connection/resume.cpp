@@ -34,7 +34,8 @@ void restorePlayer(const SessionReconnectEntity& response)
     user.sessionId = response.sessionId;
     if (client.User)
         user.vipPoint = client.User->vipPoint;
-    const bool wasLoggedOut = !std::exchange(client.User, user);
+    const bool wasLoggedOut = !client.User;
+    logIn(user);
 
     serverConfigs().IsShowWinUserMoney |= user.debug;
     TopManager::CallAllGameReconnect();

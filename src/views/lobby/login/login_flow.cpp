@@ -76,7 +76,7 @@ void LoginFlow::onTokenAccepted(const User& user)
 void LoginFlow::complete(const User& user)
 {
     DialogManager::ShowLoading(false);
-    clientConfigs().User = user;
+    logIn(user);
     if (m_options.appliesFlags) {
         if (user.activeConfig)
             serverConfigs().ActiveConfig = *user.activeConfig;
