@@ -12,17 +12,18 @@ HostedGame& gameIn(QQuickItem* view)
 
 } // namespace
 
-void GameHost::show(const GameEntry& entry)
+void GameHost::show(const GameEntry& entry, FrontStack::Place place)
 {
     QQuickItem* view = viewOf(entry.key);
     if (!view) {
-        view = entry.create(entry.kind == GameKind::Page ? layerItem(Layer::MainGames) : this);
+        view = entry.create(&FrontStack::Instance());
         gameIn(view).m_key = entry.key;
         m_views[entry.key] = view;
     } else if (view->isVisible() && entry.ignoresSecondOpen) {
+        FrontStack::giveUp(place);
         return;
     }
-    bringToFront(view);
+    FrontStack::bring(view, place);
     gameIn(view).showGame();
     if (entry.kind == GameKind::Window)
         SelectMiniGame(entry.key);
@@ -83,7 +84,7 @@ void GameHost::discard(GameKey key)
 QList<MiniGameSelect*> GameHost::openWindows() const
 {
     QList<MiniGameSelect*> windows;
-    for (QQuickItem* item : childItems()) {
+    for (QQuickItem* item : FrontStack::Instance().childItems()) {
         if (auto* window = qobject_cast<MiniGameSelect*>(item); window && window->isActive())
             windows.append(window);
     }

@@ -2,21 +2,22 @@
 #pragma once
 
 #include "hub/hosted_game.h"
+#include "ui/front_stack.h"
 #include "ui/layers.h"
-#include "ui/widgets/drag_handler.h"
 
 class MiniGameSelect;
 
-// The windows are its children; the pages lie on a layer below.
-class GameHost : public GroupDragHandler, public Singleton<GameHost> {
+// The windows and pages lie in the front stack, with everything else that a tap opens; the host dims the scene below
+// them while a window is open.
+class GameHost : public Node, public Singleton<GameHost> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    static constexpr Layer layer = Layer::MiniGames;
+    static constexpr Layer layer = Layer::SceneDim;
 
-    // Makes the game's view if it has none. Its bundle must be loaded.
-    void show(const GameEntry& entry);
+    // Makes the game's view if it has none, and puts it in the place kept for it, or on top. Its bundle must be loaded.
+    void show(const GameEntry& entry, FrontStack::Place place = {});
     // The game's view, open or closed, if it has one.
     QQuickItem* viewOf(GameKey key) const;
 

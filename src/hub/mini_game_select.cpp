@@ -4,13 +4,15 @@
 
 void MiniGameSelect::SelectedThisMiniGame()
 {
-    bringToFront(this);
     selectCover->setVisible(false);
 }
 
 void MiniGameSelect::onCreated()
 {
-    selectCover->onClick.add(this, [this] { GameHost::Instance().SelectMiniGame(gameKey()); });
+    selectCover->onClick.add(this, [this] {
+        FrontStack::bring(this);
+        GameHost::Instance().SelectMiniGame(gameKey());
+    });
     UIPopUp::onCreated();
 }
 

@@ -9,10 +9,11 @@ class MiniGameSelect : public UIPopUp, public HostedGame {
     QML_ELEMENT
 
 public:
-    void showGame() override { ShowDialog(); }
+    // The host has put the window in its place in the front stack.
+    void showGame() override { ShowDialogInPlace(); }
     void CallReconnect() override {}
 
-    // In front of the other windows, and usable.
+    // Usable: it has no cover. Where it lies is the front stack's to say.
     void SelectedThisMiniGame();
     // Under a cover, a touch on which selects the window.
     void OnDeSelectedClicked() { selectCover->setVisible(true); }

@@ -1,6 +1,6 @@
 #include "hub/screens.h"
 
-#include "ui/layers.h"
+#include "ui/front_stack.h"
 #include "ui/widgets/ui_button.h"
 
 bool Screens::open(const QString& name, const std::any& argument)
@@ -36,9 +36,9 @@ QQuickItem* Screens::raise(const QMetaObject& type)
 {
     QPointer<QQuickItem> view = Instance().m_views.value(&type);
     if (!isAlive(view)) {
-        view = layouts::create(type.className(), type, layerItem(Layer::Popups), {{"visible", false}});
+        view = layouts::create(type.className(), type, &FrontStack::Instance(), {{"visible", false}});
         Instance().m_views.insert(&type, view);
     }
-    bringToFront(view);
+    FrontStack::bring(view);
     return view;
 }

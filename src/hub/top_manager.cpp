@@ -50,32 +50,44 @@ void TopManager::AwakeView()
 
 void TopManager::ShowGameByGameId(GameEnum game, int gameIndex)
 {
+    openGame(game, gameIndex, FrontStack::reserve());
+}
+
+void TopManager::openGame(GameEnum game, int gameIndex, FrontStack::Place place)
+{
     const GameEntry* entry = Games::find({game, gameIndex});
-    if (!entry)
+    if (!entry) {
+        FrontStack::giveUp(place);
         return;
+    }
     if (entry->kind == GameKind::Rooms || GameDownloads::isLoaded(entry->key)) {
-        showLoadedGame(*entry);
+        showLoadedGame(*entry, place);
         return;
     }
     DialogManager::ShowLoading(true);
-    const auto onLoaded = [entry, session = PlayerSession::Instance().number()](bool succeeded) {
+    // What is opened during the download lies over the game when it comes.
+    const auto onLoaded = [entry, place, session = PlayerSession::Instance().number()](bool succeeded) {
         DialogManager::ShowLoading(false);
-        if (session != PlayerSession::Instance().number())
+        if (session == PlayerSession::Instance().number() && succeeded) {
+            showLoadedGame(*entry, place);
             return;
-        if (succeeded)
-            showLoadedGame(*entry);
-        else
+        }
+        FrontStack::giveUp(place);
+        if (session == PlayerSession::Instance().number())
             DialogManager::ShowNotification(LanguageManager::LoadKey("GAME_DOWNLOAD_FAILED"));
     };
     GameDownloads::download(entry->key, {&Instance(), onLoaded});
 }
 
-void TopManager::showLoadedGame(const GameEntry& entry)
+void TopManager::showLoadedGame(const GameEntry& entry, FrontStack::Place place)
 {
+    if (entry.kind != GameKind::Scene && entry.kind != GameKind::Rooms) {
+        GameHost::Instance().show(entry, place);
+        return;
+    }
+    FrontStack::giveUp(place);
     if (entry.kind == GameKind::Scene)
         LoadAssetBundle::LoadScene(entry.bundle, entry.asset);
-    else if (entry.kind != GameKind::Rooms)
-        GameHost::Instance().show(entry);
     else if (auto* lobby = SceneManager::active<Lobby>())
         lobby->showRooms(entry.key.game);
 }

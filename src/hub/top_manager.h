@@ -6,7 +6,7 @@
 #include "hub/screen_names.h"
 #include "hub/screens.h"
 #include "network/mis.h"
-#include "ui/layers.h"
+#include "ui/front_stack.h"
 #include "ui/view_base.h"
 
 // Make it once the address of the bundles is known: it then fetches the splash picture of the next start.
@@ -19,9 +19,11 @@ public:
     // The settings key of the splash picture, which is kept as Base64.
     static constexpr auto splashKey = "SplashImage";
 
-    // Opens a game of any kind, fetching its bundle first if need be. It tests neither login nor maintenance.
+    // Opens a game of any kind, fetching its bundle first if need be. It tests neither login nor maintenance. A window
+    // or page comes on top, under whatever is opened while its bundle comes.
     static void ShowGameByGameId(GameEnum game, int gameIndex = 0);
-    static void ShowGameMiniTaiXiu() { ShowGameByGameId(GameEnum::TaiXiu); }
+    // As the lobby opens it at login, by itself: beneath whatever is open, such as what the player is asked.
+    static void ShowGameMiniTaiXiu() { openGame(GameEnum::TaiXiu, 0, FrontStack::reserve(FrontStack::Beneath)); }
     // Destroys every window and page.
     static void DeleteAllMiniGame();
     static void CallAllGameReconnect();
@@ -65,7 +67,8 @@ protected:
 
 private:
     static void showStreaks(int list);
-    static void showLoadedGame(const GameEntry& entry);
+    static void openGame(GameEnum game, int gameIndex, FrontStack::Place place);
+    static void showLoadedGame(const GameEntry& entry, FrontStack::Place place);
     static void showCashIn();
     Routine downloadSplashImage();
 

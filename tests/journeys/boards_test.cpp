@@ -230,8 +230,8 @@ TEST_F(Boards, ATableLoadsFromTheGameServer)
 {
     startLoggedIn();
     auto* view = new WinnersView;
-    view->setParent(layerItem(Layer::Popups));
-    view->setParentItem(layerItem(Layer::Popups));
+    view->setParent(layerItem(Layer::Front));
+    view->setParentItem(layerItem(Layer::Front));
     layouts::instantiate("DataTable", view, {{"width", 800}, {"height", 500}});
     Node::bringToLife(view);
 

@@ -18,7 +18,7 @@ protected:
     template <class Panel>
     Panel* enter(int roomId)
     {
-        auto* panel = layouts::create<Panel>(layerItem(Layer::Popups));
+        auto* panel = layouts::create<Panel>(layerItem(Layer::Front));
         panel->setRoomId(roomId);
         wait(0.5);
         return panel;

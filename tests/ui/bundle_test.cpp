@@ -201,7 +201,7 @@ TEST_F(Bundles, ScenesAndTemplatesComeOnlyFromABundleThatListsThem)
 
     Outcome prefab;
     for (const QString name : {"Badge", "Spinner"}) {
-        LoadPrefab("scene/game", name, layerItem(Layer::Popups), {&prefab, [&](QQuickItem*) { prefab.ends << "made"; }},
+        LoadPrefab("scene/game", name, layerItem(Layer::Front), {&prefab, [&](QQuickItem*) { prefab.ends << "made"; }},
                    prefab.callbacks().failed);
     }
     frames(2);

@@ -109,12 +109,32 @@ QList<Driver::Text> Driver::texts() const
     return texts;
 }
 
+namespace {
+
+// Whether something drawn later would take a tap at the middle of what is seen at that place: a control, or anything
+// else that takes the pointer, such as a popup's dimmer or a window.
+bool isCovered(const QList<Seen>& seen, qsizetype index)
+{
+    const QQuickItem* item = seen[index].item;
+    const QPointF middle = seen[index].box.center();
+    for (qsizetype later = index + 1; later < seen.size(); ++later) {
+        const QQuickItem* other = seen[later].item;
+        const bool takesTaps = qobject_cast<const Control*>(other) || other->acceptedMouseButtons() != Qt::NoButton;
+        if (takesTaps && seen[later].box.contains(middle) && !item->isAncestorOf(other))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QList<Driver::ControlBox> Driver::controls() const
 {
     QList<ControlBox> controls;
-    for (const Seen& seen : visibleItems()) {
-        if (qobject_cast<Control*>(seen.item))
-            controls.append({seen.item->objectName(), seen.box});
+    const QList<Seen> seen = visibleItems();
+    for (qsizetype index = 0; index < seen.size(); ++index) {
+        if (qobject_cast<Control*>(seen[index].item) && !isCovered(seen, index))
+            controls.append({seen[index].item->objectName(), seen[index].box});
     }
     return controls;
 }

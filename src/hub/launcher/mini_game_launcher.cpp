@@ -4,6 +4,7 @@
 #include "config/server_configs.h"
 #include "core/player_session.h"
 #include "hub/top_manager.h"
+#include "ui/front_stack.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr int specialOffersTab = 1;
 
 void MiniGameLauncher::AwakeView()
 {
+    // In the one stack of what taps open, so that what is opened after the launcher covers it.
+    FrontStack::adopt(this);
     btnMiniGame->setVisible(menu->hasGames());
     btnMiniGame->onClick.add(menu.get(), &UIPopUp::ShowDialog);
     menu->onActiveChange.add(this, [this](bool isShown) { buttons->setVisible(!isShown); });
@@ -27,6 +30,8 @@ void MiniGameLauncher::AwakeView()
 
 void MiniGameLauncher::ShowBtnMiniGame(bool isShow)
 {
+    if (isShow && !dock->isVisible())
+        FrontStack::bring(this);
     dock->setVisible(isShow);
     const std::optional<HTTPConfig>& webConfig = serverConfigs().WebConfig;
     btnOffer->setVisible(webConfig && webConfig->offer && Screens::has(ScreenName::offers));

@@ -14,7 +14,7 @@ class MiniGameLauncher : public ViewBase, public Singleton<MiniGameLauncher> {
     QML_ELEMENT
 
 public:
-    static constexpr Layer layer = Layer::Launcher;
+    static constexpr Layer layer = Layer::Front;
 
     // The launcher is hidden until the lobby asks for it, and again after a logout.
     void ShowBtnMiniGame(bool isShow);

@@ -1,5 +1,7 @@
 #include "ui/views/ui_page.h"
 
+#include "ui/front_stack.h"
+
 void UIPage::onCreated()
 {
     if (btnBack)
@@ -19,6 +21,7 @@ void UIPage::ShowPage(Action finishCallback)
 {
     if (btnBack)
         btnBack->setVisible(isAlive(FatherPage));
+    FrontStack::bring(this);
     setVisible(true);
     runIfSet(finishCallback);
 }

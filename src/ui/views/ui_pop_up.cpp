@@ -1,6 +1,7 @@
 #include "ui/views/ui_pop_up.h"
 
 #include "ui/effect_configs.h"
+#include "ui/front_stack.h"
 
 void UIPopUp::onCreated()
 {
@@ -10,6 +11,12 @@ void UIPopUp::onCreated()
 }
 
 void UIPopUp::ShowDialog()
+{
+    FrontStack::bring(this);
+    ShowDialogInPlace();
+}
+
+void UIPopUp::ShowDialogInPlace()
 {
     setVisible(true);
     if (!dialogPopup || Tweener().isInstant())

@@ -15,7 +15,10 @@ public:
     enum TweenType { None, MoveX, MoveY, Scale };
     Q_ENUM(TweenType)
 
+    // Comes to the front, and enters.
     void ShowDialog();
+    // Enters where it lies, for a popup whose opener has put it in its place.
+    void ShowDialogInPlace();
     void ShowDialogDelay(double delay);
     // Does nothing while the panel is on its way in or out.
     void HideDialog();

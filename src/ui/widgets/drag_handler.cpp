@@ -39,7 +39,7 @@ void GroupDragHandler::raiseTopActiveWindow()
 
 void DragHandler::onActivated()
 {
-    if (auto* group = findAncestor<GroupDragHandler>(this))
+    if (auto* group = findAncestor<GroupDragHandler>(this); group && group->raisesShownWindows)
         group->raiseWindowOf(this);
 }
 

@@ -17,6 +17,9 @@ public:
     void raiseWindowOf(QQuickItem* item);
     void raiseTopActiveWindow();
 
+    // Whether a window comes to the front when it is shown, and not only when it is touched.
+    bool raisesShownWindows = true;
+
 protected:
     void onActivated() override { m_isSettled = true; }
     void onDeactivated() override { m_isSettled = false; }

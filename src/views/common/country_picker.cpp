@@ -3,7 +3,7 @@
 #include "config/server_configs.h"
 #include "core/log_manager.h"
 #include "platform/http.h"
-#include "ui/layers.h"
+#include "ui/front_stack.h"
 
 namespace {
 // More than the world has; each one becomes a row.
@@ -13,7 +13,7 @@ constexpr qsizetype maxCountries = 400;
 void CountryPicker::onCreated()
 {
     // Apart from the form, so that it covers the whole screen wherever the picker stands.
-    popUpCountry = layouts::create<CountryListPopUp>(layerItem(Layer::Popups));
+    popUpCountry = layouts::create<CountryListPopUp>(&FrontStack::Instance());
     popUpCountry->onSelected.add(this, &CountryPicker::OnCountrySelected);
     btnCountry->onClick.add(this, &CountryPicker::openList);
     txtPhoneCountryCode->onValueChanged.add(this, [this](const QString&) { onPhoneCountryCodeTextChange(); });
@@ -31,7 +31,6 @@ void CountryPicker::openList()
     if (CountryCodes.isEmpty() && !m_download.isRunning())
         m_download = start(GetCountryConfig());
     popUpCountry->showCountries(CountryCodes, m_download.isRunning());
-    bringToFront(popUpCountry);
     popUpCountry->ShowDialog();
 }
 

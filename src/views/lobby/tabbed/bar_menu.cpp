@@ -1,5 +1,7 @@
 #include "views/lobby/tabbed/bar_menu.h"
 
+#include "ui/front_stack.h"
+
 void BarMenu::onCreated()
 {
     blackBackground->onClick.add(this, &BarMenu::close);
@@ -16,6 +18,7 @@ void BarMenu::toggle()
         close();
         return;
     }
+    FrontStack::bring(this);
     blackBackground->setVisible(true);
     panel->setVisible(true);
     panel->Show({});

@@ -112,7 +112,6 @@ void LobbyMainView::showPlayer()
     notLoginPanel->setVisible(false);
     loginView->page().setVisible(false);
     loggedPanel->setVisible(true);
-    TopManager::ShowRequireUpdatePhoneOrFirstCharge();
 
     if (loggedInUser()->chd > 0 && Screens::has(ScreenName::zodiac)) {
         m_zodiac.stop();
@@ -121,6 +120,8 @@ void LobbyMainView::showPlayer()
         ShowBtnMiniGame(true);
         TopManager::ShowGameMiniTaiXiu();
     }
+    // After the window that opens by itself, so that what the player is asked lies over it.
+    TopManager::ShowRequireUpdatePhoneOrFirstCharge();
 }
 
 void LobbyMainView::showMarquee()

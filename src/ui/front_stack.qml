@@ -1,0 +1,6 @@
+import QtQuick
+import Portal.Ui
+
+FrontStack {
+    anchors.fill: parent
+}
