@@ -12,6 +12,11 @@ struct Opening {
     const char* closer;
 };
 
+void PrintTo(const Opening& opening, std::ostream* out)
+{
+    *out << opening.lobby << (opening.asPlayer ? " player: " : " visitor: ") << opening.taps.join(", ").toStdString();
+}
+
 class Stacking : public Journey, public testing::WithParamInterface<Opening> {
 protected:
     bool canTap(const QString& name)
@@ -51,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Lobbies, Stacking,
                                          Opening{"tile", true, {"openMore"}, "openOtp", "close"},
                                          Opening{"tile", true, {"openChat"}, "chatText", "close"},
                                          Opening{"tile", true, {"openProfile"}, "close", "close"},
+                                         Opening{"tile", true, {"openRanking"}, "close", "close"},
+                                         Opening{"tile", true, {"openVip"}, "close", "close"},
                                          Opening{"tabbed", false, {"menu"}, "sound", "closeMenu"},
                                          Opening{"tabbed", false, {"openLogin"}, "close", "close"},
                                          Opening{"tabbed", true, {"menu"}, "logout", "closeMenu"},
