@@ -2,7 +2,7 @@
 #include "core/string_class.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
-#include "games/taixiu/tai_xiu_mini_view.h"
+#include "games/taixiu/mini_tai_xiu_main_view.h"
 #include "hub/top_manager.h"
 #include "journeys/tai_xiu_journey.h"
 #include "network/jps.h"
@@ -24,6 +24,24 @@ struct TaiXiu : TaiXiuJourney {
         for (const char* die : {"die0/face", "die1/face", "die2/face"})
             values += isShown(die) ? qobject_cast<Picture*>(driver.find(die))->source().right(1) : "";
         return values;
+    }
+    // What the table draws of the shown room, in one line.
+    QString look()
+    {
+        const auto winner = [&] {
+            return isShown("big/winMark") ? "big" : isShown("small/winMark") ? "small" : "none";
+        };
+        int dots = 0;
+        while (dots < 16 && isShown(QString("round%1").arg(dots)))
+            ++dots;
+        QQuickItem* window = driver.find("table");
+        while (window && !qobject_cast<MiniTaiXiuMainView*>(window))
+            window = window->parentItem();
+        return QString("dice=%1 sum=%2 win=%3 panel=%4 entries=%5/%6 dots=%7 stored=%8")
+            .arg(dice(), isShown("diceSum") ? label("diceSum") : "-", winner(),
+                 isShown("confirmBet") ? "open" : "closed", textOf("betBig"), textOf("betSmall"))
+            .arg(dots)
+            .arg(window ? qobject_cast<MiniTaiXiuMainView*>(window)->entity().room(TXMRoomId::Kim).History.size() : -1);
     }
     void dropAndResume()
     {
@@ -181,7 +199,8 @@ TEST_F(TaiXiu, ResumingDrawsTheRoundAsItStands)
     waitForStep(TXMState::Balance);
     dropAndResume();
     ASSERT_EQ(table.step(), TXMState::Pay);
-    EXPECT_EQ(dice() + " " + label("diceSum") + " " + label("tableBalance"), "661 13 12.450.000");
+    EXPECT_EQ(dice() + " " + label("tableBalance"), "661 12.450.000");
+    EXPECT_FALSE(isShown("diceSum") || isShown("winMark")) << "a room entered while paying shows its dice alone";
 }
 
 TEST_F(TaiXiu, TheWaitAfterAPayoutTouchesNeitherTheNextRoundNorTheNextPlayer)
@@ -337,5 +356,102 @@ TEST_F(TaiXiu, BalancesStayExactThroughDropsInEveryStepSoak)
     EXPECT_EQ(sandbox.game.requestCount("txm", 3), betsPlaced);
     EXPECT_EQ(betsPlaced, 200);
 }
+
+} // namespace
+
+namespace {
+
+struct TableCase;
+
+// Each case brings the table to a moment, and then what it draws is compared with what the case expects.
+class TaiXiuTable : public TaiXiu, public testing::WithParamInterface<TableCase> {
+public:
+    // The sandbox's reply to the window's entry, once, as this room state; then the window opens.
+    void openEnteredAs(const TXM0_Response& state)
+    {
+        table.botsPlay = false;
+        startLoggedIn();
+        sandbox.game.scriptNext("txm", 0, [state](const sandbox::Call& call) { call.reply(state); });
+        TopManager::ShowGameMiniTaiXiu();
+        waitFor("betBig");
+        wait(1);
+    }
+    void enteringABet()
+    {
+        sitDown();
+        tap("betBig");
+        tap("preset0");
+    }
+
+    void hiddenRoomBalances()
+    {
+        enteringABet();
+        server().push("txm", 2, TXM2_Push{{TXMState::Balance, 3000}, TXMRoomId::KimKhoa, 0, table.roundId()});
+        frames(3);
+    }
+    void shownRoomBalances()
+    {
+        enteringABet();
+        waitForStep(TXMState::Balance);
+    }
+    void backToAPaidRoom()
+    {
+        sitDown();
+        table.nextDice = {4, 5, 5};
+        waitForStep(TXMState::Pay);
+        wait(10.5);
+        tap("roomSecond");
+        tap("roomMain");
+    }
+    void refundWithNoHistoryAndTwoDice()
+    {
+        openEnteredAs({.step = {TXMState::Refund, 10'000}, .result = {2, 3}, .roomId = TXMRoomId::Kim, .roundId = "9"});
+    }
+    void twentyRounds()
+    {
+        QList<RoundHistory> history;
+        for (int round = 1; round <= 20; ++round)
+            history.append({QString::number(round), round % 2});
+        openEnteredAs({.step = {TXMState::Bet, 20'000}, .history = history, .roomId = TXMRoomId::Kim, .roundId = "21"});
+    }
+    void handOpeningChosenDuringARoll()
+    {
+        sitDown();
+        table.nextDice = {1, 1, 2};
+        waitForStep(TXMState::Pay);
+        tap("openByHand");
+        wait(2.5);
+    }
+};
+
+struct TableCase {
+    const char* name;
+    void (TaiXiuTable::*play)();
+    const char* look;
+};
+
+TEST_P(TaiXiuTable, DrawsTheShownRoomAsItsStepsSay)
+{
+    (this->*GetParam().play)();
+    EXPECT_EQ(look(), GetParam().look);
+}
+
+const TableCase tableCases[] = {
+    {"HiddenRoomBalances", &TaiXiuTable::hiddenRoomBalances,
+     "dice= sum=- win=none panel=open entries=1.000/Input bet dots=16 stored=16"},
+    {"ShownRoomBalances", &TaiXiuTable::shownRoomBalances,
+     "dice= sum=- win=none panel=open entries=Waiting/Waiting dots=16 stored=16"},
+    {"BackToAPaidRoom", &TaiXiuTable::backToAPaidRoom,
+     "dice=455 sum=- win=none panel=closed entries=Input bet/Input bet dots=16 stored=16"},
+    {"RefundWithNoHistoryAndTwoDice", &TaiXiuTable::refundWithNoHistoryAndTwoDice,
+     "dice= sum=5 win=small panel=closed entries=Input bet/Input bet dots=0 stored=0"},
+    {"TwentyRounds", &TaiXiuTable::twentyRounds,
+     "dice= sum=- win=none panel=closed entries=Input bet/Input bet dots=16 stored=16"},
+    {"HandOpeningChosenDuringARoll", &TaiXiuTable::handOpeningChosenDuringARoll,
+     "dice=112 sum=4 win=small panel=closed entries=Waiting/Waiting dots=16 stored=16"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, TaiXiuTable, testing::ValuesIn(tableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

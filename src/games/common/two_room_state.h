@@ -51,6 +51,8 @@ public:
 
     // Any id but the main room's means the second room.
     int moneyTypeOf(int roomId) const { return roomId == m_mainRoomId ? MoneyType::Main : MoneyType::Second; }
+    // A message of one room acts on that room alone, whichever is shown.
+    bool isSameRoom(int roomId, int otherRoomId) const { return moneyTypeOf(roomId) == moneyTypeOf(otherRoomId); }
     TXMRoom& room(int roomId) { return roomId == m_mainRoomId ? RoomKim : RoomKimKhoa; }
     const TXMRoom& room(int roomId) const { return roomId == m_mainRoomId ? RoomKim : RoomKimKhoa; }
 

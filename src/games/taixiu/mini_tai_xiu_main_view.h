@@ -16,6 +16,8 @@ class MiniTaiXiuMainView : public MiniGameSelect {
 public:
     void showGame() override;
     void CallReconnect() override;
+    // Both rooms as the table reads them.
+    const TXMEntity& entity() const { return txmEntity; }
     // Only a bet offers to top up; any other failure is the server's message alone.
     void handleErrorMessage(const QString& code, int type, const ErrorMessage& error) override;
 
@@ -37,7 +39,7 @@ private:
     void JPSNhanTanLocPush(const JPS2_Push& push);
     Routine announceAfterReveal(int roomId, Money winMoney);
 
-    bool isShown(int roomId) const { return txmEntity.moneyTypeOf(roomId) == shownMoneyType(); }
+    bool isShown(int roomId) const { return txmEntity.isSameRoom(roomId, currentRoomId); }
     int shownMoneyType() const { return txmEntity.moneyTypeOf(currentRoomId); }
 
     Ref<TaiXiuMiniView> TXMView{this, "table"};

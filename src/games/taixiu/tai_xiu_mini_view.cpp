@@ -52,33 +52,47 @@ void TaiXiuMiniView::onFrame(double)
         showBets();
 }
 
-void TaiXiuMiniView::showRoom(const TXMEntity& state, int roomId)
+void TaiXiuMiniView::showRoom(TXMEntity& state, int roomId)
 {
     m_state = &state;
-    // An amount that was entered in one currency must not be confirmed in the other.
-    if (std::exchange(currentRoomId, roomId) != roomId)
+    if (std::exchange(currentRoomId, roomId) != roomId) {
+        // An amount that was entered in one currency must not be confirmed in the other.
         HideBetPannel();
+        showEntries(placeHolder());
+        // Nor may the other room's outcome and countdown stay on its table.
+        m_outcome.stopAll();
+        RemoveAllScaleAnim();
+        plate->hideSum();
+        plate->hideCountdowns();
+    }
     txtBalance->setProperty("moneyType", moneyType());
     txtBalance->setText(StringClass::FormatFormMoney(balanceIn(moneyType())));
-    historyStrip->InitHistory(room().History);
+    InitHistory(room().History);
     UpdateUI();
 }
 
 void TaiXiuMiniView::ResetUI()
 {
     UpdateUI();
+    plate->hideSum();
     RemoveAllScaleAnim();
 }
 
 void TaiXiuMiniView::TXMStepPush(const TXM2_Push& push)
 {
     txtRoundId->setText("#" + push.roundId);
+    const bool isShownRoom = m_state->isSameRoom(push.roomId, currentRoomId);
     if (push.step.state == TXMState::Bet) {
+        if (isShownRoom)
+            plate->clearSum();
         plate->ShowStepTitle(placeHolder());
     } else if (push.step.state == TXMState::Balance) {
-        plate->hideCountdowns();
-        HideBetPannel();
-        showEntries(LanguageManager::LoadKey("TX_WAIT", "Waiting"));
+        if (isShownRoom) {
+            plate->hideBettingTime();
+            showEntries(LanguageManager::LoadKey("TX_WAIT", "Waiting"));
+            for (const int slotId : bothSides)
+                side(slotId)->setSelected(false);
+        }
         plate->ShowStepTitle(LanguageManager::LoadKey("TX_BALANCING", "Balancing"));
     }
 }
@@ -94,10 +108,14 @@ void TaiXiuMiniView::UpdateTimeView(int secondsLeft)
 
 void TaiXiuMiniView::StartBet()
 {
+    m_outcome.stopAll();
     plate->showEmpty();
     RemoveAllScaleAnim();
-    if (!betSelected)
-        showEntries(placeHolder());
+    // The side being entered keeps its amount; a confirmed one does not carry over to the next round.
+    for (const int slotId : bothSides) {
+        if (slotId != betSelected || betPanel->amount() == 0)
+            side(slotId)->showEntry(placeHolder());
+    }
 }
 
 void TaiXiuMiniView::CanCua(Money tai, Money xiu)
@@ -109,8 +127,9 @@ void TaiXiuMiniView::CanCua(Money tai, Money xiu)
 
 void TaiXiuMiniView::ShowResultAnimation()
 {
-    HideBetPannel();
-    plate->reveal(room().Result, [this] { ShowResult(); });
+    m_outcome.stopAll();
+    plate->reveal(
+        room().Result, [this] { HideBetPannel(); }, [this] { ShowResult(); });
 }
 
 void TaiXiuMiniView::ShowResultMoney(const QString& text, int roomId)
@@ -130,18 +149,16 @@ void TaiXiuMiniView::UpdateUI()
 {
     showJackpotAndStreaks();
     showBets();
-    RemoveAllScaleAnim();
     const Steps step = room().CurrentStep;
+    // The step value lags behind a payout while its dice are shown, so the name tells whether there is a result.
     if (!room().isSettled() && (step == Steps::Bet || step == Steps::Balance)) {
+        m_outcome.stopAll();
         plate->showEmpty();
         return;
     }
-    HideBetPannel();
-    plate->showDice(room().Result);
-    if (room().isSettled())
-        ShowResult();
-    else
-        historyStrip->InitHistory(room().History); // in case the next round has cut the reveal short
+    ShowResultWithoutAnim();
+    if (step == Steps::Pay || step == Steps::Idle)
+        InitHistory(room().History); // in case the next round has cut the reveal short
 }
 
 void TaiXiuMiniView::showBets()
@@ -161,20 +178,52 @@ void TaiXiuMiniView::showJackpotAndStreaks()
     TextLosingStreak->setText(QString::number(event.topLose));
 }
 
+void TaiXiuMiniView::ShowResultWithoutAnim()
+{
+    plate->hideBettingTime();
+    HideBetPannel();
+    plate->showDice(room().Result);
+    ShowResult();
+}
+
 void TaiXiuMiniView::ShowResult()
 {
     showJackpotAndStreaks();
-    historyStrip->InitHistory(room().History);
-    if (!room().History.isEmpty())
-        side(room().History.last().result)->setWinning(true);
-    if (dice::isThrow(room().Result))
-        plate->showSum(dice::sum(room().Result));
+    const Steps step = room().CurrentStep;
+    if (step == Steps::Pay || step == Steps::Idle)
+        return;
+    RemoveAllScaleAnim();
+    plate->hideBettingTime();
+    HideBetPannel();
+    m_outcome.stopAll();
+    m_outcome.start(showOutcome());
+}
+
+Routine TaiXiuMiniView::showOutcome()
+{
+    co_await nextFrame();
+    plate->showResultDice(room().Result);
+    const Steps step = room().CurrentStep;
+    if (step == Steps::Pay || step == Steps::Idle)
+        co_return;
+    const QList<RoundHistory>& history = room().History;
+    side(history.isEmpty() ? TXMSide::Small : history.last().result)->setWinning(true);
+    plate->showSum(dice::sum(room().Result));
+    InitHistory(room().History);
+}
+
+void TaiXiuMiniView::InitHistory(QList<RoundHistory>& history)
+{
+    history.remove(0, std::max<qsizetype>(0, history.size() - TotalHistoryToShow));
+    historyStrip->InitHistory(history);
 }
 
 void TaiXiuMiniView::RemoveAllScaleAnim()
 {
-    for (const int slotId : bothSides)
+    for (const int slotId : bothSides) {
         side(slotId)->setWinning(false);
+        side(slotId)->setSelected(false);
+    }
 }
 
 void TaiXiuMiniView::ShowBetPanel(int slotId)
@@ -192,10 +241,9 @@ void TaiXiuMiniView::ShowBetPanel(int slotId)
 
 void TaiXiuMiniView::HideBetPannel()
 {
-    if (const std::optional<int> slotId = std::exchange(betSelected, std::nullopt)) {
-        side(*slotId)->setSelected(false);
-        side(*slotId)->showEntry(placeHolder());
-    }
+    betSelected.reset();
+    for (const int slotId : bothSides)
+        side(slotId)->setSelected(false);
     betPanel->setVisible(false);
 }
 
@@ -207,11 +255,12 @@ void TaiXiuMiniView::BtnUserBetAllClicked()
 
 void TaiXiuMiniView::BtnUserCancelBetClicked()
 {
-    if (betPanel->amount() == 0) {
+    const std::optional<int> selected = betSelected;
+    if (betPanel->amount() == 0)
         HideBetPannel();
-    } else if (betSelected && room().CurrentStep == Steps::Bet) {
+    if (selected && room().CurrentStep == Steps::Bet) {
         betPanel->setAmount(0);
-        side(*betSelected)->showEntry(placeHolder());
+        side(*selected)->showEntry(placeHolder());
     }
 }
 
@@ -220,8 +269,10 @@ void TaiXiuMiniView::SendUserBet()
     const Money amount = betPanel->amount();
     if (!betSelected || room().CurrentStep != Steps::Bet || amount == 0)
         return;
-    if (amount >= minimumBet)
+    if (amount >= minimumBet) {
         onBetConfirmed.fire(*betSelected, amount);
+        side(*betSelected)->showEntry(placeHolder());
+    }
     HideBetPannel();
 }
 

@@ -17,13 +17,15 @@ class TaiXiuMiniView : public ViewBase {
 
 public:
     static constexpr Money minimumBet = 5;
+    static constexpr int TotalHistoryToShow = 16;
 
-    // Draws the room as it stands, with no animation. The state outlives the view.
-    void showRoom(const TXMEntity& state, int roomId);
+    // Draws the room as it stands, with no animation. The state outlives the view, which shortens the room's history
+    // to what it shows.
+    void showRoom(TXMEntity& state, int roomId);
     // Drawn once a frame, however many bets it brought.
     void updateBets() { m_areBetsStale = true; }
 
-    // These follow the pushes of either room.
+    // These follow the pushes of either room; a step changes the table only for the shown room.
     void ResetUI();
     void TXMStepPush(const TXM2_Push& push);
     void UpdateTimeView(int secondsLeft);
@@ -48,14 +50,17 @@ protected:
     void onFrame(double) override;
 
 private:
-    const TXMRoom& room() const { return m_state->room(currentRoomId); }
+    TXMRoom& room() const { return m_state->room(currentRoomId); }
     int moneyType() const { return m_state->moneyTypeOf(currentRoomId); }
     TaiXiuSide* side(int slotId) const { return slotId == TXMSide::Big ? sideBig.get() : sideSmall.get(); }
 
     void UpdateUI();
     void showBets();
     void showJackpotAndStreaks();
+    void ShowResultWithoutAnim();
     void ShowResult();
+    Routine showOutcome();
+    void InitHistory(QList<RoundHistory>& history);
     void RemoveAllScaleAnim();
 
     void ShowBetPanel(int slotId);
@@ -80,9 +85,11 @@ private:
     Ref<PopUpReceiveMoney> scrollDialog{this, "moneyBanner"};
     Ref<> objSpawnBet{this, "flyingBets"};
 
-    const TXMEntity* m_state = nullptr;
+    TXMEntity* m_state = nullptr;
     int currentRoomId = TXMRoomId::Kim;
     std::optional<int> betSelected; // the side whose amount is being entered
     Pool<BetMoneyItemView> lstBetItems;
     bool m_areBetsStale = false;
+    // Goes on while the table is hidden.
+    RoutineScope m_outcome;
 };

@@ -17,37 +17,49 @@ QString twoDigits(int number)
 
 void TaiXiuPlate::showEmpty()
 {
-    m_reveal.stopAll();
-    diceTray->hide();
-    batDrag->hide();
+    stopReveal();
     objResult->setVisible(false);
-    objXoay->setVisible(true);
-    hideCountdowns();
+    clearSum();
 }
 
 void TaiXiuPlate::showDice(const QList<int>& dice)
 {
-    showEmpty();
+    stopReveal();
+    showResultDice(dice);
+}
+
+void TaiXiuPlate::showResultDice(const QList<int>& dice)
+{
     diceTray->showAtRest(dice);
     objXoay->setVisible(false);
 }
 
-void TaiXiuPlate::reveal(const QList<int>& dice, Action onRevealed)
+void TaiXiuPlate::stopReveal()
 {
-    showEmpty();
-    m_reveal.start(rollAndUncover(dice, std::move(onRevealed)));
+    m_reveal.stopAll();
+    diceTray->hide();
+    batDrag->hide();
+    objXoay->setVisible(true);
 }
 
-Routine TaiXiuPlate::rollAndUncover(QList<int> dice, Action onRevealed)
+void TaiXiuPlate::reveal(const QList<int>& dice, Action onCovered, Action onRevealed)
+{
+    stopReveal();
+    m_reveal.start(rollAndUncover(dice, !isAutoOpenBowl, std::move(onCovered), std::move(onRevealed)));
+}
+
+Routine TaiXiuPlate::rollAndUncover(QList<int> dice, bool isByHand, Action onCovered, Action onRevealed)
 {
     if (isActive())
         AudioManager::PlaySound(SoundGroup::Sound, SoundType::ShakeDices);
     // Under the bowl the last turn is never seen, so the roll must not come to rest on the result before it.
     const Tween roll = diceTray->roll(dice);
-    co_await roll.ease(isAutoOpenBowl ? Ease::OutQuad : Ease::Linear);
+    co_await roll.ease(isByHand ? Ease::Linear : Ease::OutQuad);
     objXoay->setVisible(false);
-    if (!isAutoOpenBowl) {
+    if (isByHand) {
         batDrag->cover();
+        hideBettingTime();
+        runIfSet(onCovered);
         co_await seconds(forcedOpeningDelay);
         batDrag->lift();
     }
@@ -62,9 +74,10 @@ void TaiXiuPlate::showSum(qint64 sum)
 
 void TaiXiuPlate::showBettingTime(int secondsLeft)
 {
-    txtCountDownTime->SetNumber(twoDigits(std::min(secondsLeft, 99)));
+    txtCountDownTime->SetNumber(twoDigits(secondsLeft));
     txtCountDownTime->setVisible(true);
     txtCountDownTimeSmall->setVisible(false);
+    objResult->setVisible(false);
 }
 
 void TaiXiuPlate::showWaitingTime(int secondsLeft)

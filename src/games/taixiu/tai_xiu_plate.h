@@ -12,21 +12,29 @@ class TaiXiuPlate : public Node {
 public:
     // Each of these three ends a reveal that is under way.
     void showEmpty();
+    // The result's badge keeps what it showed.
     void showDice(const QList<int>& dice);
-    // Rolls the dice and, for a player who opens by hand, covers them for a while. Goes on while the table is hidden.
-    void reveal(const QList<int>& dice, Action onRevealed);
+    // Leaves the bowl as it is.
+    void showResultDice(const QList<int>& dice);
+    // Rolls the dice and, for a player who opens by hand, covers them for a while: onCovered when the bowl comes down,
+    // onRevealed when the dice are seen. Goes on while the table is hidden.
+    void reveal(const QList<int>& dice, Action onCovered, Action onRevealed);
 
     void showSum(qint64 sum);
+    void hideSum() { objResult->setVisible(false); }
+    void clearSum() { txtTXResult->setText({}); }
     void showBettingTime(int secondsLeft);
     void showWaitingTime(int secondsLeft);
     void hideCountdowns();
+    void hideBettingTime() { txtCountDownTime->setVisible(false); }
     void ShowStepTitle(const QString& title);
 
-    // Counts from the end of the next roll.
+    // A change counts from the next roll.
     bool isAutoOpenBowl = true;
 
 private:
-    Routine rollAndUncover(QList<int> dice, Action onRevealed);
+    void stopReveal();
+    Routine rollAndUncover(QList<int> dice, bool isByHand, Action onCovered, Action onRevealed);
 
     Ref<DiceTray> diceTray{this, "dice"};
     Ref<TaiXiuBowl> batDrag{this, "bowl"};

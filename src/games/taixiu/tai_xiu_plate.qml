@@ -25,7 +25,7 @@ TaiXiuPlate {
         Picture { anchors.fill: parent; source: "taixiu/light_ring" }
     }
     DiceTrayLayout { objectName: "dice"; anchors.centerIn: parent }
-    UiTextNumberLayout { objectName: "countdown"; anchors.centerIn: parent; digitHeight: 96; visible: false }
+    UiTextNumberLayout { objectName: "countdown"; anchors.centerIn: parent; digits: 3; digitHeight: 96; visible: false }
     Badge {
         objectName: "stepTitle"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -7,6 +7,8 @@ constexpr double dropHeight = 100;
 
 void dropIn(Picture* slot, const QString& sprite)
 {
+    // A slot without a digit takes no room, so that a shorter number stays centred.
+    slot->setVisible(!sprite.isEmpty());
     if (slot->source() == sprite)
         return;
     tween::killAll(slot);
