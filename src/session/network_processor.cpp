@@ -212,7 +212,7 @@ Routine NetworkProcessor::retryQuietly()
 void NetworkProcessor::offerReconnect()
 {
     DialogManager::ShowLoading(false);
-    DialogManager::ShowPopupDialog({
+    m_reconnectOffer = DialogManager::ShowPopupDialog({
         .title = LanguageManager::LoadKey("ANNOUNCEMENT"),
         .content = LanguageManager::LoadKey("RECONNECT_ERROR"),
         .okCallback = {this, &NetworkProcessor::tryAgain},
@@ -296,6 +296,8 @@ void NetworkProcessor::onResumeRefused(const ErrorMessage& error)
 
 void NetworkProcessor::becomeConnected()
 {
+    // A session that came back by another way, such as the app's return to the front, needs no further attempt.
+    DialogManager::HideDialog(std::exchange(m_reconnectOffer, 0));
     DialogManager::ShowLoading(false);
     setState(NetWorkState::CONNECTED);
 }

@@ -73,4 +73,5 @@ private:
     RoutineHandle m_handshakeTimer;
     bool m_isPaused = false;
     bool m_isAfterLogout = false;
+    int m_reconnectOffer = 0; // the dialog that offers another attempt
 };

@@ -7,9 +7,9 @@ constexpr double loadingTime = 10;
 constexpr double screenCoverTime = 3;
 } // namespace
 
-void DialogManager::ShowPopupDialog(const DialogRequest& request)
+int DialogManager::ShowPopupDialog(const DialogRequest& request)
 {
-    Instance().popupDialog->ShowDialog(request);
+    return Instance().popupDialog->ShowDialog(request);
 }
 
 void DialogManager::announce(const QString& content, OwnedCallback<> okCallback)
@@ -33,6 +33,12 @@ void DialogManager::ShowPopupDialogYeuCauNap(const QString& content, OwnedCallba
 void DialogManager::HideDialog()
 {
     Instance().popupDialog->HideDialog();
+}
+
+void DialogManager::HideDialog(int shown)
+{
+    if (Instance().popupDialog->isShowing(shown))
+        HideDialog();
 }
 
 void DialogManager::ShowNotification(const QString& content, double timer)

@@ -15,7 +15,8 @@ class DialogManager : public Node, public Singleton<DialogManager> {
 public:
     static constexpr Layer layer = Layer::Dialogs;
 
-    static void ShowPopupDialog(const DialogRequest& request);
+    // The number lets its caller close this dialog alone, if it is still showing.
+    static int ShowPopupDialog(const DialogRequest& request);
     // The everyday dialog: one button, under the title "ANNOUNCEMENT".
     static void announce(const QString& content, OwnedCallback<> okCallback = {});
     static void ShowPopupDialogWithCheckbox(const CheckboxDialogRequest& request);
@@ -23,6 +24,7 @@ public:
     static void ShowPopupDialogYeuCauNap(const QString& content, OwnedCallback<> NapNgayCallback,
                                          OwnedCallback<> NapLanDauCallback);
     static void HideDialog();
+    static void HideDialog(int shown);
 
     // A timer of 0 means the usual two seconds.
     static void ShowNotification(const QString& content, double timer = 0);

@@ -234,6 +234,33 @@ TEST_F(Otp, ALinkedDeviceAsksForThePinOnThePad)
     EXPECT_EQ(sent("/system/otp/get"), asked + 2);
 }
 
+// The desktop's keychain answers a moment after the start, and has nothing to show until it has.
+struct LateStorage : ProtectedStorage {
+    bool isLoaded() const override { return m_isLoaded; }
+    void load(const QString& key, const QString& secret)
+    {
+        m_secrets.insert(key, secret);
+        m_isLoaded = true;
+    }
+    bool m_isLoaded = false;
+};
+
+TEST_F(Otp, TheAuthenticatorWaitsForTheStoredTokenBeforeItJudgesTheDevice)
+{
+    logInWithPhone();
+    const auto storage = std::make_shared<LateStorage>();
+    const std::shared_ptr<ProtectedStorage> loaded = std::exchange(platform().secrets, storage);
+    openAuthenticator();
+    EXPECT_TRUE(DialogManager::isLoading());
+    EXPECT_FALSE(isShown("otpPassword")) << "an empty answer before the load says nothing";
+
+    storage->load(OTPHTTPApi::tokenKey, "a-linked-device");
+    wait(1);
+    EXPECT_FALSE(DialogManager::isLoading());
+    EXPECT_EQ(sent("/system/otp/auth"), 1);
+    platform().secrets = loaded;
+}
+
 TEST_F(Otp, AFormGetsACodeOnlyAfterTheRightPin)
 {
     logInWithPhone();

@@ -120,6 +120,24 @@ TEST_F(Session, TheEleventhFailureShowsTheDialog)
     EXPECT_EQ(log().count("IEConnectError"), 22);
 }
 
+TEST_F(Session, TheOfferToTryAgainClosesWhenTheSessionComesBackByAResume)
+{
+    startLoggedIn();
+    sandbox.game.stop();
+    ASSERT_TRUE(waitForText("cannot be reached", 30));
+    sandbox.game.listen();
+    pauseAndResume();
+    EXPECT_EQ(server().account, &account());
+    EXPECT_FALSE(isShown("dialogContent")) << "the session is back without the dialog's button";
+
+    sandbox.game.stop();
+    ASSERT_TRUE(waitForText("cannot be reached", 30));
+    DialogManager::announce("Another matter");
+    sandbox.game.listen();
+    pauseAndResume();
+    EXPECT_TRUE(sees("Another matter")) << "only the offer itself is closed";
+}
+
 TEST_F(Session, APausedClientStaysOffUntilItIsResumed)
 {
     startLoggedIn();

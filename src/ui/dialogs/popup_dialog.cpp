@@ -15,7 +15,7 @@ void PopupDialog::onCreated()
     btnCancel->onClick.add(this, [this] { hideThen(actionCancelCallback); });
 }
 
-void PopupDialog::ShowDialog(const DialogRequest& request)
+int PopupDialog::ShowDialog(const DialogRequest& request)
 {
     // Going inactive ends a button's bounce, so a tap that was meant for the last dialog does not answer this one.
     setVisible(false);
@@ -36,6 +36,7 @@ void PopupDialog::ShowDialog(const DialogRequest& request)
     dialog->setScale(smallScale);
     tween::scaleTo(dialog, 1, EffectConfigs::PopupPanelScaleTime).ease(Ease::OutBack);
     tween::fadeTo(this, 1, fadeInTime);
+    return ++m_shown;
 }
 
 void PopupDialog::ShowDialogWithCheckbox(const CheckboxDialogRequest& request)

@@ -33,11 +33,12 @@ class PopupDialog : public Node {
     QML_ELEMENT
 
 public:
-    // Each replaces what is showing, whose callbacks are then never called.
-    void ShowDialog(const DialogRequest& request);
+    // Each replaces what is showing, whose callbacks are then never called. The number names this showing.
+    int ShowDialog(const DialogRequest& request);
     void ShowDialogWithCheckbox(const CheckboxDialogRequest& request);
     // No callback runs.
     void HideDialog() { hideThen({}); }
+    bool isShowing(int shown) const { return shown == m_shown && isVisible() && !m_isHiding; }
 
 protected:
     void onCreated() override;
@@ -56,4 +57,5 @@ private:
     Action actionOkCallback;
     Action actionCancelCallback;
     bool m_isHiding = false;
+    int m_shown = 0;
 };

@@ -8,6 +8,10 @@
 #include "ui/language_manager.h"
 #include "views/lobby/otp/pop_up_update_phone.h"
 
+namespace {
+constexpr double storagePollInterval = 0.1;
+}
+
 void OTPAppManager::AwakeView()
 {
     for (OTPStepView* step : std::initializer_list<OTPStepView*>{objLogin, objVerifySMS, objCreatePin, objVerifyPin,
@@ -29,12 +33,25 @@ void OTPAppManager::QuickGetOTPToken(OTPTokenCallback callback)
 
 void OTPAppManager::CallReconnect()
 {
-    const std::optional<User>& user = loggedInUser();
-    if (!user)
+    if (!loggedInUser())
         return;
     setVisible(true);
+    stopAllRoutines();
+    start(checkLink());
+}
+
+Routine OTPAppManager::checkLink()
+{
+    if (!platform().secrets->isLoaded()) {
+        DialogManager::ShowLoading(true); // it gives up by itself, should the storage never answer
+        co_await until([] { return platform().secrets->isLoaded(); }, storagePollInterval);
+        DialogManager::ShowLoading(false);
+    }
+    const std::optional<User>& user = loggedInUser();
+    if (!user)
+        co_return;
     if (platform().secrets->read(OTPHTTPApi::tokenKey).isEmpty())
-        return show(OtpStep::Login);
+        co_return show(OtpStep::Login);
     OTPAuthenticateRequest request;
     request.userId = user->userId;
     OTPHTTPApi::SendRequest(request, {this, &OTPAppManager::OnAuthenticateResponse});

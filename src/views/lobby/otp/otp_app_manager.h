@@ -26,6 +26,8 @@ protected:
 
 private:
     void CallReconnect();
+    // Whether the device is linked is known only once the stored secrets are in.
+    Routine checkLink();
     void OnAuthenticateResponse(const OTPAuthenticateResponse& response);
     void show(OtpStep step);
 
