@@ -107,19 +107,42 @@ TEST_F(Dialogs, NotEnoughMoneyOffersTheCashInPage)
     EXPECT_EQ(calls, QStringList{"cash in"});
 }
 
+// What a language's dialogs are made of, besides the message.
+struct DialogWords {
+    const char* code;
+    QString message;
+    QString title;
+    QString ok;
+    QString cancel;
+    QString dontShowAgain;
+    QString wait;
+};
+
 TEST_F(Dialogs, EveryKindInBothLanguages)
 {
-    for (const QString& code : LanguageManager::lstLanguage) {
-        language = code;
+    const DialogWords languages[] = {
+        {"ca", "សមតុល្យរបស់អ្នកមិនគ្រប់គ្រាន់ទេ។ LuckyFox 12.000", "សេចក្តីជូនដំណឹង", "យល់ព្រម", "បោះបង់", "កុំបង្ហាញម្តងទៀត", "សូមរង់ចាំ…"},
+        {"en", "Không đủ Gem: LuckyFox needs 12.000 more.", "Notice", "OK", "Cancel", "Don't show this again",
+         "Please wait…"},
+    };
+    for (const DialogWords& words : languages) {
+        language = words.code;
         openClient();
         show("Backdrop {}");
-        const QString message =
-            code == "ca" ? "សមតុល្យរបស់អ្នកមិនគ្រប់គ្រាន់ទេ។ LuckyFox 12.000" : "Không đủ Gem: LuckyFox needs 12.000 more.";
-        const auto look = [&](const QString& name) {
+        const QString& message = words.message;
+        // Every visible text, by the name of its label.
+        const auto look = [&](const QString& name, QStringList expected) {
             wait(0.6);
-            EXPECT_FALSE(driver.texts().isEmpty());
-            shot("dialog_" + name + "_" + code);
+            QStringList drawn;
+            for (const auto& [label, text] : driver.texts())
+                drawn.append(label + ": " + text);
+            drawn.sort();
+            expected.sort();
+            EXPECT_EQ(drawn, expected) << name.toStdString() << " in " << words.code;
+            shot("dialog_" + name + "_" + words.code);
         };
+        const QString title = "dialogTitle: " + words.title;
+        const QString content = "dialogContent: " + message;
 
         DialogManager::ShowNotification(message);
         DialogManager::ShowToastNoHu(message);
@@ -128,23 +151,26 @@ TEST_F(Dialogs, EveryKindInBothLanguages)
         DialogManager::ShowReceiveMoney("+1.250.000");
         auto* received = show<PopUpReceiveMoney>("PopUpReceiveMoneyLayout { x: 80; y: 500 }");
         received->ShowReceiveMoney("+48.000", 1.5);
-        look("strips");
+        look("strips", {"lbContent: " + message, "lbContent: " + message, "lbContent: " + message,
+                        "lbContent: Round Id: 204117", "textContent: +1.250.000", "lbContent: +48.000"});
         wait(3);
         DialogManager::ShowLoading(true);
-        look("loading");
+        look("loading", {"loadingText: " + words.wait});
         DialogManager::ShowLoading(false);
         show<GlobalDialog>("GlobalDialogLayout {}")->ShowDialog(message);
-        look("demo");
+        look("demo", {title, content, "ok: " + words.ok});
         tap("ok");
         DialogManager::ShowPopupDialogYeuCauNap(message, {}, {});
-        look("top_up");
+        look("top_up", {title, content, "ok: Reload now", "cancel: Special Offer"});
         tap("cancel");
-        DialogManager::announce((message + " ").repeated(30));
-        look("long");
+        const QString longMessage = (message + " ").repeated(30);
+        DialogManager::announce(longMessage);
+        look("long", {title, "dialogContent: " + longMessage, "ok: " + words.ok});
         DialogManager::ShowPopupDialogWithCheckbox({LanguageManager::LoadKey("ANNOUNCEMENT"), message});
         wait(0.5);
         tap("dontShowAgain");
-        look("check_box");
+        look("check_box",
+             {title, content, "dontShowAgain: " + words.dontShowAgain, "cancel: " + words.cancel, "ok: " + words.ok});
     }
 }
 
