@@ -452,10 +452,38 @@ TEST_F(Launcher, TheTileMenuStaysThroughADownloadOutsideTheLobby)
     EXPECT_FALSE(isShown("menuPokerMini"));
 }
 
+// What a language's tiles and launcher are labelled with.
+struct LauncherWords {
+    const char* code;
+    QString event;
+    QString retry;
+    QString maintenance;
+    QString small;
+    QString title;
+    QString support;
+};
+
 TEST_F(Launcher, EveryStateIsDrawnInBothLanguages)
 {
-    for (const char* code : {"ca", "en"}) {
-        language = code;
+    const LauncherWords languages[] = {
+        {"ca", "ព្រឹត្តិការណ៍", "ព្យាយាមម្តងទៀត", "កំពុងថែទាំ", "តូច", "ហ្គេមតូចៗ", "ជំនួយ"},
+        {"en", "Event", "Failed · retry", "Maintenance", "SMALL", "Mini games", "Support"},
+    };
+    // Every visible text, by the name of its label; the offer's time left runs on the wall clock.
+    const auto drawn = [this] {
+        QStringList texts;
+        for (const auto& [name, text] : driver.texts())
+            texts.append(name + ": " +
+                         (name == "launcherOfferTime" ? QString(text).replace(QRegularExpression("\\d"), "#") : text));
+        texts.sort();
+        return texts;
+    };
+    const auto sorted = [](QStringList texts) {
+        texts.sort();
+        return texts;
+    };
+    for (const LauncherWords& words : languages) {
+        language = words.code;
         open();
         record(ScreenName::offers);
         record(ScreenName::heoVang);
@@ -471,13 +499,49 @@ TEST_F(Launcher, EveryStateIsDrawnInBothLanguages)
         sandbox.web.scriptNext("bundles/" + language + "/Android/test/fruit", [](const sandbox::WebCall&) {});
         tapAndWait("tileSlot33_1");
         tapAndWait("tileSlotsMari");
+
+        const QString taiXiuPot = "pot0: 48.210.500";
+        const QString pokerPot = "pot0: 9.804.000";
+        const QString winRate = "winRate: Win:\n98.50%";
+        const QString event = "eventMark: " + words.event;
+        const QString failed = "downloadFailed: " + words.retry;
+        const QStringList tiles = {"gameTitle: Tài Xỉu",
+                                   taiXiuPot,
+                                   "gameTitle: Xóc Đĩa",
+                                   "gameTitle: Mini Poker",
+                                   pokerPot,
+                                   winRate,
+                                   event,
+                                   "gameTitle: Slots",
+                                   failed,
+                                   "gameTitle: Bầu Tôm",
+                                   "gameTitle: Tiến Lên",
+                                   "gameTitle: Fruit",
+                                   "gameTitle: Dog Race",
+                                   "maintenanceMark: " + words.maintenance};
+        const auto button = [&](const char* secondsLeft) {
+            return QStringList{"launcherOfferTime: ##:##:##", QString("launcherTimer2: ") + secondsLeft,
+                               "launcherXiu: " + words.small};
+        };
+        const QStringList panel = {"title: " + words.title, "close: ×"};
+
+        EXPECT_EQ(drawn(), sorted(tiles + button("25"))) << words.code;
         shot("hub_tiles_" + language);
         tap("miniGames");
         wait(2);
+        EXPECT_EQ(drawn(), sorted(tiles + panel +
+                                  QStringList{"gameTitle: Tài Xỉu", taiXiuPot, "launcherTimer1: 22",
+                                              "gameTitle: Mini Poker", pokerPot, event, "gameTitle: Slots", failed,
+                                              "gameTitle: Fruit", "launcherSupport: " + words.support}))
+            << words.code;
         shot("hub_launcher_" + language);
         tapAndWait("close");
         Screens::open(ScreenName::miniGames);
         wait(2);
+        EXPECT_EQ(drawn(), sorted(tiles + button("19") + panel +
+                                  QStringList{"gameTitle: Mini Poker", pokerPot, winRate, event, "gameTitle: Tài Xỉu",
+                                              taiXiuPot}))
+            << words.code;
         shot("hub_menu_" + language);
     }
 }
