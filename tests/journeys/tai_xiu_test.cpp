@@ -414,6 +414,19 @@ public:
             history.append({QString::number(round), round % 2});
         openEnteredAs({.step = {TXMState::Bet, 20'000}, .history = history, .roomId = TXMRoomId::Kim, .roundId = "21"});
     }
+    void confirmingLessThanTheLeast()
+    {
+        sitDown();
+        bet("betBig", 4);
+    }
+    void cancellingBeforeTheBetting()
+    {
+        sitDown();
+        table.nextDice = {3, 3, 4};
+        waitForStep(TXMState::NewRound);
+        tap("betBig");
+        tap("cancelBet");
+    }
     void handOpeningChosenDuringARoll()
     {
         sitDown();
@@ -429,6 +442,11 @@ struct TableCase {
     void (TaiXiuTable::*play)();
     const char* look;
 };
+
+void PrintTo(const TableCase& tableCase, std::ostream* out)
+{
+    *out << tableCase.name;
+}
 
 TEST_P(TaiXiuTable, DrawsTheShownRoomAsItsStepsSay)
 {
@@ -447,9 +465,20 @@ const TableCase tableCases[] = {
      "dice= sum=5 win=small panel=closed entries=Input bet/Input bet dots=0 stored=0"},
     {"TwentyRounds", &TaiXiuTable::twentyRounds,
      "dice= sum=- win=none panel=closed entries=Input bet/Input bet dots=16 stored=16"},
+    {"ConfirmingLessThanTheLeast", &TaiXiuTable::confirmingLessThanTheLeast,
+     "dice= sum=- win=none panel=closed entries=4/Input bet dots=16 stored=16"},
+    {"CancellingBeforeTheBetting", &TaiXiuTable::cancellingBeforeTheBetting,
+     "dice=334 sum=- win=none panel=closed entries=0/Input bet dots=16 stored=16"},
     {"HandOpeningChosenDuringARoll", &TaiXiuTable::handOpeningChosenDuringARoll,
      "dice=112 sum=4 win=small panel=closed entries=Waiting/Waiting dots=16 stored=16"},
 };
+
+TEST_F(TaiXiuTable, ALongBettingStepCountsDownPastNinetyNine)
+{
+    openEnteredAs({.step = {TXMState::Bet, 150'000}, .roomId = TXMRoomId::Kim, .roundId = "3"});
+    EXPECT_GT(label("countdown").toInt(), 140);
+    EXPECT_TRUE(isShown("countdown/digit2"));
+}
 
 INSTANTIATE_TEST_SUITE_P(Steps, TaiXiuTable, testing::ValuesIn(tableCases),
                          [](const auto& info) { return std::string(info.param.name); });
