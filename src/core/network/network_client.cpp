@@ -30,8 +30,10 @@ void NetworkClient::Init(const QString& host, int port)
 
 void NetworkClient::StartNetwork()
 {
-    if (NetworkClient& self = Instance(); self.client)
+    if (NetworkClient& self = Instance(); self.client) {
+        ++self.m_connectionNumber;
         self.client->Connect(self.serverHost, self.serverPort);
+    }
 }
 
 void NetworkClient::StopNetwork()

@@ -15,6 +15,8 @@ public:
     static void StopNetwork();
     // False before Init, and while an attempt to connect is under way.
     static bool IsDisconnected();
+    // Counts the connections opened so far: a reply never comes back on a later one than its request went out on.
+    static int connectionNumber() { return Instance().m_connectionNumber; }
 
     // A frame that is written while the connection is down is lost, and its reply never comes.
     static void SendData(const QByteArray& frame);
@@ -31,4 +33,5 @@ private:
     std::unique_ptr<FrameSocket> client;
     QString serverHost;
     int serverPort = 0;
+    int m_connectionNumber = 0;
 };
