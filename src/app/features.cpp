@@ -6,6 +6,7 @@
 #include "session/session_feature.h"
 #include "views/common/register_panels.h"
 #include "views/lobby/account/account_screens.h"
+#include "views/lobby/cash/cash_screens.h"
 #include "views/lobby/lobby_feature.h"
 #include "views/lobby/login/display_name_screens.h"
 #include "views/lobby/player_services.h"
@@ -20,6 +21,7 @@ void registerFeatures()
     registerLobby();
     registerDisplayNameScreens();
     registerAccountScreens();
+    registerCashScreens();
     registerPlayerServices();
     registerRoomScreens();
     registerTaiXiu();

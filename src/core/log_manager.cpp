@@ -36,7 +36,9 @@ void LogManager::LogError(const QString& log)
 
 QString maskCredentials(QString jsonText)
 {
-    static const QString secret = R"((?i:\w*(?:pass|pwd|otp|token|session|secret|captcha)\w*|pin\w*)|\w+Pin\w*)";
+    // Card serials, store receipts and account numbers are as good as money.
+    static const QString secret =
+        R"((?i:\w*(?:pass|pwd|otp|token|session|secret|captcha|serial|signature|signed|receipt|account|banknumber)\w*|pin\w*)|\w+Pin\w*)";
     // A code is a secret when it is text; the number in an error is not.
     static const QString secretText = secret + R"(|(?i:\w*code))";
     static const QRegularExpression plainText(R"re(("(?:)re" + secretText + R"re()"\s*:\s*")(?:[^"\\]++|\\.)*+)re");

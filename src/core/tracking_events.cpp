@@ -13,7 +13,7 @@ void TrackingEvents::Track(const QString& trackName, bool isOneTime)
     platform().social->logAppEvent(trackName, 1, {});
 }
 
-void TrackingEvents::LogPurchase(Money price)
+void TrackingEvents::LogPurchase(Money price, const QString& currency)
 {
-    platform().social->logPurchase(price, "USD");
+    platform().social->logPurchase(price, currency);
 }

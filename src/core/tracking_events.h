@@ -7,7 +7,8 @@
 class TrackingEvents : public Singleton<TrackingEvents> {
 public:
     void Track(const QString& trackName, bool isOneTime = false);
-    void LogPurchase(Money price);
+    // The currency is the one that the price was paid in.
+    void LogPurchase(Money price, const QString& currency = "USD");
 
 private:
     QStringList keyTracking;

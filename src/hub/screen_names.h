@@ -56,11 +56,15 @@ constexpr auto dailyWheel = "dailyWheel";
 constexpr auto zodiac = "zodiac"; // OwnedCallback<>, run once its result has been shown
 
 // The wallet.
-constexpr auto shop = "shop";
-constexpr auto cashIn = "cashIn";
+constexpr auto shop = "shop";     // Gift, a card from the mail, sent at once
+constexpr auto cashIn = "cashIn"; // Gift, a card from the mail, filled in
+constexpr auto storeTopUp = "storeTopUp";
 constexpr auto quickCashIn = "quickCashIn";
 constexpr auto smsTopUp = "smsTopUp";
 constexpr auto cashOut = "cashOut";
+constexpr auto cashOutCard = "cashOutCard";
+constexpr auto bankTransfer = "bankTransfer";
+constexpr auto cardExchange = "cardExchange";
 constexpr auto buySilver = "buySilver";
 constexpr auto vault = "vault";
 constexpr auto agents = "agents";

@@ -61,6 +61,12 @@ TEST(Log, MasksCredentialsAlsoInsideAnEnvelope)
 
     const auto envelope = [](const QString& data) { return QString(json::serialize(ResponseObject{true, {}, data})); };
     EXPECT_EQ(maskCredentials(envelope(plain)), envelope(masked));
+
+    const QString money = R"({"cardSerial":"51","cardCode":"77","signedData":"{}","signature":"s","bankNumber":"0123",)"
+                          R"("bankAccount":"9","bankAccountName":"Ann","price":20000})";
+    EXPECT_EQ(maskCredentials(money),
+              R"({"cardSerial":"***","cardCode":"***","signedData":"***","signature":"***",)"
+              R"("bankNumber":"***","bankAccount":"***","bankAccountName":"***","price":20000})");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/journey.h"
 #include "ui/dialog_manager.h"
 #include "views/common/otp_http_api.h"
+#include "views/common/phone_mask.h"
 #include "views/lobby/otp/otp_main_view.h"
 #include "views/lobby/otp/otp_verify_sms_view.h"
 
@@ -98,10 +99,12 @@ TEST(OtpCodeReply, IsReadOnlyWithACodeAndALifeOfSomeLength)
 
 TEST(OtpSmsStep, ShowsTheLastThreeCharactersOfThePhoneAndNothingOfAShorterOne)
 {
-    EXPECT_EQ(OTPVerifySMSView::visibleEnd("0912345678"), "678");
-    EXPECT_EQ(OTPVerifySMSView::visibleEnd("678"), "678");
-    EXPECT_EQ(OTPVerifySMSView::visibleEnd("78"), "");
-    EXPECT_EQ(OTPVerifySMSView::visibleEnd(""), "");
+    EXPECT_EQ(PhoneMask::visibleEnd("0912345678"), "678");
+    EXPECT_EQ(PhoneMask::visibleEnd("678"), "678");
+    EXPECT_EQ(PhoneMask::visibleEnd("78"), "78");
+    EXPECT_EQ(PhoneMask::visibleEnd(""), "");
+    EXPECT_EQ(PhoneMask::masked("0912345678"), "*******678");
+    EXPECT_EQ(PhoneMask::masked(""), "");
 }
 
 TEST_F(Otp, APhoneIsLinkedByPasswordSmsAndPinAndShowsItsCodeCountingDown)

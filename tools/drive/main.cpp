@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/services/cash_in_service.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
         optionsFromCommandLine("Runs the client without a display and works it by commands on standard input.", [&] {
             if (!sandbox.emplace(QRandomGenerator::global()->generate()).listen())
                 qFatal("The sandbox cannot listen");
+            sandbox->service<sandbox::CashInService>().stockShop();
             return sandbox->clientSettings();
         }));
     const FrameLoop loop([&](double seconds) {

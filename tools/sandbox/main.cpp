@@ -1,6 +1,7 @@
 #include "engine/frame_loop.h"
 #include "platform/data_folder.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/services/cash_in_service.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
     qInfo("Sandbox: game server on port %d, web services at %s", sandbox.game.port(), qPrintable(sandbox.web.url()));
     qInfo("Log in as %s with the password %s", qPrintable(sandbox::Accounts::readyUserName),
           qPrintable(sandbox::Accounts::readyPassword));
+
+    sandbox.service<sandbox::CashInService>().stockShop();
 
     const FrameLoop loop([&](double seconds) { sandbox.time.advance(seconds); });
     return QGuiApplication::exec();

@@ -3,6 +3,7 @@
 #include "sandbox/services/banner_service.h"
 #include "sandbox/services/bundle_service.h"
 #include "sandbox/services/captcha_service.h"
+#include "sandbox/services/cash_in_service.h"
 #include "sandbox/services/chat_service.h"
 #include "sandbox/services/config_service.h"
 #include "sandbox/services/event_service.h"
@@ -34,6 +35,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<BannerService>();
     sandbox.service<BundleService>();
     sandbox.service<CaptchaService>();
+    sandbox.service<CashInService>();
     sandbox.service<ChatService>();
     sandbox.service<ConfigService>();
     sandbox.service<EventService>();

@@ -6,12 +6,12 @@
 #include "hub/screen_names.h"
 #include "hub/screens.h"
 #include "ui/language_manager.h"
+#include "views/common/phone_mask.h"
 
 namespace {
 
 constexpr int longestWholeName = 12;
 constexpr int cutNameLength = 10;
-constexpr int shownPhoneDigits = 3;
 
 void show(Label* label, const QString& text)
 {
@@ -66,7 +66,7 @@ void UserLobbyInfoView::SetUserInfo(const std::optional<User>& loggedIn)
     show(vip, "Vip " + QString::number(user.vip));
     show(vipLevel, QString::number(user.vip));
     show(vipPoint, QString::number(user.vipPoint));
-    show(phone, user.phone.size() > shownPhoneDigits ? "*******" + user.phone.right(shownPhoneDigits) : "");
+    show(phone, PhoneMask::masked(user.phone));
     show(clan, user.clan_name);
     show(joinDateText, LanguageManager::LoadKey("USER_TIME_REGISTER"));
     show(joinDate, user.created > 0 ? DateTimeUtils::FromUnixTime(user.created).toString("dd/MM/yyyy") : "");

@@ -7,16 +7,16 @@
 #include "hub/screens.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
+#include "views/common/phone_mask.h"
 
 namespace {
 
 constexpr int longestPassword = 32;
-constexpr int shownPhoneDigits = 3;
 } // namespace
 
 QString ChangeUserInfoView::phoneHint(const QString& phone)
 {
-    return formatText(LanguageManager::LoadKey("CHANGEINFO_PHONE_RECEIVE_OTP"), phone.right(shownPhoneDigits));
+    return formatText(LanguageManager::LoadKey("CHANGEINFO_PHONE_RECEIVE_OTP"), PhoneMask::visibleEnd(phone));
 }
 
 void ChangeUserInfoView::AwakeView()

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "ui/language_manager.h"
 #include "views/common/otp_http_api.h"
+#include "views/common/phone_mask.h"
 
 void OTPVerifySMSView::AwakeView()
 {
@@ -18,7 +19,8 @@ void OTPVerifySMSView::onActivated()
 {
     OTPStepView::onActivated();
     const std::optional<User>& user = loggedInUser();
-    lblPhone->setMarkup("SĐT nhận mã xác nhận: <color=red>*******</color>{0}", visibleEnd(user ? user->phone : ""));
+    lblPhone->setMarkup("SĐT nhận mã xác nhận: <color=red>*******</color>{0}",
+                        PhoneMask::visibleEnd(user ? user->phone : ""));
     txtSMSOTP->setText({});
 }
 

@@ -12,7 +12,6 @@ class OTPVerifySMSView : public OTPStepView {
 
 public:
     // The part of a phone that the step shows: its last three characters, or nothing of a shorter one.
-    static QString visibleEnd(const QString& phone) { return phone.size() < 3 ? QString() : phone.right(3); }
 
 protected:
     void AwakeView() override;

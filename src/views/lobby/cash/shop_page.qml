@@ -1,0 +1,95 @@
+// The shop: the balances, a tab for each way to top up, and the ways to cash out, to agents and to the web shop.
+import QtQuick
+import Portal.Ui
+import Portal.Cash
+
+ShopPage {
+    id: root
+
+    anchors.fill: parent
+    visible: false
+    tabNames: ["Card"]
+
+    Dimmer {}
+    PopupFrame {
+        width: 1240
+        height: 700
+        title: Lang.t("SHOP_TITLE")
+
+        Column {
+            id: tabs
+            width: 250
+            spacing: 6
+
+            Tab { objectName: "tabCard"; width: parent.width; icon: "emoji/🃏"; text: Lang.t("SHOP_TAB_CARD") }
+        }
+        Column {
+            anchors.bottom: parent.bottom
+            width: tabs.width
+            spacing: 6
+
+            Button { objectName: "shopCashOut"; width: parent.width; icon: "emoji/💸"; size: 22; text: Lang.t("SHOP_CASH_OUT") }
+            Button { objectName: "shopWeb"; width: parent.width; icon: "emoji/🌐"; size: 22; text: Lang.t("SHOP_WEB") }
+        }
+        Rectangle { x: 266; width: 2; height: parent.height; color: Theme.row }
+        Item {
+            id: right
+            anchors { fill: parent; leftMargin: 284 }
+
+            Row {
+                spacing: Theme.gap
+
+                MoneyPill { objectName: "shopMoney"; width: 240; height: Theme.touch }
+                MoneyPill { objectName: "shopMoneyK"; width: 240; height: Theme.touch; moneyType: 1 }
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: Theme.gap
+
+                Button {
+                    objectName: "shopTopUp"
+                    width: 190
+                    icon: "emoji/💰"
+                    size: 22
+                    text: Lang.t("SHOP_TOP_UP")
+
+                    Item {
+                        objectName: "shopDiscount"
+                        anchors { right: parent.right; top: parent.top; topMargin: -14; rightMargin: -6 }
+                        width: discount.width
+                        height: discount.height
+                        visible: false
+
+                        Badge { id: discount; objectName: "shopDiscountValue"; fill: Theme.success }
+                    }
+                }
+                Button { objectName: "shopAgents"; width: 190; icon: "emoji/🤝"; size: 22; text: Lang.t("SHOP_AGENTS") }
+            }
+            Item {
+                anchors { fill: parent; topMargin: Theme.touch + Theme.gap }
+
+                Item {
+                    objectName: "pageCard"
+                    anchors.fill: parent
+
+                    CashInCardViewLayout { objectName: "cardForm"; anchors.fill: parent }
+                }
+            }
+        }
+    }
+    UIPopUp {
+        objectName: "cashInHelp"
+        anchors.fill: parent
+        visible: false
+
+        Dimmer {}
+        PopupFrame {
+            width: 800
+            height: 470
+            title: Lang.t("SHOP_HELP_TITLE")
+
+            Label { width: parent.width; height: 240; wrap: true; size: 22; text: Lang.t("SHOP_HELP") }
+            CheckBox { objectName: "cashInHelpDontShow"; anchors.bottom: parent.bottom; width: parent.width; text: Lang.t("SHOP_HELP_DONT_SHOW") }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+// Services "tra" and "cam": top-ups by phone card, SMS, store receipt, e-wallet and mobile-money balance, the cash-in
+// history, VIP rewards and the currency exchange, and cash-out to e-wallets and MetFone cards. Every change of a
+// balance is pushed as "inf" 0.
+#pragma once
+
+#include "network/cam.h"
+#include "network/tra.h"
+#include "sandbox/sandbox.h"
+
+namespace sandbox {
+
+class CashInService : public Service {
+public:
+    // The card form's carriers: Viettel, Vinaphone, Mobifone, Gate.
+    static constexpr int carriers = 4;
+
+    struct Card {
+        int carrier{};
+        Money faceValue{};
+        QString pin;
+        QString serial;
+        bool isUsed = false;
+    };
+
+    explicit CashInService(Sandbox& sandbox);
+
+    // A card that the shop would have sold; the console shows it.
+    Card issueCard(int carrier, Money faceValue);
+    // A card of each carrier, for a person who tries the client.
+    void stockShop();
+    // Pushes the player's balances, as after any change.
+    void pushBalances(const Call& call, const Account& account) const;
+    // Remembers a top-up for the cash-in history.
+    void record(const Account& account, int channel, Money paid, Money received, const QString& telco);
+
+private:
+    void takeCard(const Call& call, Account& account, const CAM2_Request& request);
+
+    QList<Card> m_cards;
+    QHash<QString, QList<CashInHistory>> m_history; // by user id
+};
+
+} // namespace sandbox
