@@ -49,7 +49,7 @@ TEST_F(Shop, ABetBeyondTheBalanceLeadsToACardTopUpAndThePushedBalance)
     ASSERT_TRUE(isShown("cashInHelp") || sees("How to top up"));
     shot("shop_help");
     tapAndRest("close");
-    EXPECT_EQ(textOf("shopMoney"), StringClass::FormatFormMoney(before));
+    EXPECT_EQ(textOf("walletMoney"), StringClass::FormatFormMoney(before));
 
     const CashInService::Card& card = cards().issueCard(0, 20'000);
     tap("carrier0");
@@ -66,7 +66,7 @@ TEST_F(Shop, ABetBeyondTheBalanceLeadsToACardTopUpAndThePushedBalance)
     tapAndRest("ok");
     EXPECT_EQ(account().user.m, before + 20'000);
     EXPECT_EQ(loggedInUser()->money(), account().user.m) << "the server's push sets the balance";
-    EXPECT_EQ(textOf("shopMoney"), StringClass::FormatFormMoney(before + 20'000));
+    EXPECT_EQ(textOf("walletMoney"), StringClass::FormatFormMoney(before + 20'000));
     EXPECT_EQ(credits, QList<Money>{20'000});
 }
 

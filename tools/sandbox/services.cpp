@@ -4,6 +4,7 @@
 #include "sandbox/services/bundle_service.h"
 #include "sandbox/services/captcha_service.h"
 #include "sandbox/services/cash_in_service.h"
+#include "sandbox/services/cash_out_service.h"
 #include "sandbox/services/chat_service.h"
 #include "sandbox/services/config_service.h"
 #include "sandbox/services/event_service.h"
@@ -36,6 +37,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<BundleService>();
     sandbox.service<CaptchaService>();
     sandbox.service<CashInService>();
+    sandbox.service<CashOutService>();
     sandbox.service<ChatService>();
     sandbox.service<ConfigService>();
     sandbox.service<EventService>();

@@ -9,6 +9,7 @@ UIButton {
     property alias icon: face.icon
     property alias size: face.size
     property alias radius: face.radius
+    property alias captionName: face.captionName
 
     implicitWidth: face.implicitWidth
     implicitHeight: face.implicitHeight

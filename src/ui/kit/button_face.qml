@@ -12,6 +12,8 @@ Item {
     property int size: Theme.textBody
     property real radius: Theme.radius
     property bool usable: true
+    // Names the caption, for a view that writes it itself.
+    property alias captionName: caption.objectName
 
     readonly property string look: usable || kind === "flat" ? kind : "disabled"
     readonly property real padding: Math.min(16, width / 10)

@@ -2,8 +2,8 @@
 
 #include "core/string_class.h"
 #include "engine/text_format.h"
-#include "network/inf.h"
 #include "sandbox/services/key_exchange_service.h"
+#include "sandbox/services/wallet_rules.h"
 
 #include <cmath>
 
@@ -57,11 +57,6 @@ void CashInService::stockShop()
     const TelecomService tel = priceLists();
     for (int carrier = 0; carrier < carriers; ++carrier)
         issueCard(carrier, tel.telPriceIn[carrier].value(1, tel.telPriceIn[carrier].first()));
-}
-
-void CashInService::pushBalances(const Call& call, const Account& account) const
-{
-    call.connection->push("inf", 0, INF0_Push{account.user});
 }
 
 void CashInService::record(const Account& account, int channel, Money paid, Money received, const QString& telco)

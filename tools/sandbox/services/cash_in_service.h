@@ -28,8 +28,6 @@ public:
     Card issueCard(int carrier, Money faceValue);
     // A card of each carrier, for a person who tries the client.
     void stockShop();
-    // Pushes the player's balances, as after any change.
-    void pushBalances(const Call& call, const Account& account) const;
     // Remembers a top-up for the cash-in history.
     void record(const Account& account, int channel, Money paid, Money received, const QString& telco);
 

@@ -2,6 +2,8 @@
 
 #include "hub/screen_names.h"
 #include "hub/screens.h"
+#include "network/user.h"
+#include "views/lobby/cash/cash_out_page.h"
 #include "views/lobby/cash/shop_page.h"
 
 void registerCashScreens()
@@ -15,5 +17,13 @@ void registerCashScreens()
             page.ShowPageCashInCard(*gift);
         else
             page.ShowPageShop();
+    });
+    Screens::add<CashOutPage>(ScreenName::cashOut, [](CashOutPage& page, const std::any&) {
+        if (loggedInUser())
+            page.ShowTab(0);
+    });
+    Screens::add<CashOutPage>(ScreenName::cashOutCard, [](CashOutPage& page, const std::any&) {
+        if (loggedInUser())
+            page.ShowTab(CashOutPage::cardTab);
     });
 }

@@ -2,9 +2,7 @@
 
 #include "config/client_configs.h"
 #include "config/server_configs.h"
-#include "core/broadcast.h"
 #include "core/log_manager.h"
-#include "core/string_class.h"
 #include "core/tracking_events.h"
 #include "hub/screen_names.h"
 #include "hub/screens.h"
@@ -13,6 +11,7 @@
 #include "ui/language_manager.h"
 #include "ui/links.h"
 #include "views/lobby/cash/cash_in_card_view.h"
+#include "views/lobby/cash/cash_out_page.h"
 
 #include <QUrl>
 
@@ -42,7 +41,6 @@ QString ShopPage::shopLink(const QString& pattern, const QString& userId, const 
 
 void ShopPage::AwakeView()
 {
-    Broadcast::RegisterUpdateMoney(this, [this](Money amount, int moneyType) { UpdateMoney(amount, moneyType); });
     btnNap->onClick.add(this, &ShopPage::OnBtnNapClicked);
     btnTieu->onClick.add(this, &ShopPage::OnBtnTieuClicked);
     btnDL->onClick.add(this, &ShopPage::OnBtnDLClicked);
@@ -53,7 +51,6 @@ void ShopPage::AwakeView()
 void ShopPage::onActivated()
 {
     WalletTabs::onActivated();
-    showBalances();
     btnTieu->setVisible(Screens::has(ScreenName::cashOutCard));
     btnDL->setVisible(Screens::has(ScreenName::agents));
     const std::optional<User>& user = loggedInUser();
@@ -87,22 +84,6 @@ void ShopPage::ShowPageCashInCard(const Gift& card)
         form->SetCard(card);
 }
 
-void ShopPage::showBalances()
-{
-    if (const std::optional<User>& user = loggedInUser()) {
-        txtMoney->setText(StringClass::FormatFormMoney(user->money()));
-        txtMoneyK->setText(StringClass::FormatFormMoney(user->money_k()));
-    }
-}
-
-void ShopPage::UpdateMoney(Money amount, int moneyType)
-{
-    if (moneyType == MoneyType::Main)
-        txtMoney->setText(StringClass::FormatFormMoney(amount));
-    else if (moneyType == MoneyType::Second)
-        txtMoneyK->setText(StringClass::FormatFormMoney(amount));
-}
-
 void ShopPage::OnBtnNapClicked()
 {
     const std::optional<ActiveConfig> config = playerFlags();
@@ -114,6 +95,8 @@ void ShopPage::OnBtnNapClicked()
 void ShopPage::OnBtnTieuClicked()
 {
     Screens::open(ScreenName::cashOutCard);
+    if (auto* page = Screens::made<CashOutPage>())
+        ShowOtherPage(page);
 }
 
 void ShopPage::OnBtnDLClicked()

@@ -2,7 +2,6 @@
 // shop. Its first tab holds the card form.
 #pragma once
 
-#include "core/money.h"
 #include "engine/widgets/label.h"
 #include "network/mis.h"
 #include "ui/views/ui_pop_up.h"
@@ -34,11 +33,6 @@ protected:
     void onActivated() override;
 
 private:
-    void showBalances();
-    void UpdateMoney(Money amount, int moneyType);
-
-    Ref<Label> txtMoney{this, "shopMoney"};
-    Ref<Label> txtMoneyK{this, "shopMoneyK"};
     Ref<> objDiscount{this, "shopDiscount"};
     Ref<Label> discountValue{this, "shopDiscountValue"};
     Ref<UIButton> btnNap{this, "shopTopUp"};

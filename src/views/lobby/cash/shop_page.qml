@@ -36,12 +36,7 @@ ShopPage {
             id: right
             anchors { fill: parent; leftMargin: 284 }
 
-            Row {
-                spacing: Theme.gap
-
-                MoneyPill { objectName: "shopMoney"; width: 240; height: Theme.touch }
-                MoneyPill { objectName: "shopMoneyK"; width: 240; height: Theme.touch; moneyType: 1 }
-            }
+            WalletBalancesLayout {}
             Row {
                 anchors.right: parent.right
                 spacing: Theme.gap

@@ -1,0 +1,21 @@
+#include "sandbox/services/wallet_rules.h"
+
+#include "network/inf.h"
+#include "sandbox/services/otp_service.h"
+#include "sandbox/services/sms_service.h"
+
+namespace sandbox {
+
+bool codesAreRight(Sandbox& sandbox, const Account& account, const QString& otp, const QString& token)
+{
+    if (!token.isEmpty() && token == sandbox.service<OtpService>().currentCode(account))
+        return true;
+    return !otp.isEmpty() && sandbox.service<SmsService>().redeem(account, otp).has_value();
+}
+
+void pushBalances(const Call& call, const Account& account)
+{
+    call.connection->push("inf", 0, INF0_Push{account.user});
+}
+
+} // namespace sandbox
