@@ -27,6 +27,7 @@
 #include "sandbox/services/system_service.h"
 #include "sandbox/services/tai_xiu_jackpot_service.h"
 #include "sandbox/services/tai_xiu_service.h"
+#include "sandbox/services/vault_service.h"
 #include "sandbox/services/vip_service.h"
 
 namespace sandbox {
@@ -58,6 +59,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<SmsService>();
     sandbox.service<StatisticsService>();
     sandbox.service<SystemService>();
+    sandbox.service<VaultService>();
     sandbox.service<VipService>();
     sandbox.service<TaiXiuService>();
     sandbox.service<TaiXiuJackpotService>();

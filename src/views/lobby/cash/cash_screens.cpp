@@ -5,6 +5,7 @@
 #include "network/user.h"
 #include "views/lobby/cash/cash_out_page.h"
 #include "views/lobby/cash/shop_page.h"
+#include "views/lobby/cash/vault_page.h"
 
 void registerCashScreens()
 {
@@ -25,5 +26,9 @@ void registerCashScreens()
     Screens::add<CashOutPage>(ScreenName::cashOutCard, [](CashOutPage& page, const std::any&) {
         if (loggedInUser())
             page.ShowTab(CashOutPage::cardTab);
+    });
+    Screens::add<VaultPage>(ScreenName::vault, [](VaultPage& page, const std::any&) {
+        if (loggedInUser())
+            page.ShowVault();
     });
 }
