@@ -104,7 +104,7 @@ TEST(OtpSmsStep, ShowsTheLastThreeCharactersOfThePhoneAndNothingOfAShorterOne)
     EXPECT_EQ(PhoneMask::visibleEnd("78"), "78");
     EXPECT_EQ(PhoneMask::visibleEnd(""), "");
     EXPECT_EQ(PhoneMask::masked("0912345678"), "*******678");
-    EXPECT_EQ(PhoneMask::masked(""), "");
+    EXPECT_EQ(PhoneMask::masked("678"), "");
 }
 
 TEST_F(Otp, APhoneIsLinkedByPasswordSmsAndPinAndShowsItsCodeCountingDown)

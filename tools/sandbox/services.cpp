@@ -27,6 +27,7 @@
 #include "sandbox/services/system_service.h"
 #include "sandbox/services/tai_xiu_jackpot_service.h"
 #include "sandbox/services/tai_xiu_service.h"
+#include "sandbox/services/transfer_service.h"
 #include "sandbox/services/vault_service.h"
 #include "sandbox/services/vip_service.h"
 
@@ -59,6 +60,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<SmsService>();
     sandbox.service<StatisticsService>();
     sandbox.service<SystemService>();
+    sandbox.service<TransferService>();
     sandbox.service<VaultService>();
     sandbox.service<VipService>();
     sandbox.service<TaiXiuService>();

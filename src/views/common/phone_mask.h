@@ -14,10 +14,10 @@ inline QString visibleEnd(const QString& phone)
     return phone.right(shownCharacters);
 }
 
-// "*******123"; empty when there is no number.
+// "*******123"; empty for a number that it would show whole.
 inline QString masked(const QString& phone)
 {
-    return phone.isEmpty() ? QString() : hidden + visibleEnd(phone);
+    return phone.size() > shownCharacters ? hidden + visibleEnd(phone) : QString();
 }
 
 // For Label::setMarkup: the hidden part and {0}, the visible end, in yellow.

@@ -84,6 +84,7 @@ void CashInService::takeCard(const Call& call, Account& account, const CAM2_Requ
     const Money amount = Money(std::trunc(float(card->faceValue) * rate));
     card->isUsed = true;
     account.user.m += amount;
+    account.user.total_trans += card->faceValue;
     record(account, std::min(card->carrier, 2), card->faceValue, amount, carrierNames.value(card->carrier));
     call.reply(CAM2_Response{{0, "The card was accepted."}, int(card->faceValue), int(amount)});
     pushBalances(call, account);

@@ -18,16 +18,20 @@ const QList<CountryCodeConfig> countries{
     {"Australia", "AU", "61"}, {"France", "FR", "33"},
 };
 
-const QList<Bank> banks{{"river", "River Bank"}, {"lotus", "Lotus Bank"}, {"harbour", "Harbour Bank"}};
-
 } // namespace
+
+const QList<Bank>& ProfileService::banks()
+{
+    static const QList<Bank> list{{"river", "River Bank"}, {"lotus", "Lotus Bank"}, {"harbour", "Harbour Bank"}};
+    return list;
+}
 
 ProfileService::ProfileService(Sandbox& sandbox) : Service(sandbox)
 {
     sandbox.game.onPlayer<INF2_Request>("inf", 2, std::bind_front(&ProfileService::update, this));
     sandbox.game.onPlayer<INF6_Request>("inf", 6, std::bind_front(&ProfileService::changePhone, this));
     sandbox.game.onPlayer<INF7_Request>("inf", 7, std::bind_front(&ProfileService::confirmPhone, this));
-    sandbox.game.on<EmptyRequest>("inf", 5, [](const Call& call, const EmptyRequest&) { call.reply(banks); });
+    sandbox.game.on<EmptyRequest>("inf", 5, [](const Call& call, const EmptyRequest&) { call.reply(banks()); });
     sandbox.web.on("countries.json", [](const WebCall& call) { call.replyRecord(countries); });
     addDirectory();
 }

@@ -10,6 +10,9 @@ class ProfileService : public Service {
 public:
     explicit ProfileService(Sandbox& sandbox);
 
+    // The banks that a player may name, here and for cash-out.
+    static const QList<Bank>& banks();
+
 private:
     void addDirectory();
     void update(const Call& call, Account& account, const INF2_Request& request);

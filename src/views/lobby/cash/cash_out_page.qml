@@ -6,7 +6,7 @@ import Portal.Cash
 CashOutPage {
     anchors.fill: parent
     visible: false
-    tabNames: ["CashOutCard", "CashOutHistory"]
+    tabNames: ["CashOutCard", "Transfer", "CashOutHistory"]
 
     Dimmer {}
     PopupFrame {
@@ -19,9 +19,17 @@ CashOutPage {
             spacing: 6
 
             Tab { objectName: "tabCashOutCard"; width: parent.width; icon: "emoji/🃏"; text: Lang.t("SHOP_TAB_CASH_OUT_CARD") }
+            Tab { objectName: "tabTransfer"; width: parent.width; icon: "emoji/📨"; text: Lang.t("SHOP_TAB_TRANSFER") }
             Tab { objectName: "tabCashOutHistory"; width: parent.width; icon: "emoji/🧾"; text: Lang.t("SHOP_TAB_CASH_OUT_HISTORY") }
         }
-        Button { objectName: "back"; anchors.bottom: parent.bottom; width: 250; icon: "emoji/⬅️"; text: Lang.t("SHOP_BACK") }
+        Column {
+            anchors.bottom: parent.bottom
+            width: 250
+            spacing: 6
+
+            Button { objectName: "cashOutBank"; width: parent.width; icon: "emoji/🏦"; size: 22; text: Lang.t("SHOP_TAB_BANK") }
+            Button { objectName: "back"; width: parent.width; icon: "emoji/⬅️"; text: Lang.t("SHOP_BACK") }
+        }
         Rectangle { x: 266; width: 2; height: parent.height; color: Theme.row }
         Item {
             anchors { fill: parent; leftMargin: 284 }
@@ -31,6 +39,7 @@ CashOutPage {
                 anchors { fill: parent; topMargin: Theme.touch + Theme.gap }
 
                 CashOutCardViewLayout { objectName: "pageCashOutCard"; anchors.fill: parent }
+                TransferGoldViewLayout { objectName: "pageTransfer"; anchors.fill: parent }
                 CashOutHistoryViewLayout { objectName: "pageCashOutHistory"; anchors.fill: parent }
             }
         }

@@ -3,8 +3,11 @@
 #include "hub/screen_names.h"
 #include "hub/screens.h"
 #include "network/user.h"
+#include "views/lobby/cash/agents_page.h"
 #include "views/lobby/cash/cash_out_page.h"
+#include "views/lobby/cash/change_bank_info_view.h"
 #include "views/lobby/cash/shop_page.h"
+#include "views/lobby/cash/transfer_to_bank_view.h"
 #include "views/lobby/cash/vault_page.h"
 
 void registerCashScreens()
@@ -30,5 +33,22 @@ void registerCashScreens()
     Screens::add<VaultPage>(ScreenName::vault, [](VaultPage& page, const std::any&) {
         if (loggedInUser())
             page.ShowVault();
+    });
+    Screens::add<AgentsPage>(ScreenName::agents, [](AgentsPage& page, const std::any&) {
+        if (loggedInUser())
+            page.ShowTab(0);
+    });
+    Screens::add<ShopPage>(ScreenName::agentsTab, [](ShopPage& page, const std::any&) {
+        page.ShowPageShop();
+        if (loggedInUser())
+            page.ShowTab(ShopPage::agentsTab);
+    });
+    Screens::add<TransferToBankView>(ScreenName::bankTransfer, [](TransferToBankView& page, const std::any&) {
+        if (loggedInUser())
+            page.ShowPage();
+    });
+    Screens::add<ChangeBankInfoView>(ScreenName::bankInfo, [](ChangeBankInfoView& page, const std::any&) {
+        if (loggedInUser())
+            page.ShowPage();
     });
 }

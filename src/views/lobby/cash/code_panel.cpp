@@ -18,7 +18,12 @@ void FetchTimer::showLeft(qint64 seconds)
 
 void CodePanel::AwakeView()
 {
-    btnType->onClick.add(this, [this] { popUpSelectOTPType->ShowDialog(); });
+    btnType->onClick.add(this, [this] {
+        if (m_togglesType)
+            chooseType(!objOTP->isVisible());
+        else
+            popUpSelectOTPType->ShowDialog();
+    });
     btnBySms->onClick.add(this, &CodePanel::OnBtnSelectGetTypeSMS);
     btnByApp->onClick.add(this, &CodePanel::OnBtnSelectGetTypeToken);
     btnGetSms->onClick.add(this, &CodePanel::OnBtnGetOTPSMSClicked);

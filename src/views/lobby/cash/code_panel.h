@@ -27,6 +27,8 @@ class CodePanel : public ViewBase {
     Q_PROPERTY(QString appTypeKey MEMBER m_appTypeKey)
     // Whether a change of type keeps what was typed.
     Q_PROPERTY(bool keepsCodes MEMBER m_keepsCodes)
+    // Whether the type button switches at once, in place of offering the two kinds.
+    Q_PROPERTY(bool togglesType MEMBER m_togglesType)
 
 public:
     // As the form is shown: the phone line, and both codes emptied. The chosen type and a running timer stay.
@@ -69,4 +71,5 @@ private:
     GetOTPViaSMSApi getOTPViaSMSApi{this, &CodePanel::OnSMSOTPResponse};
     QString m_appTypeKey = "SAFE_RECEIVED_OTP_APP_OTP";
     bool m_keepsCodes = false;
+    bool m_togglesType = false;
 };

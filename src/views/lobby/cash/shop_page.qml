@@ -8,7 +8,7 @@ ShopPage {
 
     anchors.fill: parent
     visible: false
-    tabNames: ["Card"]
+    tabNames: ["Card", "Agents"]
 
     Dimmer {}
     PopupFrame {
@@ -22,6 +22,7 @@ ShopPage {
             spacing: 6
 
             Tab { objectName: "tabCard"; width: parent.width; icon: "emoji/🃏"; text: Lang.t("SHOP_TAB_CARD") }
+            Tab { objectName: "tabAgents"; width: parent.width; icon: "emoji/🤝"; text: Lang.t("SHOP_AGENTS") }
         }
         Column {
             anchors.bottom: parent.bottom
@@ -69,6 +70,7 @@ ShopPage {
 
                     CashInCardViewLayout { objectName: "cardForm"; anchors.fill: parent }
                 }
+                DlViewLayout { objectName: "pageAgents"; anchors.fill: parent }
             }
         }
     }
