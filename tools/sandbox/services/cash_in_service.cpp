@@ -27,6 +27,13 @@ TelecomService priceLists()
     };
 }
 
+const QList<CardType> offers{
+    {1, CardType::store, 0, "A handful of Gem", 20'000, 20'000, 22'000, "gem.handful"},
+    {2, CardType::sms, 1, "SMS", 20'000, 16'000, 18'000, ""},
+    {3, CardType::store, 2, "A pouch of Gem", 100'000, 100'000, 110'000, "gem.pouch"},
+    {4, CardType::sms, 3, "SMS", 100'000, 80'000, 90'000, ""},
+};
+
 QString digits(Random& random, int count)
 {
     QString text;
@@ -41,6 +48,8 @@ CashInService::CashInService(Sandbox& sandbox) : Service(sandbox)
 {
     sandbox.service<KeyExchangeService>().reply.tel = priceLists();
     sandbox.game.onPlayer<CAM2_Request>("cam", 2, std::bind_front(&CashInService::takeCard, this));
+    sandbox.game.on<TRA3_Request>("tra", 3, [](const Call& call, const TRA3_Request&) { call.reply(offers); });
+    sandbox.game.onPlayer<TRA1_Request>("tra", 1, std::bind_front(&CashInService::takeReceipt, this));
 }
 
 CashInService::Card CashInService::issueCard(int carrier, Money faceValue)
@@ -63,6 +72,39 @@ void CashInService::record(const Account& account, int channel, Money paid, Mone
 {
     QList<CashInHistory>& history = m_history[account.user.userId];
     history.prepend({QString::number(history.size() + 1), channel, paid, received, 0, sandbox.time.unixTime(), telco});
+}
+
+QString CashInService::storeSignature(const QString& signedData)
+{
+    return QCryptographicHash::hash("sandbox store key" + signedData.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+void CashInService::takeReceipt(const Call& call, Account& account, const TRA1_Request& request)
+{
+    const std::optional<StorePurchase> purchase = json::parse<StorePurchase>(request.signedData.toUtf8());
+    if (!purchase || request.signature != storeSignature(request.signedData))
+        return call.fail(GameServer::refused, "The store's receipt does not check out");
+    if (purchase->buyer != account.user.userId)
+        return call.fail(GameServer::refused, "This purchase was made for another account");
+    const auto offer = std::find_if(offers.begin(), offers.end(), [&](const CardType& o) {
+        return o.type == CardType::store && o.productId == purchase->productId;
+    });
+    if (offer == offers.end())
+        return call.fail(GameServer::refused, "The store sells no such product");
+    User& user = account.user;
+    if (!m_receipts.contains(purchase->orderId)) {
+        const Money credit = user.vip > 0 ? offer->kimVip : offer->kim;
+        user.m += credit;
+        user.total_trans += offer->price;
+        record(account, 3, offer->price, credit, "store");
+        m_receipts.insert(purchase->orderId, {0, 0, user.level, credit, 0, 0, user.vip, offer->price, "VND"});
+    }
+    // A repeat is answered as the first, with the balances of now.
+    TRA_Response reply = m_receipts.value(purchase->orderId);
+    reply.totalKim = user.m;
+    reply.totalKimK = user.mk;
+    call.reply(reply);
+    pushBalances(call, account);
 }
 
 void CashInService::takeCard(const Call& call, Account& account, const CAM2_Request& request)

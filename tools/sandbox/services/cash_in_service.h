@@ -7,6 +7,8 @@
 #include "network/tra.h"
 #include "sandbox/sandbox.h"
 
+#include <QCryptographicHash>
+
 namespace sandbox {
 
 class CashInService : public Service {
@@ -24,6 +26,15 @@ public:
 
     explicit CashInService(Sandbox& sandbox);
 
+    // The store's key, which a stand-in store signs its purchases with: hex SHA-256 of the key and the signed data.
+    static QString storeSignature(const QString& signedData);
+    // What the store says of a purchase, as the receipt's signed data.
+    struct StorePurchase {
+        QString orderId;
+        QString productId;
+        QString buyer;
+    };
+
     // A card that the shop would have sold; the console shows it.
     Card issueCard(int carrier, Money faceValue);
     // A card of each carrier, for a person who tries the client.
@@ -31,11 +42,17 @@ public:
     // Remembers a top-up for the cash-in history.
     void record(const Account& account, int channel, Money paid, Money received, const QString& telco);
 
+    // Credits a store receipt once, and answers a repeat as the first.
+    void takeReceipt(const Call& call, Account& account, const TRA1_Request& request);
+
 private:
     void takeCard(const Call& call, Account& account, const CAM2_Request& request);
 
     QList<Card> m_cards;
+    QHash<QString, TRA_Response> m_receipts;        // the first answer to each store order
     QHash<QString, QList<CashInHistory>> m_history; // by user id
 };
+
+BOOST_DESCRIBE_STRUCT(CashInService::StorePurchase, (), (orderId, productId, buyer))
 
 } // namespace sandbox

@@ -15,7 +15,8 @@ bool codesAreRight(Sandbox& sandbox, const Account& account, const QString& otp,
 
 void pushBalances(const Call& call, const Account& account)
 {
-    call.connection->push("inf", 0, INF0_Push{account.user});
+    if (call.connection)
+        call.connection->push("inf", 0, INF0_Push{account.user});
 }
 
 } // namespace sandbox

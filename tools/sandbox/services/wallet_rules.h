@@ -7,7 +7,7 @@ namespace sandbox {
 
 // The code texted to the player's phone, used up when it is right, or the authenticator's code of the moment.
 bool codesAreRight(Sandbox& sandbox, const Account& account, const QString& otp, const QString& token);
-// As after every change of a balance.
+// As after every change of a balance; nothing for a call whose connection is gone.
 void pushBalances(const Call& call, const Account& account);
 
 } // namespace sandbox

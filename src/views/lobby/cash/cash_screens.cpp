@@ -7,11 +7,13 @@
 #include "views/lobby/cash/cash_out_page.h"
 #include "views/lobby/cash/change_bank_info_view.h"
 #include "views/lobby/cash/shop_page.h"
+#include "views/lobby/cash/store_receipts.h"
 #include "views/lobby/cash/transfer_to_bank_view.h"
 #include "views/lobby/cash/vault_page.h"
 
 void registerCashScreens()
 {
+    StoreReceipts::followLogins();
     Screens::add<ShopPage>(ScreenName::shop, [](ShopPage& page, const std::any& card) {
         const Gift* gift = std::any_cast<Gift>(&card);
         page.ShowPageShop(gift ? std::optional(*gift) : std::nullopt);
@@ -50,5 +52,10 @@ void registerCashScreens()
     Screens::add<ChangeBankInfoView>(ScreenName::bankInfo, [](ChangeBankInfoView& page, const std::any&) {
         if (loggedInUser())
             page.ShowPage();
+    });
+    Screens::add<ShopPage>(ScreenName::storeTopUp, [](ShopPage& page, const std::any&) {
+        page.ShowPageShop();
+        if (loggedInUser())
+            page.ShowTab(ShopPage::storeTab);
     });
 }

@@ -14,6 +14,7 @@ class ShopPage : public WalletTabs {
 public:
     static constexpr auto cardTab = "Card";
     static constexpr auto agentsTab = "Agents";
+    static constexpr auto storeTab = "Store";
 
     // Also without a user: the page then opens the login instead.
     void ShowPageShop(std::optional<Gift> card = {});

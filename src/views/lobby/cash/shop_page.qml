@@ -8,7 +8,7 @@ ShopPage {
 
     anchors.fill: parent
     visible: false
-    tabNames: ["Card", "Agents"]
+    tabNames: ["Card", "Store", "Agents"]
 
     Dimmer {}
     PopupFrame {
@@ -22,6 +22,7 @@ ShopPage {
             spacing: 6
 
             Tab { objectName: "tabCard"; width: parent.width; icon: "emoji/🃏"; text: Lang.t("SHOP_TAB_CARD") }
+            Tab { objectName: "tabStore"; width: parent.width; icon: "emoji/🛒"; text: Lang.t("SHOP_TAB_STORE") }
             Tab { objectName: "tabAgents"; width: parent.width; icon: "emoji/🤝"; text: Lang.t("SHOP_AGENTS") }
         }
         Column {
@@ -70,6 +71,7 @@ ShopPage {
 
                     CashInCardViewLayout { objectName: "cardForm"; anchors.fill: parent }
                 }
+                CashInIapViewLayout { objectName: "pageStore"; anchors.fill: parent }
                 DlViewLayout { objectName: "pageAgents"; anchors.fill: parent }
             }
         }
