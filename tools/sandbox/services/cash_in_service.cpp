@@ -2,7 +2,9 @@
 
 #include "core/string_class.h"
 #include "engine/text_format.h"
+#include "network/inf.h"
 #include "sandbox/services/key_exchange_service.h"
+#include "sandbox/services/sms_service.h"
 #include "sandbox/services/wallet_rules.h"
 
 #include <cmath>
@@ -34,6 +36,27 @@ const QList<CardType> offers{
     {4, CardType::sms, 3, "SMS", 100'000, 80'000, 90'000, ""},
 };
 
+SmsConfig smsConfig()
+{
+    return {"8079",
+            "8069",
+            "MK",
+            {"NAP [smsId] [money] [optional]", "NAP [smsId] [money] [optional]", "NAP [smsId] [money] [optional]"},
+            {{"K20", 20'000, 16'000, 18'000}, {"K100", 100'000, 80'000, 90'000}}};
+}
+
+QList<CamCashIn> walletPackages()
+{
+    return {{10, "$10", "+10%", "44.000", "40.000"}, {20, "$20", "+15%", "92.000", "80.000"}};
+}
+
+QList<CamCashOut> walletOptions()
+{
+    return {{60'000, 50'000}, {120'000, 100'000}};
+}
+
+const QList<MenhGia> exchangePackages{{1, 10'000, 9'000, 9}, {2, 50'000, 47'000, 9}, {3, 100'000, 96'000, 9}};
+
 QString digits(Random& random, int count)
 {
     QString text;
@@ -49,6 +72,124 @@ CashInService::CashInService(Sandbox& sandbox) : Service(sandbox)
     sandbox.service<KeyExchangeService>().reply.tel = priceLists();
     sandbox.game.onPlayer<CAM2_Request>("cam", 2, std::bind_front(&CashInService::takeCard, this));
     sandbox.game.on<TRA3_Request>("tra", 3, [](const Call& call, const TRA3_Request&) { call.reply(offers); });
+    CRT0_Response& keys = sandbox.service<KeyExchangeService>().reply;
+    keys.sms_config = smsConfig();
+    keys.Weiluy = keys.Wing = keys.balanceDeposit = walletPackages();
+    keys.weiluyOut = keys.wingOut = walletOptions();
+    sandbox.game.on<EmptyEntity>("tra", 6, [](const Call& call, const EmptyEntity&) { call.reply(smsConfig()); });
+    sandbox.game.onPlayer<tra::CashInRequest>("tra", 5, [this](const Call& call, Account& account, const auto&) {
+        call.reply(m_history.value(account.user.userId));
+    });
+    sandbox.game.onPlayer<tra::CashInRequest>(
+        "tra", 9, [](const Call& call, Account&, const auto&) { call.reply(exchangePackages); });
+    sandbox.game.onPlayer<CashInExchangeRequest>(
+        "tra", 10, [](const Call& call, Account& account, const auto& request) {
+            const auto package = std::find_if(exchangePackages.begin(), exchangePackages.end(),
+                                              [&](const MenhGia& p) { return p.id == request.id; });
+            if (package == exchangePackages.end())
+                return call.fail(GameServer::refused, "There is no such package");
+            if (account.user.m < package->money)
+                return call.fail(3, "You do not have enough Gem for this package");
+            account.user.m -= package->money;
+            account.user.mk += package->value;
+            call.reply(
+                CashInExchangeResponse{formatText("You got {0} Gom.", StringClass::FormatFormMoney(package->value))});
+            pushBalances(call, account);
+        });
+    sandbox.game.onPlayer<EmptyEntity>("tra", 7, [this](const Call& call, Account& account, const EmptyEntity&) {
+        QList<Vip> levels;
+        const Money paid = account.user.total_trans;
+        for (int level = 1; level <= 5; ++level) {
+            const Money target = Money(level) * 200'000;
+            const bool claimable =
+                paid >= target && level == account.user.vip && !m_vipClaimed.contains(account.user.userId);
+            levels.append(Vip{level, formatText("VIP {0}", level),
+                              formatText("{0} Gem once you have topped up {1}", level * 10'000, target),
+                              std::min(paid, target), target, false, claimable});
+        }
+        call.reply(levels);
+    });
+    sandbox.game.onPlayer<VipReceiveRequest>("tra", 8, [this](const Call& call, Account& account, const auto& request) {
+        if (request.id != account.user.vip || m_vipClaimed.contains(account.user.userId) ||
+            account.user.total_trans < Money(request.id) * 200'000)
+            return call.fail(GameServer::refused, "This reward cannot be claimed");
+        m_vipClaimed.insert(account.user.userId, request.id);
+        account.user.m += Money(request.id) * 10'000;
+        call.reply(VipReceiveResponse{});
+        pushBalances(call, account);
+    });
+    sandbox.game.onPlayer<CAM1_Request>(
+        "cam", 1, [this](const Call& call, Account& account, const CAM1_Request& request) {
+            const QList<CamCashIn> packages = walletPackages();
+            const auto package = std::find_if(packages.begin(), packages.end(),
+                                              [&](const CamCashIn& p) { return p.amount == request.amount; });
+            if (package == packages.end() ||
+                (request.type != CamPaymentDefs::WING && request.type != CamPaymentDefs::ASIA_WEILUY))
+                return call.reply(CAM1_Response{{1, "There is no such package."}, {}});
+            const QString order = "W" + digits(this->sandbox.random, 8);
+            m_orders.insert(order, {account.user.userId, QString(package->coinNew).remove(u'.').toLongLong()});
+            call.reply(
+                CAM1_Response{{0, "Pay on the wallet's page."}, this->sandbox.web.url("ewallet/pay?order=" + order)});
+        });
+    sandbox.web.on("ewallet/pay", [this](const WebCall& call) {
+        if (payOrder(call.parameter("order")))
+            call.reply("Paid: you may go back to the game.");
+        else
+            call.reply("There is no such order, or it is paid already.", 404);
+    });
+    sandbox.game.onPlayer<CAM3_Request>(
+        "cam", 3, [this](const Call& call, Account& account, const CAM3_Request& request) {
+            const QList<CamCashIn> packages = walletPackages();
+            const auto package = std::find_if(packages.begin(), packages.end(),
+                                              [&](const CamCashIn& p) { return p.amount == request.amount; });
+            if (package == packages.end() || request.phone.trimmed().size() < 6)
+                return call.reply(CAM3_Response{{1, "The phone or the package is not right."}, {}});
+            this->sandbox.service<SmsService>().sendCode(account, request.phone.trimmed());
+            const QString sid = "S" + digits(this->sandbox.random, 8);
+            m_deposits.insert(sid, {account.user.userId, QString(package->coinNew).remove(u'.').toLongLong()});
+            call.reply(CAM3_Response{{0, "A code is on its way to that phone."}, sid});
+        });
+    sandbox.game.onPlayer<CAM4_Request>(
+        "cam", 4, [this](const Call& call, Account& account, const CAM4_Request& request) {
+            const auto deposit = m_deposits.find(request.sid);
+            if (deposit == m_deposits.end() || deposit->userId != account.user.userId || deposit->isPaid)
+                return call.reply(CAM4_Response{{1, "This deposit is not waiting for a code."}, 0});
+            if (!this->sandbox.service<SmsService>().redeem(account, request.otp))
+                return call.reply(CAM4_Response{{1, "The code is wrong."}, 0});
+            deposit->isPaid = true;
+            account.user.m += deposit->credit;
+            record(account, 3, deposit->credit, deposit->credit, "deposit");
+            call.reply(CAM4_Response{
+                {0, formatText("{0} Gem are on your balance.", StringClass::FormatFormMoney(deposit->credit))},
+                int(deposit->credit)});
+            pushBalances(call, account);
+        });
+    sandbox.game.onPlayer<CAM5_Request>("cam", 5, [](const Call& call, Account& account, const CAM5_Request& request) {
+        const QList<CamCashOut> options = walletOptions();
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const CamCashOut& o) { return o.price == request.amount; });
+        if (option == options.end() || request.mobile.isEmpty() || request.fullName.isEmpty())
+            return call.reply(CamResponse{1, "The wallet account is not complete."});
+        if (account.user.m < option->amount)
+            return call.reply(CamResponse{1, "You do not have enough Gem for this."});
+        account.user.m -= option->amount;
+        call.reply(CamResponse{
+            0, formatText("{0} are on their way to the wallet.", StringClass::FormatFormMoney(option->price))});
+        pushBalances(call, account);
+    });
+    sandbox.game.onPlayer<CAM6_Request>("cam", 6, [](const Call& call, Account& account, const CAM6_Request& request) {
+        const TelecomService tel = priceLists();
+        const qsizetype position = tel.telPriceOut[0].indexOf(Money(request.amount));
+        if (position < 0 || request.telcom != u"METFONE")
+            return call.reply(CamResponse{1, "There is no such card."});
+        const Money cost = Money(std::trunc(float(request.amount) * tel.telPriceOutMultiplies[0][position]));
+        if (account.user.m < cost)
+            return call.reply(CamResponse{1, "You do not have enough Gem for this card."});
+        account.user.m -= cost;
+        call.reply(CamResponse{
+            0, formatText("Your MetFone card of {0} is on its way.", StringClass::FormatFormMoney(request.amount))});
+        pushBalances(call, account);
+    });
     sandbox.game.onPlayer<TRA1_Request>("tra", 1, std::bind_front(&CashInService::takeReceipt, this));
 }
 
@@ -72,6 +213,45 @@ void CashInService::record(const Account& account, int channel, Money paid, Mone
 {
     QList<CashInHistory>& history = m_history[account.user.userId];
     history.prepend({QString::number(history.size() + 1), channel, paid, received, 0, sandbox.time.unixTime(), telco});
+}
+
+bool CashInService::receiveSms(const QString& number, const QString& text)
+{
+    const SmsConfig config = smsConfig();
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (number != config.smsNumber || words.size() != 4 || words[0] != u"NAP")
+        return false;
+    Account* account = sandbox.accounts.byUserId(words[3]);
+    const auto package = std::find_if(config.smsType.begin(), config.smsType.end(), [&](const SmsType& type) {
+        return type.smsId == words[1] && QString::number(type.price) == words[2];
+    });
+    if (!account || package == config.smsType.end())
+        return false;
+    const Money credit = account->user.vip > 0 ? package->kimVip : package->kim;
+    account->user.m += credit;
+    account->user.total_trans += package->price;
+    record(*account, 0, package->price, credit, "sms");
+    for (Connection* connection : sandbox.game.connections()) {
+        if (connection->account == account)
+            connection->push("inf", 0, INF0_Push{account->user});
+    }
+    return true;
+}
+
+bool CashInService::payOrder(const QString& order)
+{
+    const auto found = m_orders.find(order);
+    Account* account = found == m_orders.end() ? nullptr : sandbox.accounts.byUserId(found->userId);
+    if (!account || found->isPaid)
+        return false;
+    found->isPaid = true;
+    account->user.m += found->credit;
+    record(*account, 3, found->credit, found->credit, "ewallet");
+    for (Connection* connection : sandbox.game.connections()) {
+        if (connection->account == account)
+            connection->push("inf", 0, INF0_Push{account->user});
+    }
+    return true;
 }
 
 QString CashInService::storeSignature(const QString& signedData)

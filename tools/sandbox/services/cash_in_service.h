@@ -42,6 +42,11 @@ public:
     // Remembers a top-up for the cash-in history.
     void record(const Account& account, int channel, Money paid, Money received, const QString& telco);
 
+    // The operator's side of a premium SMS: credits the package that the text names to the player that it names.
+    bool receiveSms(const QString& number, const QString& text);
+    // What the e-wallet's payment page does once the player has paid on it.
+    bool payOrder(const QString& order);
+
     // Credits a store receipt once, and answers a repeat as the first.
     void takeReceipt(const Call& call, Account& account, const TRA1_Request& request);
 
@@ -51,6 +56,14 @@ private:
     QList<Card> m_cards;
     QHash<QString, TRA_Response> m_receipts;        // the first answer to each store order
     QHash<QString, QList<CashInHistory>> m_history; // by user id
+    struct Order {
+        QString userId;
+        Money credit{};
+        bool isPaid = false;
+    };
+    QHash<QString, Order> m_orders;   // e-wallet payments, by order
+    QHash<QString, Order> m_deposits; // mobile-money deposits that wait for their code, by session id
+    QHash<QString, int> m_vipClaimed; // by user id, the level claimed
 };
 
 BOOST_DESCRIBE_STRUCT(CashInService::StorePurchase, (), (orderId, productId, buyer))

@@ -6,7 +6,7 @@ import Portal.Cash
 CashOutPage {
     anchors.fill: parent
     visible: false
-    tabNames: ["CashOutCard", "Transfer", "CashOutHistory"]
+    tabNames: ["CashOutCard", "WalletOut", "Metfone", "Transfer", "CashOutHistory"]
 
     Dimmer {}
     PopupFrame {
@@ -19,6 +19,8 @@ CashOutPage {
             spacing: 6
 
             Tab { objectName: "tabCashOutCard"; width: parent.width; icon: "emoji/🃏"; text: Lang.t("SHOP_TAB_CASH_OUT_CARD") }
+            Tab { objectName: "tabWalletOut"; width: parent.width; icon: "emoji/👛"; text: Lang.t("SHOP_TAB_WALLET") }
+            Tab { objectName: "tabMetfone"; width: parent.width; icon: "emoji/📶"; text: Lang.t("SHOP_TAB_METFONE") }
             Tab { objectName: "tabTransfer"; width: parent.width; icon: "emoji/📨"; text: Lang.t("SHOP_TAB_TRANSFER") }
             Tab { objectName: "tabCashOutHistory"; width: parent.width; icon: "emoji/🧾"; text: Lang.t("SHOP_TAB_CASH_OUT_HISTORY") }
         }
@@ -39,6 +41,8 @@ CashOutPage {
                 anchors { fill: parent; topMargin: Theme.touch + Theme.gap }
 
                 CashOutCardViewLayout { objectName: "pageCashOutCard"; anchors.fill: parent }
+                AsiaWeiluyAndWingCashOutViewLayout { objectName: "pageWalletOut"; anchors.fill: parent }
+                MetFoneCashOutViewLayout { objectName: "pageMetfone"; anchors.fill: parent }
                 TransferGoldViewLayout { objectName: "pageTransfer"; anchors.fill: parent }
                 CashOutHistoryViewLayout { objectName: "pageCashOutHistory"; anchors.fill: parent }
             }

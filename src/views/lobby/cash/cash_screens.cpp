@@ -7,6 +7,7 @@
 #include "views/lobby/cash/cash_out_page.h"
 #include "views/lobby/cash/change_bank_info_view.h"
 #include "views/lobby/cash/shop_page.h"
+#include "views/lobby/cash/sms_views.h"
 #include "views/lobby/cash/store_receipts.h"
 #include "views/lobby/cash/transfer_to_bank_view.h"
 #include "views/lobby/cash/vault_page.h"
@@ -57,5 +58,10 @@ void registerCashScreens()
         page.ShowPageShop();
         if (loggedInUser())
             page.ShowTab(ShopPage::storeTab);
+    });
+    // With the price of a package; one that no package has leaves it closed.
+    Screens::add<SmsPopUp>(ScreenName::smsTopUp, [](SmsPopUp& popup, const std::any& price) {
+        if (loggedInUser())
+            popup.Init(argumentOr<int>(price, 20'000));
     });
 }

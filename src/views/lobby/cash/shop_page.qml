@@ -8,7 +8,7 @@ ShopPage {
 
     anchors.fill: parent
     visible: false
-    tabNames: ["Card", "Store", "Agents"]
+    tabNames: ["Card", "Sms", "Store", "Wallet", "Deposit", "Agents"]
 
     Dimmer {}
     PopupFrame {
@@ -22,7 +22,10 @@ ShopPage {
             spacing: 6
 
             Tab { objectName: "tabCard"; width: parent.width; icon: "emoji/🃏"; text: Lang.t("SHOP_TAB_CARD") }
+            Tab { objectName: "tabSms"; width: parent.width; icon: "emoji/💬"; text: Lang.t("SHOP_TAB_SMS") }
             Tab { objectName: "tabStore"; width: parent.width; icon: "emoji/🛒"; text: Lang.t("SHOP_TAB_STORE") }
+            Tab { objectName: "tabWallet"; width: parent.width; icon: "emoji/👛"; text: Lang.t("SHOP_TAB_WALLET") }
+            Tab { objectName: "tabDeposit"; width: parent.width; icon: "emoji/📲"; text: Lang.t("SHOP_TAB_DEPOSIT") }
             Tab { objectName: "tabAgents"; width: parent.width; icon: "emoji/🤝"; text: Lang.t("SHOP_AGENTS") }
         }
         Column {
@@ -71,7 +74,10 @@ ShopPage {
 
                     CashInCardViewLayout { objectName: "cardForm"; anchors.fill: parent }
                 }
+                CashInSmsView { objectName: "pageSms"; anchors.fill: parent }
                 CashInIapViewLayout { objectName: "pageStore"; anchors.fill: parent }
+                AsiaWeiluyChargingViewLayout { objectName: "pageWallet"; anchors.fill: parent }
+                BalanceDepositCashinViewLayout { objectName: "pageDeposit"; anchors.fill: parent }
                 DlViewLayout { objectName: "pageAgents"; anchors.fill: parent }
             }
         }
