@@ -6,6 +6,7 @@
 #include "views/lobby/cash/agents_page.h"
 #include "views/lobby/cash/cash_out_page.h"
 #include "views/lobby/cash/change_bank_info_view.h"
+#include "views/lobby/cash/exchange_page.h"
 #include "views/lobby/cash/shop_page.h"
 #include "views/lobby/cash/sms_views.h"
 #include "views/lobby/cash/store_receipts.h"
@@ -63,5 +64,9 @@ void registerCashScreens()
     Screens::add<SmsPopUp>(ScreenName::smsTopUp, [](SmsPopUp& popup, const std::any& price) {
         if (loggedInUser())
             popup.Init(argumentOr<int>(price, 20'000));
+    });
+    Screens::add<ExchangePage>(ScreenName::buySilver, [](ExchangePage& page, const std::any&) {
+        if (loggedInUser())
+            page.ShowTab(0);
     });
 }

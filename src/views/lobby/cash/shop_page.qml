@@ -1,6 +1,7 @@
 // The shop: the balances, a tab for each way to top up, and the ways to cash out, to agents and to the web shop.
 import QtQuick
 import Portal.Ui
+import Portal.Views
 import Portal.Cash
 
 ShopPage {
@@ -8,7 +9,7 @@ ShopPage {
 
     anchors.fill: parent
     visible: false
-    tabNames: ["Card", "Sms", "Store", "Wallet", "Deposit", "Agents"]
+    tabNames: ["Card", "Sms", "Store", "Wallet", "Deposit", "Agents", "Vip", "History"]
 
     Dimmer {}
     PopupFrame {
@@ -27,14 +28,8 @@ ShopPage {
             Tab { objectName: "tabWallet"; width: parent.width; icon: "emoji/👛"; text: Lang.t("SHOP_TAB_WALLET") }
             Tab { objectName: "tabDeposit"; width: parent.width; icon: "emoji/📲"; text: Lang.t("SHOP_TAB_DEPOSIT") }
             Tab { objectName: "tabAgents"; width: parent.width; icon: "emoji/🤝"; text: Lang.t("SHOP_AGENTS") }
-        }
-        Column {
-            anchors.bottom: parent.bottom
-            width: tabs.width
-            spacing: 6
-
-            Button { objectName: "shopCashOut"; width: parent.width; icon: "emoji/💸"; size: 22; text: Lang.t("SHOP_CASH_OUT") }
-            Button { objectName: "shopWeb"; width: parent.width; icon: "emoji/🌐"; size: 22; text: Lang.t("SHOP_WEB") }
+            Tab { objectName: "tabVip"; width: parent.width; icon: "emoji/👑"; text: Lang.t("SHOP_TAB_VIP") }
+            Tab { objectName: "tabHistory"; width: parent.width; icon: "emoji/🧾"; text: Lang.t("SHOP_TAB_HISTORY") }
         }
         Rectangle { x: 266; width: 2; height: parent.height; color: Theme.row }
         Item {
@@ -48,9 +43,9 @@ ShopPage {
 
                 Button {
                     objectName: "shopTopUp"
-                    width: 190
+                    width: 120
                     icon: "emoji/💰"
-                    size: 22
+                    size: 20
                     text: Lang.t("SHOP_TOP_UP")
 
                     Item {
@@ -63,7 +58,9 @@ ShopPage {
                         Badge { id: discount; objectName: "shopDiscountValue"; fill: Theme.success }
                     }
                 }
-                Button { objectName: "shopAgents"; width: 190; icon: "emoji/🤝"; size: 22; text: Lang.t("SHOP_AGENTS") }
+                Button { objectName: "shopAgents"; width: 130; icon: "emoji/🤝"; size: 20; text: Lang.t("SHOP_AGENTS") }
+                Button { objectName: "shopCashOut"; width: 140; icon: "emoji/💸"; size: 20; text: Lang.t("SHOP_CASH_OUT") }
+                Button { objectName: "shopWeb"; width: 120; icon: "emoji/🌐"; size: 20; text: Lang.t("SHOP_WEB") }
             }
             Item {
                 anchors { fill: parent; topMargin: Theme.touch + Theme.gap }
@@ -79,6 +76,18 @@ ShopPage {
                 AsiaWeiluyChargingViewLayout { objectName: "pageWallet"; anchors.fill: parent }
                 BalanceDepositCashinViewLayout { objectName: "pageDeposit"; anchors.fill: parent }
                 DlViewLayout { objectName: "pageAgents"; anchors.fill: parent }
+                VipGroupView {
+                    objectName: "pageVip"
+                    anchors.fill: parent
+
+                    ListBox { objectName: "vipLevels"; anchors.fill: parent; loadsOnShow: true }
+                }
+                CashInHistoryView {
+                    objectName: "pageHistory"
+                    anchors.fill: parent
+
+                    DataTableLayout { objectName: "cashInHistory"; anchors.fill: parent; emptyText: Lang.t("SHOP_NO_TOP_UP") }
+                }
             }
         }
     }

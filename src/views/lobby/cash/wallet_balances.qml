@@ -4,13 +4,13 @@ import Portal.Ui
 import Portal.Cash
 
 WalletBalances {
-    implicitWidth: 492
+    implicitWidth: 372
     implicitHeight: Theme.touch
 
     Row {
         spacing: Theme.gap
 
-        MoneyPill { objectName: "walletMoney"; width: 240; height: Theme.touch }
-        MoneyPill { objectName: "walletMoneyK"; width: 240; height: Theme.touch; moneyType: 1 }
+        MoneyPill { objectName: "walletMoney"; width: 180; height: Theme.touch }
+        MoneyPill { objectName: "walletMoneyK"; width: 180; height: Theme.touch; moneyType: 1 }
     }
 }
