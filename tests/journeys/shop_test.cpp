@@ -72,6 +72,7 @@ TEST_F(Shop, ABetBeyondTheBalanceLeadsToACardTopUpAndThePushedBalance)
 
 TEST_F(Shop, TheCardFormRefusesWhatItCannotSendAndShowsTheServersRefusal)
 {
+    settings["debug"] = true;
     startLoggedIn();
     hearCredits();
     openShop();
@@ -111,6 +112,9 @@ TEST_F(Shop, TheCardFormRefusesWhatItCannotSendAndShowsTheServersRefusal)
     EXPECT_TRUE(sees("This card has been used already."));
     tapAndRest("ok");
     EXPECT_EQ(credits, QList<Money>{45'000}) << "a refused card is no credit";
+    // The sandbox's console shows the cards that it issues; the client's log shows none.
+    const QStringList client = log().split(u'\n').filter(QRegularExpression("^(?!A \\w+ card of)"));
+    EXPECT_FALSE(client.join(u'\n').contains(card.pin) || client.join(u'\n').contains(card.serial));
 }
 
 TEST_F(Shop, AnotherCarrierShowsItsValueAtTheKeptPositionOrClearsIt)

@@ -133,6 +133,7 @@ TEST_F(Transfer, TheFormChecksInTurnAndATopUpComesFirst)
 
 TEST_F(Transfer, BankDetailsSavedThenACashOutByAuthenticator)
 {
+    settings["debug"] = true;
     startWithPhone();
     const Money before = phoneAccount().user.m;
     Screens::open(ScreenName::cashOut);
@@ -185,6 +186,8 @@ TEST_F(Transfer, BankDetailsSavedThenACashOutByAuthenticator)
     tapAndRest("ok");
     EXPECT_EQ(phoneAccount().user.m, before - 70'000);
     expectSameBalances();
+    for (const QString& secret : {QString("99887766"), QString("123456\""), appCode()})
+        EXPECT_FALSE(log().contains(secret)) << "the log shows no account number or code";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "journeys/wallet_journey.h"
 #include "sandbox/services/vault_service.h"
 #include "ui/dialog_manager.h"
+#include "ui/widgets/ui_button.h"
 #include "views/lobby/cash/amounts.h"
 
 namespace {
@@ -17,6 +18,16 @@ TEST(Amounts, AreWholeNumbersAboveZeroThatFit)
 
 class Vault : public WalletJourney {
 protected:
+    // Once the client has come back and is logged in again.
+    bool waitForSession()
+    {
+        const bool isBack = waitUntil([&] {
+            const QList<sandbox::Connection*> open = sandbox.game.connections();
+            return !open.isEmpty() && open.last()->account && !DialogManager::isLoading();
+        });
+        wait(1);
+        return isBack;
+    }
     QString field(const QString& name) { return static_cast<InputField*>(driver.find(name))->text(); }
     Money held() { return sandbox.service<sandbox::VaultService>().held(phoneAccount()); }
     void open()
@@ -105,6 +116,42 @@ TEST_F(Vault, RefusalsLeaveTheAmountAndNoSpinner)
     EXPECT_TRUE(sees("The one-time code is wrong"));
     tapAndRest("ok");
     EXPECT_FALSE(DialogManager::isLoading());
+}
+
+TEST_F(Vault, BalancesStayTheServersThroughDropsBeforeARequestAndBeforeItsReply)
+{
+    startWithPhone();
+    open();
+    Money held = 0;
+    for (int round = 0; round < 9; ++round) {
+        if (round % 3 == 1) { // the connection drops before the request
+            server().drop();
+            wait(0.5);
+            ASSERT_TRUE(waitForSession());
+        }
+        if (round % 3 == 2) { // the server takes the request, and its answer is lost with the connection
+            sandbox.game.scriptNext("kst", 1, [this](const sandbox::Call& call) {
+                sandbox.game.stop();
+                sandbox.game.serve(call);
+            });
+        }
+        type("vaultAmount", QString::number(1000 + round));
+        tap("vaultDeposit");
+        tap("vaultDeposit");
+        wait(1);
+        held += 1000 + round;
+        if (round % 3 == 2) {
+            ASSERT_TRUE(sandbox.game.listen(sandbox.game.port()));
+            ASSERT_TRUE(waitForText("is not known"));
+            ASSERT_TRUE(waitForSession());
+        }
+        tapAndRest("ok");
+        EXPECT_EQ(this->held(), held) << "round " << round;
+        expectSameBalances();
+        EXPECT_FALSE(DialogManager::isLoading());
+        EXPECT_TRUE(static_cast<UIButton*>(driver.find("vaultDeposit"))->isInteractable());
+    }
+    EXPECT_EQ(sandbox.game.requestCount("kst", 1), 9) << "no double sends, nothing sent again";
 }
 
 } // namespace

@@ -71,6 +71,22 @@ CashInService::CashInService(Sandbox& sandbox) : Service(sandbox)
 {
     sandbox.service<KeyExchangeService>().reply.tel = priceLists();
     sandbox.game.onPlayer<CAM2_Request>("cam", 2, std::bind_front(&CashInService::takeCard, this));
+    // The quick form's card: its value is the card's own.
+    sandbox.game.onPlayer<TRA0_Request>(
+        "tra", 0, [this](const Call& call, Account& account, const TRA0_Request& request) {
+            const auto card = std::find_if(m_cards.begin(), m_cards.end(), [&](const Card& card) {
+                return card.pin == request.pin && card.serial == request.serial && !card.isUsed;
+            });
+            if (card == m_cards.end())
+                return call.fail(GameServer::refused, "The card's code or serial is wrong, or it has been used");
+            card->isUsed = true;
+            account.user.m += card->faceValue;
+            account.user.total_trans += card->faceValue;
+            record(account, std::min(card->carrier, 2), card->faceValue, card->faceValue, request.cardType);
+            call.reply(TRA_Response{account.user.m, account.user.mk, account.user.level, card->faceValue, 0, 0,
+                                    account.user.vip, card->faceValue, "VND"});
+            pushBalances(call, account);
+        });
     sandbox.game.on<TRA3_Request>("tra", 3, [](const Call& call, const TRA3_Request&) { call.reply(offers); });
     CRT0_Response& keys = sandbox.service<KeyExchangeService>().reply;
     keys.sms_config = smsConfig();

@@ -7,6 +7,7 @@
 #include "views/lobby/cash/cash_out_page.h"
 #include "views/lobby/cash/change_bank_info_view.h"
 #include "views/lobby/cash/exchange_page.h"
+#include "views/lobby/cash/quick_cash_in.h"
 #include "views/lobby/cash/shop_page.h"
 #include "views/lobby/cash/sms_views.h"
 #include "views/lobby/cash/store_receipts.h"
@@ -68,5 +69,9 @@ void registerCashScreens()
     Screens::add<ExchangePage>(ScreenName::buySilver, [](ExchangePage& page, const std::any&) {
         if (loggedInUser())
             page.ShowTab(0);
+    });
+    Screens::add<QuickCashIn>(ScreenName::quickCashIn, [](QuickCashIn& popup, const std::any&) {
+        if (loggedInUser())
+            popup.ShowDialog();
     });
 }
