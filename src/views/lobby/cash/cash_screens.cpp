@@ -1,11 +1,14 @@
 #include "views/lobby/cash/cash_screens.h"
 
+#include "hub/content_pages.h"
 #include "hub/screen_names.h"
 #include "hub/screens.h"
 #include "network/user.h"
 #include "views/lobby/cash/agents_page.h"
+#include "views/lobby/cash/card_exchange_page.h"
 #include "views/lobby/cash/cash_out_page.h"
 #include "views/lobby/cash/change_bank_info_view.h"
+#include "views/lobby/cash/exchange_content_view.h"
 #include "views/lobby/cash/exchange_page.h"
 #include "views/lobby/cash/quick_cash_in.h"
 #include "views/lobby/cash/shop_page.h"
@@ -74,4 +77,9 @@ void registerCashScreens()
         if (loggedInUser())
             popup.ShowDialog();
     });
+    Screens::add<CardExchangePage>(ScreenName::cardExchange, [](CardExchangePage& page, const std::any&) {
+        if (loggedInUser())
+            page.ShowPage();
+    });
+    ContentPages::add<ExchangeContentView>(LobbyPage::Exchange);
 }
