@@ -62,7 +62,7 @@ QuickCashIn {
                         required property string modelData
 
                         objectName: "carrier" + index
-                        width: 192
+                        width: 178
                         size: 22
                         text: modelData
                     }
