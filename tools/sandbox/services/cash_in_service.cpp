@@ -57,14 +57,6 @@ QList<CamCashOut> walletOptions()
 
 const QList<MenhGia> exchangePackages{{1, 10'000, 9'000, 9}, {2, 50'000, 47'000, 9}, {3, 100'000, 96'000, 9}};
 
-QString digits(Random& random, int count)
-{
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += QChar(u'0' + random.between(0, 9));
-    return text;
-}
-
 } // namespace
 
 CashInService::CashInService(Sandbox& sandbox) : Service(sandbox)

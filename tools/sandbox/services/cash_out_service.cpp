@@ -14,14 +14,6 @@ namespace {
 const QStringList carriers{"viettel", "vinaphone", "mobifone", "gate"};
 const QStringList carrierNames{"Viettel", "Vinaphone", "Mobifone", "Gate"};
 
-QString digits(Random& random, int count)
-{
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += QChar(u'0' + random.between(0, 9));
-    return text;
-}
-
 } // namespace
 
 CashOutService::CashOutService(Sandbox& sandbox) : Service(sandbox)

@@ -13,6 +13,14 @@ bool codesAreRight(Sandbox& sandbox, const Account& account, const QString& otp,
     return !otp.isEmpty() && sandbox.service<SmsService>().redeem(account, otp).has_value();
 }
 
+QString digits(Random& random, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QChar(u'0' + random.between(0, 9));
+    return text;
+}
+
 void pushBalances(const Call& call, const Account& account)
 {
     if (call.connection)

@@ -1,5 +1,6 @@
 #include "views/lobby/cash/bank_contacts.h"
 #include "views/lobby/cash/change_bank_info_view.h"
+#include "views/lobby/cash/form_error.h"
 #include "views/lobby/cash/order_buy_bank_view.h"
 #include "views/lobby/cash/transfer_to_bank_view.h"
 
@@ -14,12 +15,6 @@
 
 namespace {
 
-void showError(const QString& key)
-{
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR"), .content = LanguageManager::LoadKey(key)});
-}
-
 HTTPConfig web()
 {
     return serverConfigs().WebConfig.value_or(HTTPConfig());
@@ -30,7 +25,7 @@ bool passes(std::initializer_list<std::pair<bool, const char*>> rules)
 {
     for (const auto& [failed, key] : rules) {
         if (failed) {
-            showError(key);
+            showFormError(key);
             return false;
         }
     }
@@ -87,7 +82,7 @@ void TransferToBankView::OnBtnAcceptTransferClicked()
         return;
     const std::optional<Money> amount = Amounts::parse(tbGold->text());
     if (!amount)
-        return showError("TRANFER_ERROR_VALUE_INVALID");
+        return showFormError("TRANFER_ERROR_VALUE_INVALID");
     if (!codePanel->checkCode() || !lock.acquire())
         return;
     bankTransferConfirmApi.sendRequest(bankChooser->bankId(), tbBankNumber->text().trimmed(),
@@ -187,7 +182,7 @@ void OrderBuyBankView::OnBtnAcceptClicked()
         return;
     const std::optional<Money> amount = Amounts::parse(tbAmount->text());
     if (!amount)
-        return showError("TRANFER_ERROR_VALUE_INVALID");
+        return showFormError("TRANFER_ERROR_VALUE_INVALID");
     if (lock.acquire())
         orderBuyBankApi.sendRequest(bankChooser->bankId(), tbBankNumber->text().trimmed(),
                                     tbBankAccountName->text().trimmed(), *amount, tbPhone->text().trimmed(),

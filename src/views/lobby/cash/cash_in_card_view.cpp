@@ -8,16 +8,11 @@
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "views/common/wallet_notices.h"
+#include "views/lobby/cash/form_error.h"
 
 namespace {
 
 const QStringList carrierLabels{"Thẻ Viettel", "Thẻ Vinaphone", "Thẻ Mobifone", "Thẻ Gate"};
-
-void showError(const QString& key)
-{
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR"), .content = LanguageManager::LoadKey(key)});
-}
 
 } // namespace
 
@@ -129,9 +124,9 @@ void CashInCardView::OnPriceChanged(int position)
 void CashInCardView::OnBtnAcceptClicked()
 {
     if (currentCode < 0 || currentCode >= carrierCount)
-        return showError("CASHIN_SELECT_TYPE");
+        return showFormError("CASHIN_SELECT_TYPE");
     if (priceIndex < 0)
-        return showError("CASHIN_SELECT_PRICE");
+        return showFormError("CASHIN_SELECT_PRICE");
     send(tbCardSeri->text(), tbCardNumber->text(), currentTelPriceIn.faceValues[priceIndex]);
 }
 

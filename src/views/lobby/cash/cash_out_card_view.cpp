@@ -4,17 +4,12 @@
 #include "core/string_class.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
+#include "views/lobby/cash/form_error.h"
 
 namespace {
 
 const QStringList labels{"Viettel", "Vinaphone", "Mobifone", "Gate"};
 const QStringList wireNames{"viettel", "vinaphone", "mobifone", "gate"};
-
-void showError(const QString& key)
-{
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR"), .content = LanguageManager::LoadKey(key)});
-}
 
 } // namespace
 
@@ -89,9 +84,9 @@ void CashOutCardView::OnTelPriceChanged(int position)
 void CashOutCardView::OnBtnAcceptClicked()
 {
     if (telNameIndex < 0)
-        return showError("CASHIN_SELECT_TYPE");
+        return showFormError("CASHIN_SELECT_TYPE");
     if (telPrice < 0)
-        return showError("CASHIN_SELECT_PRICE");
+        return showFormError("CASHIN_SELECT_PRICE");
     if (!codePanel->checkCode())
         return;
     const Money value = currentTelPriceOut.faceValues[telPrice];

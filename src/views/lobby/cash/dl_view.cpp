@@ -11,17 +11,8 @@
 #include "ui/links.h"
 #include "views/lobby/cash/amounts.h"
 #include "views/lobby/cash/cash_out_page.h"
+#include "views/lobby/cash/form_error.h"
 #include "views/lobby/cash/shop_page.h"
-
-namespace {
-
-void showError(const QString& key)
-{
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR"), .content = LanguageManager::LoadKey(key)});
-}
-
-} // namespace
 
 void OrderBuyView::AwakeView()
 {
@@ -46,17 +37,17 @@ void OrderBuyView::SetUp(const QString& agentId, const QString& agentName)
 void OrderBuyView::OnBtnAcceptClicked()
 {
     if (tbAmount->text().trimmed().isEmpty())
-        return showError("SHOP_SLECT_COIN_ERROR");
+        return showFormError("SHOP_SLECT_COIN_ERROR");
     if (tbPhone->text().trimmed().isEmpty())
-        return showError("SHOP_ENTER_PHONE_NUMBER");
+        return showFormError("SHOP_ENTER_PHONE_NUMBER");
     if (tbNote->text().trimmed().isEmpty())
-        return showError("SHOP_SLECT_DESCRIPTION_ERROR");
+        return showFormError("SHOP_SLECT_DESCRIPTION_ERROR");
     const std::optional<Money> amount = Amounts::parse(tbAmount->text());
     const std::optional<Money> agent = Amounts::parse(dlId);
     if (!amount)
-        return showError("TRANFER_ERROR_VALUE_INVALID");
+        return showFormError("TRANFER_ERROR_VALUE_INVALID");
     if (!agent)
-        return showError("AGENT_UNKNOWN");
+        return showFormError("AGENT_UNKNOWN");
     if (lock.acquire())
         orderBuyDLApi.sendRequest(*agent, *amount, tbPhone->text().trimmed(), tbNote->text().trimmed());
 }

@@ -5,16 +5,7 @@
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "views/lobby/cash/amounts.h"
-
-namespace {
-
-void showError(const QString& key)
-{
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR"), .content = LanguageManager::LoadKey(key)});
-}
-
-} // namespace
+#include "views/lobby/cash/form_error.h"
 
 void TransferGoldView::AwakeView()
 {
@@ -65,16 +56,16 @@ void TransferGoldView::OnBtnAcceptClicked()
     if (!user)
         return;
     if (tbReceive->text().isEmpty())
-        return showError("TRANFER_ERROR_TYPE_RECEIVER");
+        return showFormError("TRANFER_ERROR_TYPE_RECEIVER");
     if (tbAmount->text().isEmpty())
-        return showError("TRANFER_ERROR_TYPE_VALUE");
+        return showFormError("TRANFER_ERROR_TYPE_VALUE");
     const std::optional<Money> amount = Amounts::parse(tbAmount->text());
     if (!amount)
-        return showError("TRANFER_ERROR_VALUE_INVALID");
+        return showFormError("TRANFER_ERROR_VALUE_INVALID");
     if (*amount > user->money())
-        return showError("TRANFER_ERROR_VALUE_NOT_ENOUGH");
+        return showFormError("TRANFER_ERROR_VALUE_NOT_ENOUGH");
     if (tbNote->text().isEmpty())
-        return showError("SHOP_SLECT_DESCRIPTION_ERROR");
+        return showFormError("SHOP_SLECT_DESCRIPTION_ERROR");
     if (!codePanel->checkCode() || !lock.acquire())
         return;
     if (isToAgent()) {

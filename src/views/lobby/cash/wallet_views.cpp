@@ -1,6 +1,7 @@
 #include "views/lobby/cash/asia_weiluy_and_wing_cash_out_view.h"
 #include "views/lobby/cash/asia_weiluy_charging_view.h"
 #include "views/lobby/cash/balance_deposit_cashin_view.h"
+#include "views/lobby/cash/form_error.h"
 #include "views/lobby/cash/met_fone_cash_out_view.h"
 
 #include "config/server_configs.h"
@@ -12,12 +13,6 @@
 #include "views/common/phone_mask.h"
 
 namespace {
-
-void showError(const QString& key)
-{
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey("ANNOUNCEMENT_TITLE_ERROR"), .content = LanguageManager::LoadKey(key)});
-}
 
 // The common answer of the wallet's forms: a refusal in the error dialog; true when it was accepted.
 bool accepted(const CamResponse& response)
@@ -130,9 +125,9 @@ void BalanceDepositCashinView::choose(const CamCashIn& package)
 void BalanceDepositCashinView::BtnClickContinue()
 {
     if (amount < 0)
-        return showError("SHOP_SELECT_PACKAGE");
+        return showFormError("SHOP_SELECT_PACKAGE");
     if (inputPhone->text().trimmed().isEmpty())
-        return showError("SHOP_ENTER_PHONE_NUMBER");
+        return showFormError("SHOP_ENTER_PHONE_NUMBER");
     if (!lock.acquire())
         return;
     DialogManager::ShowLoading(true);
@@ -153,11 +148,11 @@ void BalanceDepositCashinView::OnCAMOTPResponse(const CAM3_Response& response)
 void BalanceDepositCashinView::BtnClickConfirmChargingBalance()
 {
     if (amount < 0)
-        return showError("SHOP_SELECT_PACKAGE");
+        return showFormError("SHOP_SELECT_PACKAGE");
     if (inputOTP->text().trimmed().isEmpty())
-        return showError("SHOP_ENTER_OTP");
+        return showFormError("SHOP_ENTER_OTP");
     if (sid.isEmpty())
-        return showError("SHOP_SESSION_INVALID");
+        return showFormError("SHOP_SESSION_INVALID");
     if (!lock.acquire())
         return;
     DialogManager::ShowLoading(true);
@@ -240,7 +235,7 @@ void MetFoneCashOutView::OnBtnAcceptClicked()
 {
     const QList<std::pair<Money, Money>> all = choices();
     if (telPrice < 0 || telPrice >= all.size())
-        return showError("CARD_VALUE_INVALID");
+        return showFormError("CARD_VALUE_INVALID");
     if (all[telPrice].first > std::numeric_limits<int>::max() || !lock.acquire())
         return;
     DialogManager::ShowLoading(true);
@@ -291,15 +286,15 @@ void AsiaWeiluyAndWingCashOutView::OnBtnAcceptClicked()
 {
     const QList<std::pair<Money, Money>> all = choices();
     if (telPrice < 0 || telPrice >= all.size())
-        return showError("CARD_VALUE_INVALID");
+        return showFormError("CARD_VALUE_INVALID");
     // A field that the layout switches off is not asked for.
     const auto blank = [](const InputField* field) { return field->isVisible() && field->text().trimmed().isEmpty(); };
     if (blank(inputAccountNumber))
-        return showError("SHOP_ENTER_ACCOUNT");
+        return showFormError("SHOP_ENTER_ACCOUNT");
     if (blank(inputAccountHolder))
-        return showError("SHOP_SLECT_ACCOUNT_ERROR");
+        return showFormError("SHOP_SLECT_ACCOUNT_ERROR");
     if (blank(inputPhone))
-        return showError("SHOP_ENTER_PHONE_NUMBER");
+        return showFormError("SHOP_ENTER_PHONE_NUMBER");
     if (!lock.acquire())
         return;
     DialogManager::ShowLoading(true);
