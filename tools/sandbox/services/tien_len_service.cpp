@@ -160,8 +160,7 @@ void TienLenService::leave(const Call& call, Account& account)
 
 void TienLenService::startCountdown(Table& table)
 {
-    table.isPlaying = false;
-    table.isReady = false;
+    table.isPlaying = false; // a ready that came while the results showed counts for the next game
     table.countdownEnds = sandbox.time.milliseconds() + qint64(seconds.countdown * 1000);
     push(table, "tlm", 15, TLM15_Push{remainingMs(table.countdownEnds), table.player->user.userId});
     later(table, seconds.countdown, [this](Table& table) { startGame(table); });
@@ -176,6 +175,7 @@ void TienLenService::startGame(Table& table)
     }
     ++m_games;
     table.isPlaying = true;
+    table.isReady = false;
     table.hasPlayed = {};
     table.last = {};
     table.lastCards.clear();
@@ -191,6 +191,11 @@ void TienLenService::startGame(Table& table)
     push(table, "tlm", 6, TLM6_Push{accepted, ""});
     push(table, "tlm", 8, TLM8_Push{accepted, "", table.hands[playerSeat]});
 
+    later(table, seconds.deal, [this](Table& table) { firstTurn(table); });
+}
+
+void TienLenService::firstTurn(Table& table)
+{
     for (int seat : {playerSeat, computerSeat}) {
         if (const int instant = tienlen::instantWin(table.hands[seat])) {
             finish(table, seat, instant);

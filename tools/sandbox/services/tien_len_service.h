@@ -17,6 +17,7 @@ public:
     // A test may change these; they count from the next step.
     struct {
         double countdown = 8; // before a game, for the ready
+        double deal = 1.5;    // while the cards are dealt
         double turn = 20;
         double computer = 1.2; // the computer's thought
         double results = 4;    // between the results and the next countdown
@@ -62,6 +63,7 @@ private:
 
     void startCountdown(Table& table);
     void startGame(Table& table);
+    void firstTurn(Table& table);
     void beginTurn(Table& table, int seat, bool opensRound);
     void throwCards(Table& table, int seat, const QList<int>& cards);
     void passTurn(Table& table, int seat);
