@@ -403,6 +403,27 @@ TEST_F(TienLen, EveryStepAndPopupInKhmer)
     ASSERT_TRUE(waitForScene("Lobby"));
 }
 
+TEST_F(TienLen, AnOpponentWhoLeavesEmptiesTheSeatAndStopsTheCountdown)
+{
+    sitDown();
+    const QString room = "tienlen" + QString::number(table()->roomId);
+    const UserResult computer = table()->computer;
+    sandbox.game.push("c52", 4, C524_Push{"5201", "TLN", computer}, room);
+    wait(0.3);
+    EXPECT_TRUE(sees("Waiting for a player"));
+    EXPECT_FALSE(isShown("ready"));
+    EXPECT_FALSE(isShown("nextGameCountdown"));
+    shot("tien_len_empty_seat");
+    // A forced exit that names someone else is not the player's.
+    sandbox.game.push("c52", 10, C5210_Push{computer.userId, 0, "Out you go"}, room);
+    wait(0.3);
+    EXPECT_FALSE(sees("Out you go"));
+    sandbox.game.push("c52", 3, C523_Push{"5201", "TLN", computer}, room);
+    wait(0.3);
+    EXPECT_TRUE(sees(computer.displayName));
+    EXPECT_FALSE(sees("Waiting for a player"));
+}
+
 // Every push and reply of the table's two services, with each member left out, null, of another type, negative, huge,
 // or a list of a thousand: the table may refuse any of it, but it neither crashes nor hangs, and plays on.
 TEST_F(TienLen, BentMessagesLeaveTheTablePlayable)
