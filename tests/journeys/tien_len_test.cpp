@@ -36,11 +36,12 @@ protected:
 
     void sitDown(const QString& stake = "stake1000")
     {
-        service.seconds = {.countdown = 3, .deal = 1.5, .turn = 20, .computer = 0.6, .results = 2};
+        service.seconds = {.countdown = 3, .deal = 2, .turn = 20, .computer = 0.6, .results = 2};
         service.nextDeal = playerHand + computerHand;
         startLoggedIn();
-        tapAndRest("tileTienLen"); // the first tap downloads the game
         tapAndRest("tileTienLen");
+        if (!isShown(stake))
+            tapAndRest("tileTienLen"); // the first tap downloaded the game
         tap(stake);
         ASSERT_TRUE(waitForScene("TLMN"));
         ASSERT_TRUE(waitFor("ready"));
@@ -133,6 +134,8 @@ TEST_F(TienLen, AGameByTaps)
     EXPECT_EQ(sandbox.game.lastRequest("tlm", 23), R"({"room_id":5201})");
     EXPECT_FALSE(isShown("ready"));
     ASSERT_TRUE(waitForGame());
+    wait(0.4);
+    shot("tien_len_dealing");
     ASSERT_TRUE(waitForOwnTurn());
     QStringList dealt;
     for (const int card : playerHand)
@@ -424,6 +427,26 @@ TEST_F(TienLen, AnOpponentWhoLeavesEmptiesTheSeatAndStopsTheCountdown)
     EXPECT_FALSE(sees("Waiting for a player"));
 }
 
+TEST_F(TienLen, AHandThatWinsAsItIsDealtEndsTheGameAtOnce)
+{
+    for (const QString& lang : {QString("en"), QString("ca")}) {
+        SCOPED_TRACE(lang.toStdString());
+        language = lang;
+        sitDown();
+        // Six pairs for the player.
+        service.nextDeal = QList<int>{1, 2, 9, 10, 17, 18, 25, 26, 33, 34, 41, 42, 49} + computerHand;
+        const Money before = account().user.m;
+        tap("ready");
+        ASSERT_TRUE(waitFor("instantWin"));
+        EXPECT_TRUE(waitForText("+26.000"));
+        shot("tien_len_instant_win_" + lang);
+        EXPECT_EQ(account().user.m, before + 26 * 1'000);
+        EXPECT_EQ(clientConfigs().User->money(), account().user.m);
+        tap("leaveTable");
+        ASSERT_TRUE(waitForScene("Lobby"));
+    }
+}
+
 // Every push and reply of the table's two services, with each member left out, null, of another type, negative, huge,
 // or a list of a thousand: the table may refuse any of it, but it neither crashes nor hangs, and plays on.
 TEST_F(TienLen, BentMessagesLeaveTheTablePlayable)
@@ -487,7 +510,7 @@ TEST_F(TienLen, BentMessagesLeaveTheTablePlayable)
 TEST_F(TienLen, BalancesStayExactThroughDropsInEveryStepSoak)
 {
     sitDown();
-    service.seconds = {.countdown = 1.5, .deal = 1.2, .turn = 20, .computer = 0.3, .results = 1};
+    service.seconds = {.countdown = 1.5, .deal = 1.6, .turn = 20, .computer = 0.3, .results = 1};
     const auto ownBalance = [&] {
         const auto* gold = qobject_cast<Label*>(driver.find("ownSeat/seatGold"));
         return gold ? gold->text() : QString();

@@ -101,7 +101,21 @@ void TLMNMainView::DealCard(const QList<int>& cards)
 {
     stopCountdown();
     m_deal.stop();
+    m_dealt = cards;
     m_deal = start(IEDealCardStartGame(cards));
+}
+
+void TLMNMainView::endDealAtOnce()
+{
+    if (!m_deal.isRunning())
+        return;
+    m_deal.stop();
+    dealCardHolder->setVisible(false);
+    ClearBattleField();
+    for (int i = 0; i < std::min(Player->handCards().size(), m_dealt.size()); ++i) {
+        if (!Player->handCards()[i]->isVisible())
+            showOwnCard(i, m_dealt[i]);
+    }
 }
 
 Routine TLMNMainView::IEDealCardStartGame(QList<int> cards)
@@ -188,6 +202,7 @@ void TLMNMainView::PlayerBalanceChangePush(const TLM14_Push& change)
 
 void TLMNMainView::VictoryPush(const TLM11_Push& result)
 {
+    endDealAtOnce(); // a hand that wins as it is dealt ends the game before the deal has been shown
     groupBtnInGame->setVisible(false);
     Player->DisableCountdownTime();
     Opponent->DisableCountdownTime();
@@ -203,6 +218,7 @@ void TLMNMainView::VictoryPush(const TLM11_Push& result)
 
 void TLMNMainView::EndGamePush()
 {
+    endDealAtOnce();
     groupBtnInGame->setVisible(false);
     Player->DisableCountdownTime();
     Opponent->DisableCountdownTime();
@@ -291,6 +307,7 @@ TLCardView* TLMNMainView::spawnCard(QQuickItem* from, double scale)
 {
     TLCardView* card = m_cards.spawn(battleFieldHolder);
     card->setObjectName("tableCard");
+    card->SetData(TLCardAtlas::back, *atlas); // a new card has no face of its own
     card->setInteractable(false);
     card->SetCanSelect(false);
     card->setGrey(false);

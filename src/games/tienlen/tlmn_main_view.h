@@ -53,6 +53,8 @@ private:
     void stopCountdown();
     void showOwnHand(const QList<int>& cards);
     void showOwnCard(int index, int cardId);
+    // Lays out at once what a deal that is still running would have shown.
+    void endDealAtOnce();
     void setPlayable(bool canPlay, bool canFold);
 
     Routine IECountdownStartGame(int milliseconds);
@@ -84,4 +86,5 @@ private:
     QList<QPointer<TLCardView>> m_trash;       // the plays before it
     RoutineHandle crtCountdownStartGame;
     RoutineHandle m_deal;
+    QList<int> m_dealt;
 };

@@ -101,7 +101,7 @@ TLMNMainView {
             Item {
                 objectName: "hand"
                 x: 440
-                y: 200
+                y: 214
                 scale: 0.5
                 TlCardViewLayout { objectName: "handCard0" }
                 TlCardViewLayout { objectName: "handCard1" }
@@ -143,7 +143,7 @@ TLMNMainView {
                     }
                 }
             }
-            TlmnSeatEffects { x: 440; y: 110; width: 400 }
+            TlmnSeatEffects { x: 440; y: 100; width: 400 }
             TlmnChatBubble { x: 790; y: 100 }
         }
 

@@ -176,6 +176,7 @@ void TienLenService::startGame(Table& table)
     ++m_games;
     table.isPlaying = true;
     table.isReady = false;
+    table.turn = -1; // nobody's, while the cards are dealt
     table.hasPlayed = {};
     table.last = {};
     table.lastCards.clear();
@@ -316,7 +317,7 @@ void TienLenService::sendState(Table& table, Connection& connection)
                   .disPlayName = table.player->user.displayName,
                   .isFirstRound = table.last.isPlay() ? 0 : 1,
                   .previousPlayCard = table.lastCards,
-                  .currentUserId = userIdOf(table, table.turn),
+                  .currentUserId = table.turn < 0 ? QString("") : userIdOf(table, table.turn),
                   .duration = remainingMs(table.turnEnds),
                   .first_round = table.last.isPlay() ? 0 : 1};
     const User& user = table.player->user;

@@ -17,7 +17,7 @@ public:
     // A test may change these; they count from the next step.
     struct {
         double countdown = 8; // before a game, for the ready
-        double deal = 1.5;    // while the cards are dealt
+        double deal = 2;      // while the cards are dealt
         double turn = 20;
         double computer = 1.2; // the computer's thought
         double results = 4;    // between the results and the next countdown
@@ -37,7 +37,7 @@ public:
         bool isPlaying = false;
         bool isReady = false;
         bool leavesAfterGame = false;
-        int turn = 0;
+        int turn = -1; // the seat whose turn it is, or -1 for nobody's
         int lastWinner = -1;
         tienlen::Combination last; // of the round; none when the round is open
         QList<int> lastCards;
