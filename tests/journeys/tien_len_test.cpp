@@ -218,7 +218,7 @@ TEST_F(TienLen, LeavingDuringAGameAsksFirstAndSignsUpToLeaveAfterIt)
     ASSERT_TRUE(waitForGame());
     ASSERT_TRUE(waitForOwnTurn());
     tap("leaveTable");
-    wait(0.5);
+    wait(0.8);
     EXPECT_EQ(textOf("ok"), "Leave Now");
     EXPECT_EQ(textOf("cancel"), "Signup to Leave");
     shot("tien_len_leave_dialog");
@@ -239,6 +239,7 @@ TEST_F(TienLen, LeavingDuringAGameAsksFirstAndSignsUpToLeaveAfterIt)
     playToTheEnd();
     ASSERT_TRUE(waitForText("you have left the table"));
     EXPECT_EQ(clientConfigs().User->money(), account().user.m);
+    wait(0.5);
     shot("tien_len_left_after_game");
     tap("ok");
     ASSERT_TRUE(waitForScene("Lobby"));
@@ -392,7 +393,7 @@ TEST_F(TienLen, EveryStepAndPopupInKhmer)
     shot("tien_len_chat_ca");
     tap("closeChat");
     tap("leaveTable");
-    wait(0.5);
+    wait(0.8);
     shot("tien_len_leave_dialog_ca");
     tap("cancel");
     wait(0.5);
@@ -401,6 +402,7 @@ TEST_F(TienLen, EveryStepAndPopupInKhmer)
     wait(0.5);
     shot("tien_len_result_ca");
     ASSERT_TRUE(waitForText("you have left the table"));
+    wait(0.5);
     shot("tien_len_left_after_game_ca");
     tap("ok");
     ASSERT_TRUE(waitForScene("Lobby"));

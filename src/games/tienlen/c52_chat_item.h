@@ -16,7 +16,6 @@ public:
 
     // An icon line shows the picture, which may be none, in place of the text.
     void Init(const QString& name, const QString& text, int type, bool isIconLine, const QString& iconPicture);
-    bool isIconLine() const { return iconChat->isVisible(); }
 
 private:
     Ref<Label> lbChat{this, "chatLine"};

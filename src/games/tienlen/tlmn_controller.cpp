@@ -28,7 +28,10 @@ void TLMNController::AwakeView()
 void TLMNController::RequestJoinRoom()
 {
     DialogManager::ShowLoading(true);
-    c52JoinRoomApi.sendRequest(int(clientConfigs().ODDS), QString(gameIdOfRooms));
+    // The stakes of the card rooms are 32-bit; anything else is no stake at all.
+    const Money stake = clientConfigs().ODDS;
+    const bool fits = stake >= 0 && stake <= std::numeric_limits<int>::max();
+    c52JoinRoomApi.sendRequest(fits ? int(stake) : 0, QString(gameIdOfRooms));
 }
 
 void TLMNController::JoinRoomResponse(const C521_Response& reply)

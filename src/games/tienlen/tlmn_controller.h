@@ -26,7 +26,6 @@ public:
     void UnselectCard(int cardId) { SelectingCards.unselect(cardId); }
     void UnselectAllCard();
 
-    int roomIdOfTable() const { return roomId; }
     bool isInGame() const { return inGame; }
     const QList<int>& selectedCards() const { return SelectingCards.ids(); }
 

@@ -20,7 +20,6 @@ public:
     void UpdateUser(const QString& name, Money balance);
     // The seat looks empty; the name and balance stay behind it.
     void ClearUser();
-    bool isTaken() const { return objAvatar->isVisible(); }
 
     void HideHandCard();
     void UnselectAllCard();
