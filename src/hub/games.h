@@ -38,6 +38,9 @@ struct GameEntry {
     QString title;
     QString emoji;
     QColor color;
+    // What its tiles and buttons are called after their prefix, such as "TienLen" in "tileTienLen"; the name of its
+    // GameEnum when empty. What it stores keeps the GameEnum's name.
+    QString controlName;
 
     // Its tile never asks for a download; the bundle is fetched when the game opens.
     bool isAlwaysAvailable = false;

@@ -270,7 +270,7 @@ TEST_F(TabbedRooms, ACardRoomNeedsFortyTimesItsStake)
     addScreen(ScreenName::shop);
     account().user.m = 39'999;
     startLoggedIn();
-    openPickerOf("tileTLMN");
+    openPickerOf("tileTienLen");
     shot("tabbed_card_rooms");
     tapAndRest("stake1000");
     tapAndRest("ok");
@@ -278,7 +278,7 @@ TEST_F(TabbedRooms, ACardRoomNeedsFortyTimesItsStake)
     tapAndRest("leaveCardRooms");
 
     loggedInUser()->setMoney(40'000);
-    tapAndRest("tileTLMN");
+    tapAndRest("tileTienLen");
     tap("stake1000");
     ASSERT_TRUE(waitForScene("TLMN"));
     EXPECT_EQ(clientConfigs().ODDS, 1'000);

@@ -85,7 +85,7 @@ void TestGames::add()
             &GameEntry::reentersWhileHidden);
     addGame({{Slot33, 1}, Window, "test/reels", "TestWindow", "Slots", "🎰", "#9b3fc8"}, &GameEntry::ignoresSecondOpen);
     addGame({{BCC}, Scene, "test/bcc", "BCC", "Bầu Tôm", "🦀", "#e08a1e"});
-    addGame({{TLMN}, Rooms, "test/tlmn", "TLMN", "Tiến Lên", "🎴", "#1a8f98"});
+    addGame({{TLMN}, Rooms, "test/tlmn", "TLMN", "Tiến Lên", "🎴", "#1a8f98", "TienLen"});
     addGame({{SlotsMari}, Page, "test/fruit", "TestPage", "Fruit", "🍒", "#c22f7a"}, &GameEntry::isDiscardedOnClose);
     addGame({{DogRacing}, Scene, "test/dogs", "DogRacing", "Dog Race", "🐕", "#7a8f2a"});
 }

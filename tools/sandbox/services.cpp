@@ -27,6 +27,7 @@
 #include "sandbox/services/system_service.h"
 #include "sandbox/services/tai_xiu_jackpot_service.h"
 #include "sandbox/services/tai_xiu_service.h"
+#include "sandbox/services/tien_len_service.h"
 #include "sandbox/services/transfer_service.h"
 #include "sandbox/services/vault_service.h"
 #include "sandbox/services/vip_service.h"
@@ -65,6 +66,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<VipService>();
     sandbox.service<TaiXiuService>();
     sandbox.service<TaiXiuJackpotService>();
+    sandbox.service<TienLenService>();
 }
 
 } // namespace sandbox

@@ -28,8 +28,9 @@ public:
     template <class Button>
     static Button* createFor(GameKey key, QQuickItem* parent, const QString& prefix)
     {
-        const QString name =
-            prefix + GameHelper::nameOf(key.game) + (key.index ? "_" + QString::number(key.index) : "");
+        const GameEntry* entry = Games::find(key);
+        const QString game = entry && !entry->controlName.isEmpty() ? entry->controlName : GameHelper::nameOf(key.game);
+        const QString name = prefix + game + (key.index ? "_" + QString::number(key.index) : "");
         return layouts::create<Button>(parent, Button::staticMetaObject.className(),
                                        {{"gameId", int(key.game)}, {"gameIndex", key.index}, {"objectName", name}});
     }
