@@ -24,7 +24,7 @@ int TaiXiuRoom::count(int slotId) const
     return int(std::ranges::count(bets, slotId, &Bet::slotId));
 }
 
-QList<Play> TaiXiuRoom::settle(const QList<int>& dice)
+QList<Play> TaiXiuRoom::settle(int winningSlotId)
 {
     const int larger = total(TXMSide::Big) > total(TXMSide::Small) ? TXMSide::Big : TXMSide::Small;
     Money excess = qAbs(total(TXMSide::Big) - total(TXMSide::Small));
@@ -37,7 +37,7 @@ QList<Play> TaiXiuRoom::settle(const QList<int>& dice)
 
     QMap<QString, Play> plays;
     for (const Bet& bet : bets) {
-        const Money win = bet.slotId == winningSide(dice) ? 2 * (bet.amount - bet.refund) : 0;
+        const Money win = bet.slotId == winningSlotId ? 2 * (bet.amount - bet.refund) : 0;
         const QString userId = bet.account ? bet.account->user.userId : QString();
         if (bet.account)
             bet.account->balance(moneyType) += win + bet.refund;

@@ -1,4 +1,5 @@
-// The bets of one Tai Xiu room, and how a round is settled: the larger side is cut to the smaller, and even money paid.
+// The bets of one room of a two-sided game, and how a round is settled: the larger side is cut to the smaller, and even
+// money paid. Tai Xiu and Long Ho settle so.
 #pragma once
 
 #include "network/txm.h"
@@ -25,7 +26,7 @@ struct TaiXiuRoom {
     int count(int slotId) const;
 
     // Refunds the latest bets of the larger side, pays the winners, and tells each player's part.
-    QList<Play> settle(const QList<int>& dice);
+    QList<Play> settle(int winningSlotId);
 };
 
 int winningSide(const QList<int>& dice);

@@ -106,7 +106,7 @@ PlayedRound TaiXiuService::play(TaiXiuRoom& room)
                       .roundId = roundId(),
                       .moneyType = room.moneyType,
                       .results = dice,
-                      .plays = room.settle(dice)};
+                      .plays = room.settle(winningSide(dice))};
     if (room.moneyType == MoneyType::Main) {
         updateJackpot(room, round.plays);
         m_streakLists.record(round, sandbox.time.unixTime());
