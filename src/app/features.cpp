@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "games/longho/long_ho_feature.h"
 #include "games/slots/offline/demo_hall.h"
 #include "games/taixiu/tai_xiu_feature.h"
 #include "hub/launcher/mini_game_view.h"
@@ -25,4 +26,5 @@ void registerFeatures()
     registerPlayerServices();
     registerRoomScreens();
     registerTaiXiu();
+    registerLongHo();
 }

@@ -512,7 +512,7 @@ TEST_F(Launcher, EveryStateIsDrawnInBothLanguages)
                                    pokerPot,
                                    winRate,
                                    event,
-                                   "gameTitle: Slots",
+                                   "gameTitle: Long Hổ",
                                    failed,
                                    "gameTitle: Bầu Tôm",
                                    "gameTitle: Tiến Lên",
@@ -529,10 +529,11 @@ TEST_F(Launcher, EveryStateIsDrawnInBothLanguages)
         shot("hub_tiles_" + language);
         tap("miniGames");
         wait(2);
-        EXPECT_EQ(drawn(), sorted(tiles + panel +
-                                  QStringList{"gameTitle: Tài Xỉu", taiXiuPot, "launcherTimer1: 22",
-                                              "gameTitle: Mini Poker", pokerPot, event, "gameTitle: Slots", failed,
-                                              "gameTitle: Fruit", "launcherSupport: " + words.support}))
+        EXPECT_EQ(drawn(),
+                  sorted(tiles + panel +
+                         QStringList{"gameTitle: Tài Xỉu", taiXiuPot, "launcherTimer1: 22", "gameTitle: Long Hổ",
+                                     "gameTitle: Mini Poker", pokerPot, event, "gameTitle: Slots", failed,
+                                     "gameTitle: Fruit", "launcherSupport: " + words.support}))
             << words.code;
         shot("hub_launcher_" + language);
         tapAndWait("close");
