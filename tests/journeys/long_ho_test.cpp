@@ -98,6 +98,33 @@ TEST_F(LongHo, AWholeRoundByTaps)
     shot("longho_6_next_round");
 }
 
+TEST_F(LongHo, EveryStepInKhmer)
+{
+    language = "ca";
+    sitDown();
+    bet("betTiger", 2'000);
+    table.placeBotBet(LhoRoomId::Kim, LhoSide::Dragon, 2'000);
+    tap("betDragon");
+    tap("preset0");
+    shot("longho_1_betting_ca");
+    tap("cancelBet");
+    EXPECT_EQ(label("userBetLong"), "0");
+    table.nextHands = {{"d3", "c3", "b3", "a3", "13"}, {"22", "31", "52", "73", "90"}};
+    waitForStep(TXMState::Balance);
+    EXPECT_EQ(label("timmer"), "កំពុងថ្លឹងភាគី");
+    shot("longho_3_balancing_ca");
+    waitForStep(TXMState::Pay);
+    wait(2.5);
+    shot("longho_4_reveal_ca");
+    wait(3.5);
+    EXPECT_TRUE(isShown("longLight") && !isShown("hoLight"));
+    EXPECT_TRUE(isShown("goldEffect")) << "a royal flush in the main room";
+    EXPECT_EQ(label("longRanking"), "តម្រៀបស្តេច");
+    shot("longho_5_paid_ca");
+    waitForStep(TXMState::NewRound);
+    shot("longho_6_next_round_ca");
+}
+
 TEST_F(LongHo, TypedBetsOnEachSideInBothRooms)
 {
     language = "ca";
