@@ -196,6 +196,25 @@ TEST_F(LongHo, ARefusedBetOffersToTopUpOnlyForMoney)
     tap("ok");
 }
 
+TEST_F(LongHo, WithNoRoomEnteredTheWindowShowsTheFailureAndClosesAtOnce)
+{
+    table.botsPlay = false;
+    startLoggedIn();
+    for (int room = 0; room < 2; ++room)
+        sandbox.game.failNext("lho", 0, ErrorMessage::notEnoughMoney, "The room is closed");
+    openFromTile();
+    EXPECT_TRUE(sees("The room is closed"));
+    EXPECT_EQ(textOf("ok") + "/" + textOf("cancel"), "Top up/Later") << "code 3 offers to top up";
+    tap("cancel");
+    wait(0.5);
+    tap("betDragon");
+    EXPECT_FALSE(isShown("confirmBet"));
+    tap("close");
+    wait(1);
+    EXPECT_FALSE(isShown("betDragon"));
+    EXPECT_EQ(sandbox.game.requestCount("rom", 8), 0);
+}
+
 TEST_F(LongHo, ResumingEntersBothRoomsAgain)
 {
     sitDown();

@@ -113,16 +113,6 @@ void LongHoMainView::CallReconnect()
     lhoReconnectApi.sendRequest(LhoRoomId::KimKhoa);
 }
 
-bool LongHoMainView::isUserHasBet() const
-{
-    for (const int roomId : {LhoRoomId::Kim, LhoRoomId::KimKhoa}) {
-        const TXMRoom& room = roomInfo.room(roomId);
-        if (room.SlotBig.TotalUserBet != 0 || room.SlotSmall.TotalUserBet != 0)
-            return true;
-    }
-    return false;
-}
-
 void LongHoMainView::onDeactivated()
 {
     m_spins.stopAll();

@@ -27,8 +27,6 @@ public:
 
     const TXMEntity& entity() const { return roomInfo; }
     int shownMoneyType() const { return moneyType; }
-    // Whether the player has a stake in either room this round.
-    bool isUserHasBet() const;
 
 protected:
     void AwakeView() override;
