@@ -1,3 +1,4 @@
+#include "games/longho/long_ho_rules.h"
 #include "sandbox/services/long_ho_service.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,12 @@ TEST(LongHoHands, TiesAreBrokenByValueThenSuit)
     EXPECT_TRUE(stronger("22 20 d1 33 43", "23 21 c1 b3 a3")) << "then the kicker";
     EXPECT_TRUE(stronger("62 51 43 33 22", "52 41 32 21 13")) << "the wheel is the lowest straight";
     EXPECT_TRUE(stronger("d3 21 43 63 82", "d2 22 42 61 81")) << "last the suit of the highest card";
+}
+
+TEST(LongHoHands, TheClientNamesEveryRankAndShowsEveryCard)
+{
+    EXPECT_EQ(::long_ho::rankingCount, rankingCount);
+    EXPECT_EQ(::long_ho::handSlots, handSize);
 }
 
 } // namespace

@@ -18,7 +18,6 @@ public:
     void CallReconnect() override;
 
     const TXMEntity& entity() const { return roomInfo; }
-    int shownMoneyType() const { return moneyType; }
 
 protected:
     void AwakeView() override;
