@@ -27,6 +27,13 @@ struct TaiXiuRoom {
 
     // Refunds the latest bets of the larger side, pays the winners, and tells each player's part.
     QList<Play> settle(int winningSlotId);
+
+    // Adds the bet, and gives it as the others are told of it.
+    TXM3_Response add(const Bet& bet);
+    // A player's bet, refused unless bets are open, it is on a side and the player has it; place adds it and tells the
+    // others. The reply holds the new balance.
+    void takeBet(const Call& call, Account& account, const TXM3_Request& request, bool isOpen,
+                 const std::function<TXM3_Response(const Bet&)>& place);
 };
 
 int winningSide(const QList<int>& dice);

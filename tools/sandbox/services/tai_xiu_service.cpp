@@ -7,7 +7,6 @@ namespace sandbox {
 namespace {
 
 constexpr Money smallestJackpot = 5'000'000;
-constexpr Money minimumBet = 5;
 constexpr int keptRounds = 120;
 constexpr int roundsPlayedBefore = 100;
 constexpr double botInterval = 0.8;
@@ -201,32 +200,14 @@ void TaiXiuService::enter(const Call& call, int roomId)
 void TaiXiuService::bet(const Call& call, Account& account, const TXM3_Request& request)
 {
     TaiXiuRoom& chosen = room(request.roomId);
-    Money& balance = account.balance(chosen.moneyType);
-    if (step() != TXMState::Bet)
-        return call.fail(GameServer::refused, "Betting is closed");
-    if (request.bet < minimumBet || (request.slotId != TXMSide::Big && request.slotId != TXMSide::Small))
-        return call.fail(GameServer::refused, "That is not a valid bet");
-    if (request.bet > balance)
-        return call.fail(ErrorMessage::notEnoughMoney, "You do not have enough money for this bet");
-
-    balance -= request.bet;
-    TXM3_Response reply = place(chosen, {&account, account.user.displayName, request.slotId, request.bet});
-    reply.cash = balance;
-    call.reply(reply);
+    chosen.takeBet(call, account, request, step() == TXMState::Bet,
+                   [&](const TaiXiuRoom::Bet& bet) { return place(chosen, bet); });
 }
 
 // Tells everybody but the player, who gets a reply.
 TXM3_Response TaiXiuService::place(TaiXiuRoom& room, const TaiXiuRoom::Bet& bet)
 {
-    room.bets.append(bet);
-    const TXM3_Response placed{.userId = bet.account ? bet.account->user.userId : bet.name,
-                               .userName = bet.name,
-                               .slotId = bet.slotId,
-                               .bet = bet.amount,
-                               .totalUserInSlotBet = bet.account ? room.total(bet.slotId, bet.account) : bet.amount,
-                               .totalBet = room.total(bet.slotId),
-                               .roomId = room.roomId,
-                               .userBetCount = room.count(bet.slotId)};
+    const TXM3_Response placed = room.add(bet);
     for (Connection* connection : sandbox.game.connections(audience)) {
         if (!bet.account || connection->account != bet.account)
             connection->push("txm", 3, placed);
