@@ -107,19 +107,18 @@ void LongHoService::placeBotBet(int roomId, int slotId, Money amount)
 
 void LongHoService::beginStep(const char* state, double length, void (LongHoService::*next)())
 {
-    m_step = {state, qint64(length * 1000), m_step.index + 1};
-    m_stepStart = sandbox.time.milliseconds();
+    m_clock.begin(state, length, sandbox.time.milliseconds());
     sandbox.time.after(length, std::bind_front(next, this));
-    if (m_step.state == TXMState::Pay)
+    if (m_clock.step.state == TXMState::Pay)
         return; // the payout itself says so
     for (const TaiXiuRoom& each : m_rooms)
-        sandbox.game.push("lho", 2, TXM2_Push{m_step, each.roomId, 0, roundId()}, audienceOf(each.roomId));
+        sandbox.game.push("lho", 2, TXM2_Push{m_clock.step, each.roomId, 0, roundId()}, audienceOf(each.roomId));
 }
 
 void LongHoService::beginRound()
 {
     ++m_round;
-    m_step.index = -1;
+    m_clock.newRound();
     m_stormEntrants.clear();
     beginStep(TXMState::NewRound, seconds.newRound, &LongHoService::openBets);
 }
@@ -136,7 +135,7 @@ void LongHoService::closeBets()
 
 void LongHoService::payOut()
 {
-    const bool isLive = !m_step.state.isEmpty();
+    const bool isLive = !m_clock.step.state.isEmpty();
     if (isLive)
         beginStep(TXMState::Pay, seconds.pay, &LongHoService::beginRound);
     const QList<QStringList> hands = deal();
@@ -229,7 +228,7 @@ void LongHoService::enter(const Call& call, int roomId)
                              .userBetSmall = account ? entered.total(LhoSide::Tiger, account) : 0,
                              .bigCount = entered.count(LhoSide::Dragon),
                              .smallCount = entered.count(LhoSide::Tiger),
-                             .step = currentStep(),
+                             .step = m_clock.at(sandbox.time.milliseconds()),
                              .history = m_roads[roomId == LhoRoomId::Kim ? 0 : 1],
                              .roomId = entered.roomId,
                              .roundId = roundId()});
@@ -270,13 +269,6 @@ void LongHoService::letBotsBet()
         const int slotId = sandbox.random.between(LhoSide::Dragon, LhoSide::Tiger);
         placeBotBet(each.roomId, slotId, unit * sandbox.random.between(1, 50));
     }
-}
-
-TXMStep LongHoService::currentStep() const
-{
-    TXMStep step = m_step;
-    step.currentTime = sandbox.time.milliseconds() - m_stepStart;
-    return step;
 }
 
 } // namespace sandbox

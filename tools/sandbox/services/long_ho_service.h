@@ -60,7 +60,7 @@ public:
     // The dragon's hand, then the tiger's, of both rooms' next round, if not empty.
     QList<QStringList> nextHands;
 
-    const QString& step() const { return m_step.state; }
+    const QString& step() const { return m_clock.step.state; }
     QString roundId() const { return QString::number(m_round); }
     void placeBotBet(int roomId, int slotId, Money amount);
 
@@ -80,13 +80,11 @@ private:
     void letBotsBet();
 
     TaiXiuRoom& room(int roomId) { return m_rooms[roomId == LhoRoomId::Kim ? 0 : 1]; }
-    TXMStep currentStep() const;
 
     std::array<TaiXiuRoom, 2> m_rooms{{{LhoRoomId::Kim, MoneyType::Main}, {LhoRoomId::KimKhoa, MoneyType::Second}}};
     std::array<QList<RoundHistory>, 2> m_roads;
     qint64 m_round = 730'000;
-    TXMStep m_step;
-    qint64 m_stepStart = 0;
+    RoundClock m_clock;
     QSet<QString> m_stormEntrants; // user ids, of the current round
 };
 

@@ -38,4 +38,24 @@ struct TaiXiuRoom {
 
 int winningSide(const QList<int>& dice);
 
+// The step that both rooms of a game are in, and since when, in milliseconds of the sandbox's time.
+struct RoundClock {
+    TXMStep step;
+    qint64 startedAt = 0;
+
+    // The next step begins a round.
+    void newRound() { step.index = -1; }
+    void begin(const char* state, double seconds, qint64 now)
+    {
+        step = {state, qint64(seconds * 1000), step.index + 1};
+        startedAt = now;
+    }
+    TXMStep at(qint64 now) const
+    {
+        TXMStep current = step;
+        current.currentTime = now - startedAt;
+        return current;
+    }
+};
+
 } // namespace sandbox

@@ -48,19 +48,18 @@ void TaiXiuService::placeBotBet(int roomId, int slotId, Money amount)
 
 void TaiXiuService::beginStep(const char* state, double length, void (TaiXiuService::*next)())
 {
-    m_step = {state, qint64(length * 1000), m_step.index + 1};
-    m_stepStart = sandbox.time.milliseconds();
+    m_clock.begin(state, length, sandbox.time.milliseconds());
     sandbox.time.after(length, std::bind_front(next, this));
-    if (m_step.state == TXMState::Pay)
+    if (m_clock.step.state == TXMState::Pay)
         return; // the payout itself says so
     for (const TaiXiuRoom& each : m_rooms)
-        sandbox.game.push("txm", 2, TXM2_Push{m_step, each.roomId, 0, roundId()}, audience);
+        sandbox.game.push("txm", 2, TXM2_Push{m_clock.step, each.roomId, 0, roundId()}, audience);
 }
 
 void TaiXiuService::beginRound()
 {
     ++m_round;
-    m_step.index = -1;
+    m_clock.newRound();
     for (TaiXiuRoom& each : m_rooms)
         each.bets.clear();
     beginStep(TXMState::NewRound, seconds.newRound, &TaiXiuService::openBets);
@@ -183,7 +182,7 @@ void TaiXiuService::enter(const Call& call, int roomId)
                         .userBetSmall = account ? entered.total(TXMSide::Small, account) : 0,
                         .bigCount = entered.count(TXMSide::Big),
                         .smallCount = entered.count(TXMSide::Small),
-                        .step = currentStep(),
+                        .step = m_clock.at(sandbox.time.milliseconds()),
                         .result = entered.rounds.last().result,
                         .roomId = entered.roomId,
                         .roundId = roundId()};
@@ -194,7 +193,8 @@ void TaiXiuService::enter(const Call& call, int roomId)
 
     // A client enters only the main room, and could not bet in the other before its next step.
     if (roomId == TXMRoomId::Kim && step() == TXMState::Bet)
-        call.connection->push("txm", 2, TXM2_Push{currentStep(), TXMRoomId::KimKhoa, 0, roundId()});
+        call.connection->push("txm", 2,
+                              TXM2_Push{m_clock.at(sandbox.time.milliseconds()), TXMRoomId::KimKhoa, 0, roundId()});
 }
 
 void TaiXiuService::bet(const Call& call, Account& account, const TXM3_Request& request)
@@ -222,13 +222,6 @@ void TaiXiuService::letBotsBet()
         const int slotId = sandbox.random.between(TXMSide::Big, TXMSide::Small);
         placeBotBet(each.roomId, slotId, unit * sandbox.random.between(1, 50));
     }
-}
-
-TXMStep TaiXiuService::currentStep() const
-{
-    TXMStep step = m_step;
-    step.currentTime = sandbox.time.milliseconds() - m_stepStart;
-    return step;
 }
 
 } // namespace sandbox
