@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "games/longho/long_ho_feature.h"
 #include "games/slots/offline/demo_hall.h"
 #include "games/taixiu/tai_xiu_feature.h"
 #include "games/tienlen/tien_len_feature.h"
@@ -27,4 +28,5 @@ void registerFeatures()
     registerRoomScreens();
     registerTaiXiu();
     registerTienLen();
+    registerLongHo();
 }

@@ -73,6 +73,8 @@ public:
     }
 
     static bool has(GameKey key) { return find(key) != nullptr; }
+    // For a test that plays with games of its own and none of the program's.
+    static void removeAll() { Instance().m_entries.clear(); }
     // Null for a game that is not registered.
     static const GameEntry* find(GameKey key);
     // In the order of registration, which is the order of the tiles.

@@ -1,3 +1,4 @@
+#include "hub/games.h"
 #include "hub/screen_names.h"
 #include "hub/screens.h"
 #include "hub/top_manager.h"
@@ -42,6 +43,10 @@ protected:
     Banners()
     {
         registerExtras = [this] {
+            // The tabbed lobby has room for its banner beside one or two games only.
+            const GameEntry taiXiu = *Games::find({GameEnum::TaiXiu});
+            Games::removeAll();
+            Games::add(taiXiu);
             Screens::add(ScreenName::events,
                          [this](const std::any& event) { openedEvents.append(argumentOr(event, -1)); });
         };

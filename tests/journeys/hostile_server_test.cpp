@@ -93,13 +93,17 @@ QList<QByteArray> hostileEnvelopes(const ControllerKind& kind)
 
 class HostileServer : public Journey, public testing::WithParamInterface<std::tuple<std::string, bool>> {
 protected:
-    // Opens what asks the server: the lobby, Tai Xiu's window and, one at a time, every screen. The replies that each
-    // asked for are bent while it is showing.
+    // Opens what asks the server: the lobby, the windows of Tai Xiu and Long Ho and, one at a time, every screen. The
+    // replies that each asked for are bent while it is showing.
     void bendReplies()
     {
         bendRepliesTo([this] { tapEverything(); });
         bendRepliesTo([] { TopManager::ShowGameMiniTaiXiu(); });
         bendRepliesTo([this] { tapEverything(); });
+        TopManager::DeleteAllMiniGame();
+        bendRepliesTo([] { TopManager::ShowGameByGameId(GameEnum::PokerLongHo); });
+        bendRepliesTo([this] { tapEverything(); });
+        restoreSession();
         for (const QString& name : Screens::names()) {
             SCOPED_TRACE(name.toStdString());
             bendRepliesTo([&] { Screens::open(name); });
@@ -138,7 +142,7 @@ protected:
         }
     }
 
-    // Every push, to the lobby, Tai Xiu's window and every screen, made and hidden as they stay.
+    // Every push, to the lobby, the game windows and every screen, made and hidden as they stay.
     void bendPushes()
     {
         makeListeners();
@@ -150,6 +154,7 @@ protected:
 
     void makeListeners()
     {
+        TopManager::ShowGameByGameId(GameEnum::PokerLongHo);
         TopManager::ShowGameMiniTaiXiu();
         for (const QString& name : Screens::names())
             Screens::open(name);
@@ -205,6 +210,7 @@ TEST_P(HostileServer, RefusesWhatDoesNotFitAndCarriesOn)
     EXPECT_TRUE(waitFor("betBig"));
     EXPECT_FALSE(DialogManager::isLoading());
     EXPECT_TRUE(heardReplies.contains("txm0"));
+    EXPECT_TRUE(heardReplies.contains("lho0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobbies, HostileServer,

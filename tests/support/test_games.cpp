@@ -79,6 +79,7 @@ void TestGames::add()
 {
     using enum GameEnum;
     using enum GameKind;
+    Games::removeAll(); // so that the tiles and the launcher hold these alone, whatever games the program has
     addGame({{TaiXiu}, Window, "test/taixiu", "TestWindow", "Tài Xỉu", "🎲", "#c4303c"}, &GameEntry::isAlwaysAvailable);
     addGame({{XocDia}, Rooms, "test/xocdia", "XocDia", "Xóc Đĩa", "🥣", "#1f9d62"});
     addGame({{PokerMini}, Window, "test/poker", "TestWindow", "Mini Poker", "🃏", "#1e8fd0"},

@@ -11,6 +11,7 @@
 #include "sandbox/services/history_service.h"
 #include "sandbox/services/key_exchange_service.h"
 #include "sandbox/services/login_service.h"
+#include "sandbox/services/long_ho_service.h"
 #include "sandbox/services/mail_service.h"
 #include "sandbox/services/notice_service.h"
 #include "sandbox/services/offer_service.h"
@@ -67,6 +68,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<TaiXiuService>();
     sandbox.service<TaiXiuJackpotService>();
     sandbox.service<TienLenService>();
+    sandbox.service<LongHoService>();
 }
 
 } // namespace sandbox

@@ -3,15 +3,15 @@
 #include "core/string_class.h"
 #include "ui/language_manager.h"
 
-namespace {
-constexpr Money presets[] = {1'000, 5'000, 10'000, 50'000, 100'000, 500'000, 1'000'000};
-}
-
 void BetPad::onCreated()
 {
-    for (int i = 0; const Money preset : presets) {
+    for (int i = 0; i < std::min<qsizetype>(btnPresets.size(), m_presets.size()); ++i) {
+        const Money preset = m_presets[i].toLongLong();
         btnPresets[i]->setText(StringClass::FormatMoney(preset));
-        bindKey(btnPresets[i++], [preset](BetAmount& amount) { amount.add(preset); });
+        bindKey(btnPresets[i], [this, preset](BetAmount& amount) {
+            amount.add(preset);
+            m_lastPreset = preset;
+        });
     }
     for (int digit = 0; digit < btnDigits.size(); ++digit)
         bindKey(btnDigits[digit], [digit](BetAmount& amount) { amount.appendDigit(digit); });
@@ -22,7 +22,8 @@ void BetPad::onCreated()
         showNumberPad(!betNumberPanel->isVisible());
         setAmount(0);
     });
-    btnAll->onClick.add(this, [this] { onAll.fire(); });
+    if (btnAll)
+        btnAll->onClick.add(this, [this] { onAll.fire(); });
     btnConfirm->onClick.add(this, [this] { onConfirm.fire(); });
     btnCancel->onClick.add(this, [this] { onCancel.fire(); });
     showNumberPad(false);

@@ -7,15 +7,22 @@
 class BetPad : public Node {
     Q_OBJECT
     QML_ELEMENT
+    // The amounts of the preset keys, in their order; the layout sets them.
+    Q_PROPERTY(QVariantList presets MEMBER m_presets NOTIFY presetsChanged)
 
 public:
     Money amount() const { return m_amount.value(); }
     void setAmount(Money amount);
+    // The preset tapped last, if any.
+    std::optional<Money> lastPreset() const { return m_lastPreset; }
 
     Event<Money> onAmountChanged; // after every key, also one that was ignored
-    Event<> onAll;
+    Event<> onAll;                // a pad without the key never fires it
     Event<> onConfirm;
     Event<> onCancel;
+
+signals:
+    void presetsChanged();
 
 protected:
     void onCreated() override;
@@ -31,9 +38,11 @@ private:
     Ref<UIButton> btnThousands{this, "key000"};
     Ref<UIButton> btnDelete{this, "keyDelete"};
     Ref<UIButton> btnOther{this, "betOther"};
-    Ref<UIButton> btnAll{this, "betAll"};
+    OptionalRef<UIButton> btnAll{this, "betAll"};
     Ref<UIButton> btnConfirm{this, "confirmBet"};
     Ref<UIButton> btnCancel{this, "cancelBet"};
 
     BetAmount m_amount;
+    QVariantList m_presets;
+    std::optional<Money> m_lastPreset;
 };

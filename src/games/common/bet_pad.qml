@@ -1,14 +1,22 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Portal.Ui
 import Portal.Games
 
 BetPad {
+    id: root
+
+    // Without the key that stakes the whole balance.
+    property bool hasAll: true
+
     // Without the bounce, which would swallow the second of two quick taps.
     component Key: Button {
         isScaleWhenClicked: false
         kind: pressed ? "selected" : "normal"
     }
 
+    presets: [1000, 5000, 10000, 50000, 100000, 500000, 1000000]
     width: 900
     height: 2 * Theme.touch + Theme.gap
 
@@ -19,13 +27,13 @@ BetPad {
         spacing: Theme.gap
 
         Repeater {
-            model: 7
+            model: root.presets.length
 
             Key {
                 required property int index
 
                 objectName: "preset" + index
-                width: 118
+                width: Math.min(118, (root.width - (root.presets.length - 1) * Theme.gap) / root.presets.length)
             }
         }
     }
@@ -52,7 +60,7 @@ BetPad {
         spacing: Theme.gap
 
         Button { objectName: "betOther"; width: 196 }
-        Button { objectName: "betAll"; width: 196; text: Lang.t("BET_ALL") }
+        Button { objectName: "betAll"; width: 196; text: Lang.t("BET_ALL"); visible: root.hasAll }
         Button { objectName: "confirmBet"; width: 274; kind: "primary"; text: Lang.t("BET_CONFIRM") }
         Button { objectName: "cancelBet"; width: 196; text: Lang.t("ANNOUNCEMENT_CANCEL") }
     }

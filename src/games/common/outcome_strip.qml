@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Portal.Ui
 import Portal.Games
@@ -6,6 +8,9 @@ OutcomeStrip {
     id: root
 
     property int count: 16
+    // The letters of the dots of each side; none by default.
+    property string firstLetter
+    property string secondLetter
 
     width: 900
     height: Theme.touch
@@ -22,6 +27,7 @@ OutcomeStrip {
                 required property int index
 
                 objectName: "round" + index
+                letter: isBig ? root.firstLetter : root.secondLetter
             }
         }
     }

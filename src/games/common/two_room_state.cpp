@@ -18,9 +18,10 @@ void TXMRoom::SetCurrentStep(const QString& name)
 void TXMEntity::enter(const TXM0_Response& reply)
 {
     jackpot = JackpotEvent::of(reply);
-    if (reply.roomId != m_mainRoomId && reply.roomId != m_secondRoomId)
+    if (!m_rules.isSecondAnyOtherRoom && reply.roomId != m_mainRoomId && reply.roomId != m_secondRoomId)
         return;
     TXMRoom& entered = room(reply.roomId);
+    entered.isEntered = true;
     entered.SlotBig = {reply.bigCount, reply.totalBetBig, reply.userBetBig};
     entered.SlotSmall = {reply.smallCount, reply.totalBetSmall, reply.userBetSmall};
     entered.Result = reply.result;
@@ -30,8 +31,15 @@ void TXMEntity::enter(const TXM0_Response& reply)
 
 void TXMEntity::step(const TXM2_Push& push)
 {
-    room(push.roomId).SetCurrentStep(push.step.state);
+    if (!accepts(push.roomId))
+        return;
     room(push.roomId).roundId = push.roundId;
+    for (TXMRoom* each : {&RoomKim, &RoomKimKhoa}) {
+        if (each == &room(push.roomId) || (m_rules.stepMovesBothRooms && (each->isEntered || !m_rules.needsEntry))) {
+            each->SetCurrentStep(push.step.state);
+            each->StepIndex = push.step.index;
+        }
+    }
     if (push.step.state != TXMState::NewRound)
         return;
     for (TXMRoom* each : {&RoomKim, &RoomKimKhoa})
@@ -40,11 +48,31 @@ void TXMEntity::step(const TXM2_Push& push)
 
 void TXMEntity::bet(const TXM3_Response& bet, bool isOwn)
 {
+    if (!accepts(bet.roomId))
+        return;
     TXMSlot& side = room(bet.roomId).slot(bet.slotId);
     side.NumberUserBet = bet.userBetCount;
     side.TotalBet = bet.totalBet;
     if (isOwn)
         side.TotalUserBet = bet.totalUserInSlotBet;
+}
+
+void TXMEntity::settle(int roomId, Money totalFirst, Money totalSecond)
+{
+    if (!accepts(roomId))
+        return;
+    TXMRoom& paid = room(roomId);
+    paid.SetCurrentStep(TXMState::Pay);
+    paid.SlotBig.TotalBet = totalFirst;
+    paid.SlotSmall.TotalBet = totalSecond;
+}
+
+void TXMEntity::addOutcome(int roomId, const RoundHistory& outcome)
+{
+    if (!accepts(roomId))
+        return;
+    room(roomId).History.append(outcome);
+    keepLatest(room(roomId).History);
 }
 
 void TXMEntity::pay(int roomId, const RoundHistory& outcome, const QList<int>& result)

@@ -6,7 +6,7 @@
 void UIPopUp::onCreated()
 {
     if (btnClose)
-        btnClose->onClick.add(this, &UIPopUp::HideDialog);
+        btnClose->onClick.add(this, [this] { OnBtnCloseClick(); });
     ViewBase::onCreated();
 }
 

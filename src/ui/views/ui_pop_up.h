@@ -26,6 +26,8 @@ public:
 
 protected:
     void onCreated() override;
+    // What the button named "close" does; a popup that must first tell the server overrides it.
+    virtual void OnBtnCloseClick() { HideDialog(); }
 
     OptionalRef<> dialogPopup{this, "dialogPopup"};
 

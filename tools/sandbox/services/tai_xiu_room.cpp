@@ -3,6 +3,9 @@
 #include <numeric>
 
 namespace sandbox {
+namespace {
+constexpr Money minimumBet = 5;
+}
 
 int winningSide(const QList<int>& dice)
 {
@@ -24,7 +27,7 @@ int TaiXiuRoom::count(int slotId) const
     return int(std::ranges::count(bets, slotId, &Bet::slotId));
 }
 
-QList<Play> TaiXiuRoom::settle(const QList<int>& dice)
+QList<Play> TaiXiuRoom::settle(int winningSlotId)
 {
     const int larger = total(TXMSide::Big) > total(TXMSide::Small) ? TXMSide::Big : TXMSide::Small;
     Money excess = qAbs(total(TXMSide::Big) - total(TXMSide::Small));
@@ -37,7 +40,7 @@ QList<Play> TaiXiuRoom::settle(const QList<int>& dice)
 
     QMap<QString, Play> plays;
     for (const Bet& bet : bets) {
-        const Money win = bet.slotId == winningSide(dice) ? 2 * (bet.amount - bet.refund) : 0;
+        const Money win = bet.slotId == winningSlotId ? 2 * (bet.amount - bet.refund) : 0;
         const QString userId = bet.account ? bet.account->user.userId : QString();
         if (bet.account)
             bet.account->balance(moneyType) += win + bet.refund;
@@ -49,6 +52,40 @@ QList<Play> TaiXiuRoom::settle(const QList<int>& dice)
         play.refund += bet.refund;
     }
     return plays.values();
+}
+
+} // namespace sandbox
+
+namespace sandbox {
+
+TXM3_Response TaiXiuRoom::add(const Bet& bet)
+{
+    bets.append(bet);
+    return {.userId = bet.account ? bet.account->user.userId : bet.name,
+            .userName = bet.name,
+            .slotId = bet.slotId,
+            .bet = bet.amount,
+            .totalUserInSlotBet = bet.account ? total(bet.slotId, bet.account) : bet.amount,
+            .totalBet = total(bet.slotId),
+            .roomId = roomId,
+            .userBetCount = count(bet.slotId)};
+}
+
+void TaiXiuRoom::takeBet(const Call& call, Account& account, const TXM3_Request& request, bool isOpen,
+                         const std::function<TXM3_Response(const Bet&)>& place)
+{
+    Money& balance = account.balance(moneyType);
+    if (!isOpen)
+        return call.fail(GameServer::refused, "Betting is closed");
+    if (request.bet < minimumBet || (request.slotId != TXMSide::Big && request.slotId != TXMSide::Small))
+        return call.fail(GameServer::refused, "That is not a valid bet");
+    if (request.bet > balance)
+        return call.fail(ErrorMessage::notEnoughMoney, "You do not have enough money for this bet");
+
+    balance -= request.bet;
+    TXM3_Response reply = place({&account, account.user.displayName, request.slotId, request.bet});
+    reply.cash = balance;
+    call.reply(reply);
 }
 
 } // namespace sandbox

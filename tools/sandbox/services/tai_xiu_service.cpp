@@ -7,7 +7,6 @@ namespace sandbox {
 namespace {
 
 constexpr Money smallestJackpot = 5'000'000;
-constexpr Money minimumBet = 5;
 constexpr int keptRounds = 120;
 constexpr int roundsPlayedBefore = 100;
 constexpr double botInterval = 0.8;
@@ -49,19 +48,18 @@ void TaiXiuService::placeBotBet(int roomId, int slotId, Money amount)
 
 void TaiXiuService::beginStep(const char* state, double length, void (TaiXiuService::*next)())
 {
-    m_step = {state, qint64(length * 1000), m_step.index + 1};
-    m_stepStart = sandbox.time.milliseconds();
+    m_clock.begin(state, length, sandbox.time.milliseconds());
     sandbox.time.after(length, std::bind_front(next, this));
-    if (m_step.state == TXMState::Pay)
+    if (m_clock.step.state == TXMState::Pay)
         return; // the payout itself says so
     for (const TaiXiuRoom& each : m_rooms)
-        sandbox.game.push("txm", 2, TXM2_Push{m_step, each.roomId, 0, roundId()}, audience);
+        sandbox.game.push("txm", 2, TXM2_Push{m_clock.step, each.roomId, 0, roundId()}, audience);
 }
 
 void TaiXiuService::beginRound()
 {
     ++m_round;
-    m_step.index = -1;
+    m_clock.newRound();
     for (TaiXiuRoom& each : m_rooms)
         each.bets.clear();
     beginStep(TXMState::NewRound, seconds.newRound, &TaiXiuService::openBets);
@@ -106,7 +104,7 @@ PlayedRound TaiXiuService::play(TaiXiuRoom& room)
                       .roundId = roundId(),
                       .moneyType = room.moneyType,
                       .results = dice,
-                      .plays = room.settle(dice)};
+                      .plays = room.settle(winningSide(dice))};
     if (room.moneyType == MoneyType::Main) {
         updateJackpot(room, round.plays);
         m_streakLists.record(round, sandbox.time.unixTime());
@@ -184,7 +182,7 @@ void TaiXiuService::enter(const Call& call, int roomId)
                         .userBetSmall = account ? entered.total(TXMSide::Small, account) : 0,
                         .bigCount = entered.count(TXMSide::Big),
                         .smallCount = entered.count(TXMSide::Small),
-                        .step = currentStep(),
+                        .step = m_clock.at(sandbox.time.milliseconds()),
                         .result = entered.rounds.last().result,
                         .roomId = entered.roomId,
                         .roundId = roundId()};
@@ -195,38 +193,21 @@ void TaiXiuService::enter(const Call& call, int roomId)
 
     // A client enters only the main room, and could not bet in the other before its next step.
     if (roomId == TXMRoomId::Kim && step() == TXMState::Bet)
-        call.connection->push("txm", 2, TXM2_Push{currentStep(), TXMRoomId::KimKhoa, 0, roundId()});
+        call.connection->push("txm", 2,
+                              TXM2_Push{m_clock.at(sandbox.time.milliseconds()), TXMRoomId::KimKhoa, 0, roundId()});
 }
 
 void TaiXiuService::bet(const Call& call, Account& account, const TXM3_Request& request)
 {
     TaiXiuRoom& chosen = room(request.roomId);
-    Money& balance = account.balance(chosen.moneyType);
-    if (step() != TXMState::Bet)
-        return call.fail(GameServer::refused, "Betting is closed");
-    if (request.bet < minimumBet || (request.slotId != TXMSide::Big && request.slotId != TXMSide::Small))
-        return call.fail(GameServer::refused, "That is not a valid bet");
-    if (request.bet > balance)
-        return call.fail(ErrorMessage::notEnoughMoney, "You do not have enough money for this bet");
-
-    balance -= request.bet;
-    TXM3_Response reply = place(chosen, {&account, account.user.displayName, request.slotId, request.bet});
-    reply.cash = balance;
-    call.reply(reply);
+    chosen.takeBet(call, account, request, step() == TXMState::Bet,
+                   [&](const TaiXiuRoom::Bet& bet) { return place(chosen, bet); });
 }
 
 // Tells everybody but the player, who gets a reply.
 TXM3_Response TaiXiuService::place(TaiXiuRoom& room, const TaiXiuRoom::Bet& bet)
 {
-    room.bets.append(bet);
-    const TXM3_Response placed{.userId = bet.account ? bet.account->user.userId : bet.name,
-                               .userName = bet.name,
-                               .slotId = bet.slotId,
-                               .bet = bet.amount,
-                               .totalUserInSlotBet = bet.account ? room.total(bet.slotId, bet.account) : bet.amount,
-                               .totalBet = room.total(bet.slotId),
-                               .roomId = room.roomId,
-                               .userBetCount = room.count(bet.slotId)};
+    const TXM3_Response placed = room.add(bet);
     for (Connection* connection : sandbox.game.connections(audience)) {
         if (!bet.account || connection->account != bet.account)
             connection->push("txm", 3, placed);
@@ -241,13 +222,6 @@ void TaiXiuService::letBotsBet()
         const int slotId = sandbox.random.between(TXMSide::Big, TXMSide::Small);
         placeBotBet(each.roomId, slotId, unit * sandbox.random.between(1, 50));
     }
-}
-
-TXMStep TaiXiuService::currentStep() const
-{
-    TXMStep step = m_step;
-    step.currentTime = sandbox.time.milliseconds() - m_stepStart;
-    return step;
 }
 
 } // namespace sandbox

@@ -25,7 +25,7 @@ public:
     QList<int> nextDice; // of both rooms' next throw, if not empty
     bool isJackpotDue = false;
 
-    const QString& step() const { return m_step.state; }
+    const QString& step() const { return m_clock.step.state; }
     QString roundId() const { return QString::number(m_round); }
     void placeBotBet(int roomId, int slotId, Money amount);
 
@@ -54,13 +54,11 @@ private:
     void letBotsBet();
 
     TaiXiuRoom& room(int roomId) { return m_rooms[roomId == TXMRoomId::Kim ? 0 : 1]; }
-    TXMStep currentStep() const;
     void describeJackpot(auto& message, const Account* account) const;
 
     std::array<TaiXiuRoom, 2> m_rooms{{{TXMRoomId::Kim, MoneyType::Main}, {TXMRoomId::KimKhoa, MoneyType::Second}}};
     qint64 m_round = 204'000;
-    TXMStep m_step;
-    qint64 m_stepStart = 0;
+    RoundClock m_clock;
     Money m_jackpot;
     int m_run = 0;
     QHash<QString, Streak> m_streaks; // by user id

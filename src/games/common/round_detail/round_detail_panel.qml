@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // What a round-detail popup shows: the result between the two sides' totals, the best win, and every bet.
 import QtQuick
 import Portal.Ui
@@ -10,6 +11,12 @@ Item {
     property string secondTitle
     property color firstColor: Theme.gold
     property color secondColor: Theme.ice
+    // A game whose detail does not step through the strip goes without them.
+    property bool hasArrows: true
+    // The pictures of the result: three dice by default.
+    property int outcomeCount: 3
+    property int outcomeWidth: 64
+    property int outcomeHeight: 64
 
     component SideTotals: Column {
         id: totals
@@ -41,26 +48,26 @@ Item {
 
     anchors.fill: parent
 
-    Button { objectName: "previousRound"; x: 0; y: 0; width: Theme.touch; height: Theme.touch; icon: "emoji/◀️" }
+    Button { objectName: "previousRound"; x: 0; y: 0; width: Theme.touch; height: Theme.touch; icon: "emoji/◀️"; visible: root.hasArrows }
     Label { objectName: "roundTitle"; x: Theme.touch; width: parent.width - 2 * Theme.touch; height: Theme.touch; size: Theme.textBody; bold: true; align: Text.AlignHCenter }
-    Button { objectName: "nextRound"; x: parent.width - width; y: 0; width: Theme.touch; height: Theme.touch; icon: "emoji/▶️" }
+    Button { objectName: "nextRound"; x: parent.width - width; y: 0; width: Theme.touch; height: Theme.touch; icon: "emoji/▶️"; visible: root.hasArrows }
 
     SideTotals { x: 0; y: 70; prefix: "first"; title: root.firstTitle; color: root.firstColor }
     Score { objectName: "firstScore"; x: 300; y: 80; color: root.firstColor; visible: false }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 74
-        spacing: 10
+        spacing: root.outcomeCount > 3 ? 4 : 10
 
         Repeater {
-            model: 3
+            model: root.outcomeCount
 
             Picture {
                 required property int index
 
                 objectName: "outcome" + index
-                width: 64
-                height: 64
+                width: root.outcomeWidth
+                height: root.outcomeHeight
             }
         }
     }

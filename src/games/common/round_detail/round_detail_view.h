@@ -25,6 +25,7 @@ protected:
     void AwakeView() override;
 
     virtual void requestDetail(const QString& /*roundId*/, int /*moneyType*/) {}
+    const RoundDetailRequest& request() const { return m_request; }
     // The reply to the last request; none for one that lacks its result or a side.
     void showDetail(int moneyType, const std::optional<RoundDetail>& detail);
     void detailFailed();

@@ -1,0 +1,46 @@
+#include "journeys/long_ho_journey.h"
+
+#include "engine/widgets/label.h"
+
+void LongHoJourney::sitDown()
+{
+    table.botsPlay = false;
+    startLoggedIn();
+    openFromTile();
+    waitForStep(TXMState::NewRound);
+    waitForStep(TXMState::Bet);
+}
+
+void LongHoJourney::openFromTile()
+{
+    // The first tap of a new player fetches the game, the next opens it.
+    tap("tilePokerLongHo");
+    wait(3);
+    if (!isShown("betDragon"))
+        tap("tilePokerLongHo");
+    waitFor("betDragon");
+    wait(1);
+}
+
+void LongHoJourney::waitForStep(const char* step)
+{
+    waitUntil([&] { return table.step() == step; }, 60);
+    frames(3);
+}
+
+void LongHoJourney::bet(const QString& side, Money amount)
+{
+    tap(side);
+    if (!isShown("key0"))
+        tap("betOther");
+    for (const QChar digit : QString::number(amount))
+        tap(QString("key") + digit);
+    tap("confirmBet");
+    frames(5);
+}
+
+QString LongHoJourney::label(const QString& path)
+{
+    const auto* item = qobject_cast<Label*>(driver.find(path));
+    return item ? item->text() : "(not shown)";
+}

@@ -1,0 +1,274 @@
+#include "sandbox/services/long_ho_service.h"
+
+#include "network/card.h"
+#include "sandbox/bots.h"
+#include "sandbox/services/room_service.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int keptRounds = 20;
+constexpr int roundsPlayedBefore = 30;
+constexpr double botInterval = 0.8;
+constexpr int aceHigh = 14;
+
+QString cardName(int number, int suit)
+{
+    return QString::number(number, 16) + QString::number(suit);
+}
+
+} // namespace
+
+namespace long_ho {
+
+Strength strengthOf(const QStringList& hand)
+{
+    std::map<int, int> counts; // by value
+    std::map<int, int> topSuits;
+    QSet<int> suits;
+    for (const QString& name : hand) {
+        const std::optional<Card> card = Card::fromWire(name);
+        const int value = card && card->CardNumber == 1 ? aceHigh : card ? card->CardNumber : 0;
+        ++counts[value];
+        topSuits[value] = std::max(topSuits[value], card ? card->CardType : 0);
+        suits.insert(card ? card->CardType : -1);
+    }
+    std::vector<std::pair<int, int>> groups; // count, value
+    for (const auto& [value, count] : counts)
+        groups.emplace_back(count, value);
+    std::ranges::sort(groups, std::greater());
+
+    Strength strength;
+    for (const auto& [count, value] : groups)
+        strength.values.push_back(value);
+    const bool isFlush = suits.size() == 1 && hand.size() == handSize;
+    const bool isDistinct = std::ssize(groups) == handSize;
+    const bool isWheel = isDistinct && strength.values == std::vector{aceHigh, 5, 4, 3, 2};
+    const bool isStraight = isDistinct && (isWheel || strength.values.front() - strength.values.back() == handSize - 1);
+    if (isWheel)
+        strength.values = {5, 4, 3, 2, 1};
+    strength.topSuit = topSuits[isWheel ? 5 : strength.values.front()];
+
+    const int most = groups.empty() ? 0 : groups.front().first;
+    const int second = groups.size() > 1 ? groups[1].first : 0;
+    if (isStraight && isFlush)
+        strength.ranking = strength.values.front() == aceHigh ? RoyalFlush : StraightFlush;
+    else if (most == 4)
+        strength.ranking = FourOfAKind;
+    else if (most == 3 && second == 2)
+        strength.ranking = FullHouse;
+    else if (isFlush)
+        strength.ranking = Flush;
+    else if (isStraight)
+        strength.ranking = Straight;
+    else if (most == 3)
+        strength.ranking = ThreeOfAKind;
+    else
+        strength.ranking = most == 2 ? (second == 2 ? TwoPairs : OnePair) : HighCard;
+    return strength;
+}
+
+} // namespace long_ho
+
+QString LongHoService::audienceOf(int roomId)
+{
+    return QString("lho/%1").arg(roomId == LhoRoomId::Kim ? LhoRoomId::Kim : LhoRoomId::KimKhoa);
+}
+
+LongHoService::LongHoService(Sandbox& sandbox) : Service(sandbox)
+{
+    for (const int type : {0, 99})
+        sandbox.game.on<TXM0_Request>("lho", type,
+                                      [this](const Call& call, TXM0_Request request) { enter(call, request.roomId); });
+    sandbox.game.onPlayer<TXM3_Request>("lho", 3, std::bind_front(&LongHoService::bet, this));
+    sandbox.game.onPlayer<HUX1_Request>("hux", 1, std::bind_front(&LongHoService::registerForStorm, this));
+    sandbox.service<RoomService>().onLeave.add(this, [](Connection* connection, int roomId) {
+        if (connection && (roomId == LhoRoomId::Kim || roomId == LhoRoomId::KimKhoa))
+            connection->rooms.remove(audienceOf(roomId));
+    });
+
+    // So that the road and the histories have something to show from the start.
+    for (int i = 0; i < roundsPlayedBefore; ++i, ++m_round) {
+        for (int bets = 0; bets < 5; ++bets)
+            letBotsBet();
+        payOut();
+    }
+    sandbox.time.every(botInterval, [this] {
+        if (botsPlay && step() == TXMState::Bet)
+            letBotsBet();
+    });
+    beginRound();
+}
+
+void LongHoService::placeBotBet(int roomId, int slotId, Money amount)
+{
+    place(room(roomId), {nullptr, botNames[sandbox.random.between(0, int(botNames.size()) - 1)], slotId, amount});
+}
+
+void LongHoService::beginStep(const char* state, double length, void (LongHoService::*next)())
+{
+    m_clock.begin(state, length, sandbox.time.milliseconds());
+    sandbox.time.after(length, std::bind_front(next, this));
+    if (m_clock.step.state == TXMState::Pay)
+        return; // the payout itself says so
+    for (const TaiXiuRoom& each : m_rooms)
+        sandbox.game.push("lho", 2, TXM2_Push{m_clock.step, each.roomId, 0, roundId()}, audienceOf(each.roomId));
+}
+
+void LongHoService::beginRound()
+{
+    ++m_round;
+    m_clock.newRound();
+    m_stormEntrants.clear();
+    beginStep(TXMState::NewRound, seconds.newRound, &LongHoService::openBets);
+}
+
+void LongHoService::openBets()
+{
+    beginStep(TXMState::Bet, seconds.bet, &LongHoService::closeBets);
+}
+
+void LongHoService::closeBets()
+{
+    beginStep(TXMState::Balance, seconds.balance, &LongHoService::payOut);
+}
+
+void LongHoService::payOut()
+{
+    const bool isLive = !m_clock.step.state.isEmpty();
+    if (isLive)
+        beginStep(TXMState::Pay, seconds.pay, &LongHoService::beginRound);
+    const QList<QStringList> hands = deal();
+    const long_ho::Strength dragon = long_ho::strengthOf(hands[0]);
+    const long_ho::Strength tiger = long_ho::strengthOf(hands[1]);
+    const int winner = dragon > tiger ? LhoSide::Dragon : LhoSide::Tiger;
+
+    for (int i = 0; TaiXiuRoom & each : m_rooms) {
+        QList<RoundHistory>& road = m_roads[i++];
+        road.append({roundId(), winner});
+        if (road.size() > keptRounds)
+            road.removeFirst();
+        PlayedRound round{.gameId = "LHO",
+                          .roundId = roundId(),
+                          .moneyType = each.moneyType,
+                          .cards = hands,
+                          .resultText = winner == LhoSide::Dragon ? "Long" : "Hổ",
+                          .plays = each.settle(winner)};
+        sandbox.service<PlayLog>().record(round);
+
+        const LHO5_Push shared{.dragon = winner == LhoSide::Dragon,
+                               .totalLong = each.total(LhoSide::Dragon),
+                               .totalHo = each.total(LhoSide::Tiger),
+                               .longResult = hands[0],
+                               .hoResult = hands[1],
+                               .longResultRaw = hands[0].join(','),
+                               .hoResultRaw = hands[1].join(','),
+                               .roundId = roundId(),
+                               .moneyType = each.moneyType,
+                               .longResultType = dragon.ranking,
+                               .hoResultType = tiger.ranking,
+                               .roomId = each.roomId};
+        for (Connection* connection : sandbox.game.connections()) {
+            // A player who has bet is told even before entering again after a resume.
+            const Account* account = connection->account;
+            if (connection->rooms.contains(audienceOf(each.roomId)) ||
+                (account && std::ranges::count(each.bets, account, &TaiXiuRoom::Bet::account)))
+                pushPayout(each, round, shared, *connection);
+        }
+        each.bets.clear();
+    }
+    nextHands.clear();
+}
+
+QList<QStringList> LongHoService::deal()
+{
+    QStringList deck;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int number = 1; number <= 13; ++number)
+            deck.append(cardName(number, suit));
+    }
+    for (int i = int(deck.size()) - 1; i > 0; --i)
+        deck.swapItemsAt(i, sandbox.random.between(0, i));
+    QList<QStringList> hands = nextHands;
+    hands.resize(2);
+    for (int side = 0; side < 2; ++side) {
+        if (hands[side].isEmpty())
+            hands[side] = deck.mid(side * long_ho::handSize, long_ho::handSize);
+    }
+    return hands;
+}
+
+void LongHoService::pushPayout(const TaiXiuRoom& room, const PlayedRound& round, const LHO5_Push& shared,
+                               Connection& connection)
+{
+    LHO5_Push push = shared;
+    if (const Account* account = connection.account) {
+        push.user = account->user;
+        if (const auto own = std::ranges::find(round.plays, account->user.userId, &Play::userId);
+            own != round.plays.end()) {
+            push.winMoney = own->win;
+            if (own->refund > 0) {
+                Account refunded = *account;
+                refunded.balance(room.moneyType) -= own->win;
+                push.refund = TXM4_Push{refunded.user, own->refund, room.roomId};
+            }
+        }
+    }
+    connection.push("lho", 5, push);
+}
+
+void LongHoService::enter(const Call& call, int roomId)
+{
+    call.connection->rooms.insert(audienceOf(roomId));
+    const TaiXiuRoom& entered = room(roomId);
+    const Account* account = call.connection->account;
+    call.reply(TXM0_Response{.totalBetBig = entered.total(LhoSide::Dragon),
+                             .totalBetSmall = entered.total(LhoSide::Tiger),
+                             .userBetBig = account ? entered.total(LhoSide::Dragon, account) : 0,
+                             .userBetSmall = account ? entered.total(LhoSide::Tiger, account) : 0,
+                             .bigCount = entered.count(LhoSide::Dragon),
+                             .smallCount = entered.count(LhoSide::Tiger),
+                             .step = m_clock.at(sandbox.time.milliseconds()),
+                             .history = m_roads[roomId == LhoRoomId::Kim ? 0 : 1],
+                             .roomId = entered.roomId,
+                             .roundId = roundId()});
+}
+
+void LongHoService::bet(const Call& call, Account& account, const TXM3_Request& request)
+{
+    TaiXiuRoom& chosen = room(request.roomId);
+    chosen.takeBet(call, account, request, step() == TXMState::Bet,
+                   [&](const TaiXiuRoom::Bet& bet) { return place(chosen, bet); });
+}
+
+void LongHoService::registerForStorm(const Call& call, Account& account, const HUX1_Request& request)
+{
+    if (request.gameId.compare("lho", Qt::CaseInsensitive) != 0)
+        return call.fail(GameServer::refused, "There is no storm in that game");
+    if (step() != TXMState::Bet || request.roundId != roundId())
+        return call.fail(GameServer::refused, "The storm takes entries while bets are open");
+    m_stormEntrants.insert(account.user.userId);
+    call.reply(StormRegisterResponse{"You are in this round's storm", int(m_stormEntrants.size())});
+}
+
+// Tells everybody in the room but the player, who gets a reply.
+TXM3_Response LongHoService::place(TaiXiuRoom& room, const TaiXiuRoom::Bet& bet)
+{
+    const TXM3_Response placed = room.add(bet);
+    for (Connection* connection : sandbox.game.connections(audienceOf(room.roomId))) {
+        if (!bet.account || connection->account != bet.account)
+            connection->push("lho", 3, placed);
+    }
+    return placed;
+}
+
+void LongHoService::letBotsBet()
+{
+    for (const TaiXiuRoom& each : m_rooms) {
+        const Money unit = each.moneyType == MoneyType::Main ? 10'000 : 1'000;
+        const int slotId = sandbox.random.between(LhoSide::Dragon, LhoSide::Tiger);
+        placeBotBet(each.roomId, slotId, unit * sandbox.random.between(1, 50));
+    }
+}
+
+} // namespace sandbox
