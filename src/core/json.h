@@ -3,7 +3,8 @@
 // Members may be bool, integers, enums, floating-point numbers, QString, QJsonValue, other records, and QList,
 // std::vector, std::optional or QMap<QString, ...> of these. They are written in declared order; a null QString is
 // JSON null and "" is the empty text. An absent or null member keeps its default, and unknown keys are ignored.
-// A record with `void afterRead(const QJsonObject&)` gets a last look at what it was read from.
+// A record with `void afterRead(const QJsonObject&)` gets a last look at what it was read from. A member whose name
+// ends in "_" goes by the name without it, for keys such as "slots" that Qt keeps for itself.
 #pragma once
 
 #include <QJsonArray>
@@ -44,6 +45,12 @@ void writeReal(QByteArray& out, double number, bool singlePrecision);
 void writeValue(QByteArray& out, const QJsonValue& value);
 void separate(QByteArray& out);
 
+constexpr QLatin1StringView keyOf(const char* name)
+{
+    const qsizetype length = qsizetype(std::char_traits<char>::length(name));
+    return QLatin1StringView(name, length > 1 && name[length - 1] == '_' ? length - 1 : length);
+}
+
 } // namespace detail
 
 // False when a value does not fit its member; `badKey` then names the member, such as "app.android".
@@ -75,11 +82,13 @@ bool read(const QJsonValue& value, T& target, QString* badKey = nullptr)
         const QJsonObject object = value.toObject();
         bool ok = value.isObject();
         boost::mp11::mp_for_each<detail::Members<T>>([&](auto member) {
-            if (!ok || read(object.value(QLatin1String(member.name)), target.*member.pointer, badKey))
+            if (!ok || read(object.value(detail::keyOf(member.name)), target.*member.pointer, badKey))
                 return;
             ok = false;
-            if (badKey)
-                badKey->prepend(badKey->isEmpty() ? QString(member.name) : QString(member.name) + u'.');
+            if (badKey) {
+                const QString key = detail::keyOf(member.name);
+                badKey->prepend(badKey->isEmpty() ? key : key + u'.');
+            }
         });
         if constexpr (requires { target.afterRead(object); }) {
             if (ok)
@@ -126,7 +135,8 @@ void write(QByteArray& out, const T& value)
         out += '{';
         boost::mp11::mp_for_each<detail::Members<T>>([&](auto member) {
             detail::separate(out);
-            out.append('"').append(member.name).append("\":");
+            const QLatin1StringView key = detail::keyOf(member.name);
+            out.append('"').append(QByteArrayView(key.data(), key.size())).append("\":");
             write(out, value.*member.pointer);
         });
         out += '}';

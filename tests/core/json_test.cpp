@@ -39,6 +39,18 @@ TEST(Json, AbsentAndNullMembersKeepTheirDefaults)
         EXPECT_EQ(json::parse<Inner>(text).value().a, 7) << text.toStdString();
 }
 
+struct Reserved {
+    QList<int> slots_;
+};
+BOOST_DESCRIBE_STRUCT(Reserved, (), (slots_))
+
+TEST(Json, AMemberEndingInAnUnderscoreGoesByTheNameWithoutIt)
+{
+    const QByteArray text = R"({"slots":[4]})";
+    EXPECT_EQ(json::parse<Reserved>(text).value().slots_, QList<int>({4}));
+    EXPECT_EQ(json::serialize(Reserved{{4}}), text);
+}
+
 TEST(Json, ConvertsOnlyWhereNothingIsLost)
 {
     const Record loose = json::parse<Record>(R"({"money":"12","text":9007199254740993,"rows":[{"b":3.0}]})").value();

@@ -32,6 +32,7 @@
 #include "sandbox/services/transfer_service.h"
 #include "sandbox/services/vault_service.h"
 #include "sandbox/services/vip_service.h"
+#include "sandbox/services/xoc_dia_service.h"
 
 namespace sandbox {
 
@@ -69,6 +70,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<TaiXiuJackpotService>();
     sandbox.service<TienLenService>();
     sandbox.service<LongHoService>();
+    sandbox.service<XocDiaService>();
 }
 
 } // namespace sandbox
