@@ -407,6 +407,11 @@ void XocDiaService::endStep(int roomId, int serial)
         beginStep(*at, Master, at->dealer() ? seconds.master : houseMaster);
         if (!at->dealer())
             pushToTable(*at, "xdg", 9, SellSlotResponse{-1});
+        else if (!at->dealer()->account)
+            sandbox.time.after(1, [this, roomId, serial = m_rounds[roomId].serial] {
+                if (XocDiaTable* still = table(roomId); still && m_rounds[roomId].serial == serial)
+                    letBotDeal(*still);
+            });
         return;
     case Master:
         if (at->dealer())
@@ -438,6 +443,17 @@ void XocDiaService::startRound(XocDiaTable& table)
     }
     if (XocDiaTable::Person* asked = table.person(std::exchange(table.dealerRequestId, {})); asked && !table.dealer()) {
         asked->seatId = XDSeat::MASTER;
+        isDealerChanged = true;
+    }
+    if (botDeals && !table.dealer()) {
+        const auto bot = std::ranges::find_if(
+            table.people, [](const XocDiaTable::Person& each) { return !each.account && each.seatId > 0; });
+        if (bot != table.people.end()) {
+            bot->seatId = XDSeat::MASTER;
+            isDealerChanged = true;
+        }
+    } else if (!botDeals && table.dealer() && !table.dealer()->account) {
+        table.dealer()->seatId = table.freeSeat();
         isDealerChanged = true;
     }
     for (XocDiaTable::Person& each : table.people) {
@@ -505,6 +521,19 @@ void XocDiaService::letBotsBet(XocDiaTable& table)
         return;
     placeBet(table, bot, door, amount);
     pushToTable(table, "xdg", 3, table.betOf(bot.userId, door, amount));
+}
+
+void XocDiaService::letBotDeal(XocDiaTable& table)
+{
+    const int door = table.total(XDDoor::Even) >= table.total(XDDoor::Odd) ? XDDoor::Even : XDDoor::Odd;
+    if (table.total(door) == 0) {
+        pushToTable(table, "xdg", 9, SellSlotResponse{-1});
+        return openBowl(table);
+    }
+    pushToTable(table, "xdg", 9, SellSlotResponse{door});
+    table.soldDoor = door;
+    beginStep(table, MasterSell, seconds.masterSell, false);
+    pushToTable(table, "xdg", 24, BuySlotStepPush{currentStep(table), door});
 }
 
 Step XocDiaService::currentStep(const XocDiaTable& table) const

@@ -28,6 +28,8 @@ public:
         double pay = 6;
     } seconds;
     bool botsPlay = true;
+    // A bot takes the free dealer's seat at the next round, and sells whichever door holds more.
+    bool botDeals = false;
     int botsAtTable = 4;
     QList<int> nextCoins; // of the next bowl at every table, if not empty
 
@@ -67,6 +69,7 @@ private:
     void payOut(XocDiaTable& table);
     void seatBots(XocDiaTable& table);
     void letBotsBet(XocDiaTable& table);
+    void letBotDeal(XocDiaTable& table);
     xdg::Step currentStep(const XocDiaTable& table) const;
     void placeBet(XocDiaTable& table, XocDiaTable::Person& person, int door, Money amount);
     QString refusedBet(XocDiaTable& table, XocDiaTable::Person& person, int door, Money amount, int* code);

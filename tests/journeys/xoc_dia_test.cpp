@@ -1,0 +1,285 @@
+#include "config/client_configs.h"
+#include "core/string_class.h"
+#include "journeys/xoc_dia_journey.h"
+#include "session/network_processor.h"
+#include "ui/widgets/ui_button.h"
+
+namespace {
+
+using namespace xdg;
+
+enum { Idle = 0, Shake, BetStep, StopBet, Master, MasterSell, OpenBowl = 7, Pay = 9 };
+
+struct XocDia : XocDiaJourney {
+    Money balance() { return clientConfigs().User->money(); }
+};
+
+TEST_F(XocDia, ARoundByTaps)
+{
+    service.botsPlay = false;
+    enterTable();
+    const QString seat = "seat" + QString::number(table().person("1001")->seatId);
+    EXPECT_EQ(table().person("1001")->seatId, 5) << "the server chose the first seat that no bot holds";
+    EXPECT_EQ(label("seat0/name"), "House");
+    shot("xocdia_1_seated");
+
+    waitForStep(BetStep);
+    tap("chip1");
+    tap("door0");
+    tap("chip0");
+    tap("door1");
+    wait(1);
+    EXPECT_EQ(sandbox.game.lastRequest("xdg", 3), R"({"roomId":7001,"userId":"1001","slotId":1,"bet":1000})");
+    EXPECT_EQ(label("door0/own") + " " + label("door1/total") + " " + label("ownStake"), "5.000 1.000 6.000");
+    EXPECT_EQ(balance(), 12'444'000);
+    shot("xocdia_2_bets");
+
+    tap("cancelBets");
+    wait(1);
+    EXPECT_EQ(balance(), 12'450'000);
+    EXPECT_EQ(label("door0/total") + label("ownStake"), "00");
+    tap("door0");
+    wait(0.5);
+    tap("doubleBets");
+    wait(1);
+    EXPECT_EQ(sandbox.game.lastRequest("xdg", 15),
+              R"({"roomId":7001,"userId":"1001","betInfo":[{"slotId":0,"bet":1000}]})");
+    EXPECT_EQ(label("door0/own"), "2.000");
+    EXPECT_EQ(balance(), 12'448'000);
+
+    service.nextCoins = {1, 1, 0, 0};
+    waitForStep(OpenBowl);
+    wait(3.5);
+    shot("xocdia_3_bowl");
+    waitForStep(Pay);
+    wait(1.5);
+    shot("xocdia_4_payout");
+    wait(3);
+    EXPECT_EQ(balance(), 12'452'000) << "an even round pays the even door one to one";
+    EXPECT_EQ(label(seat + "/money"), "12.452.000");
+    EXPECT_EQ(table().person("1001")->account->user.m, balance());
+
+    waitForStep(BetStep);
+    tap("reBet");
+    wait(1);
+    EXPECT_EQ(label("door0/own"), "2.000") << "the last round's bets again";
+    EXPECT_FALSE(driver.find("reBet") && qobject_cast<UIButton*>(driver.find("reBet"))->isInteractable());
+
+    tap("tableMenu");
+    wait(0.5);
+    shot("xocdia_5_menu");
+    tap("standUp");
+    wait(0.5);
+    tap("ok");
+    wait(1);
+    EXPECT_EQ(table().person("1001")->seatId, XDSeat::STAND);
+    EXPECT_TRUE(isShown(seat + "/sitDown"));
+    tap("tableMenu");
+    wait(0.5);
+    EXPECT_FALSE(isShown("standUp"));
+    tap("leaveTable");
+    wait(0.5);
+    tap("ok");
+    ASSERT_TRUE(waitForScene("Lobby"));
+    EXPECT_EQ(table().person("1001"), nullptr);
+}
+
+TEST_F(XocDia, PopupsInKhmer)
+{
+    language = "ca";
+    enterTable();
+    waitForStep(BetStep);
+    tap("door2");
+    shot("xocdia_ca_betting");
+    tap("tableMenu");
+    wait(0.5);
+    shot("xocdia_ca_menu");
+    tap("tableRules");
+    wait(0.5);
+    EXPECT_TRUE(sees("1:15")) << "the rules give what each door pays here";
+    shot("xocdia_ca_rules");
+    tap("close");
+    wait(0.5);
+    tap("standingLeft");
+    wait(1);
+    shot("xocdia_ca_standing");
+    tap("close");
+    wait(0.5);
+    tap("seat0");
+    wait(0.5);
+    shot("xocdia_ca_ask_to_deal");
+    tap("cancel");
+}
+
+TEST_F(XocDia, TheDealerShakesSellsAndBalances)
+{
+    service.botsPlay = true;
+    enterTable();
+    tap("seat0");
+    wait(0.5);
+    tap("ok");
+    wait(1);
+    EXPECT_EQ(table().dealerRequestId, "1001");
+    waitUntil([&] { return table().dealer() && table().dealer()->userId == "1001"; }, 60);
+    wait(0.5);
+    EXPECT_TRUE(isShown("shakeNow")) << "the dealer may start the round at once";
+    EXPECT_TRUE(isShown("sellEven") && isShown("balanceDoors"));
+    EXPECT_EQ(clientConfigs().Stage, UserStage::MASTER);
+    shot("xocdia_dealer_1_shake");
+    tap("shakeNow");
+    wait(0.5);
+    EXPECT_EQ(step(), Shake);
+
+    waitForStep(BetStep);
+    service.botsPlay = false;
+    table().stakes.append({nullptr, "bot-0", XDDoor::Even, 3'000});
+    sandbox.game.push("xdg", 3, table().betOf("bot-0", XDDoor::Even, 3'000));
+    waitForStep(Master);
+    wait(0.5);
+    EXPECT_EQ(label("evenTotal"), "3.000");
+    shot("xocdia_dealer_2_decides");
+    tap("sellEven");
+    wait(1);
+    EXPECT_EQ(step(), MasterSell);
+    shot("xocdia_dealer_3_selling");
+
+    waitForStep(Idle);
+    waitForStep(Master);
+    tap("balanceDoors");
+    wait(1);
+    EXPECT_EQ(step(), OpenBowl);
+    waitForStep(Idle);
+    EXPECT_EQ(balance(), account().user.m);
+    EXPECT_FALSE(isShown("leaveTable"));
+    tap("tableMenu");
+    wait(0.5);
+    EXPECT_FALSE(isShown("leaveTable")) << "the dealer cannot leave from the menu";
+    tap("standUp");
+    wait(0.5);
+    tap("ok");
+    wait(1);
+    EXPECT_EQ(clientConfigs().Stage, UserStage::VIEW);
+    EXPECT_EQ(label("seat0/name"), "House") << "the house deals again";
+}
+
+TEST_F(XocDia, ABoughtDoorBringsItsChipsToTheBuyer)
+{
+    service.botDeals = true;
+    service.botsPlay = false;
+    enterTable();
+    waitForStep(Idle);
+    waitForStep(BetStep);
+    const QString dealer = table().dealer()->userId;
+    Money paid = 0;
+    for (const char* bot : {"bot-1", "bot-2"}) {
+        table().stakes.append({nullptr, bot, XDDoor::Odd, 2'000});
+        table().person(bot)->botMoney -= 2'000;
+        paid += 2'000;
+        sandbox.game.push("xdg", 3, table().betOf(bot, XDDoor::Odd, 2'000));
+    }
+    waitForStep(MasterSell);
+    wait(0.5);
+    EXPECT_TRUE(isShown("buyOdd") && !isShown("buyEven"));
+    shot("xocdia_buy_1_on_sale");
+    service.nextCoins = {1, 1, 1, 1};
+    tap("buyOdd");
+    wait(1);
+    EXPECT_EQ(table().buyerId, "1001");
+    EXPECT_EQ(balance(), 12'450'000 - paid) << "the buyer covers the door";
+    waitForStep(Pay);
+    wait(2.5);
+    shot("xocdia_buy_2_paid");
+    wait(3);
+    EXPECT_EQ(balance(), 12'450'000 + paid) << "an even round: the odd door's stakes are his";
+    EXPECT_NE(dealer, "1001");
+}
+
+TEST_F(XocDia, RefusalsKeepTheBalanceOrLeadBack)
+{
+    service.botsPlay = false;
+    enterTable();
+    waitForStep(BetStep);
+    sandbox.game.failNext("xdg", 3, ErrorMessage::notEnoughMoney, "Betting is closed at this table");
+    tap("door0");
+    wait(0.5);
+    EXPECT_EQ(label("errorText"), "Betting is closed at this table");
+    EXPECT_EQ(balance(), 12'450'000);
+    shot("xocdia_refused_bet");
+
+    sandbox.game.failNext("xdg", 10, 1003, "You need more to deal");
+    tap("seat0");
+    wait(0.5);
+    tap("ok");
+    wait(1);
+    EXPECT_TRUE(sees("You need more to deal"));
+    EXPECT_TRUE(isShown("ok") && isShown("cancel")) << "a top-up is offered";
+    tap("cancel");
+    wait(0.5);
+
+    tap("tableMenu");
+    wait(0.5);
+    tap("leaveTable");
+    wait(0.5);
+    tap("ok");
+    backInLobby();
+    sandbox.game.failNext("rom", 0, sandbox::GameServer::refused, "The table is full");
+    tap("tileXocDia");
+    ASSERT_TRUE(waitFor("stake1000"));
+    tap("stake1000");
+    ASSERT_TRUE(waitForText("The table is full"));
+    tap("ok");
+    EXPECT_TRUE(waitForScene("Lobby"));
+}
+
+TEST_F(XocDia, AKickAForcedStandUpAndAForcedLeave)
+{
+    service.botsPlay = false;
+    enterTable();
+    service.forceStandUp("1001", "Your seat is needed");
+    wait(1);
+    EXPECT_TRUE(sees("Your seat is needed"));
+    tap("ok");
+    wait(0.5);
+    EXPECT_EQ(clientConfigs().Stage, UserStage::VIEW);
+    EXPECT_TRUE(isShown("seat9/sitDown"));
+    tap("seat9");
+    wait(1);
+    EXPECT_EQ(table().person("1001")->seatId, 9) << "a free seat is taken by a tap";
+
+    service.kick("1001");
+    wait(1);
+    EXPECT_TRUE(sees("You were removed from the table."));
+    shot("xocdia_kicked");
+    tap("ok");
+    ASSERT_TRUE(waitForScene("Lobby"));
+
+    enterTable();
+    service.forceOut("1001", "The table is closing");
+    wait(1);
+    tap("ok");
+    EXPECT_TRUE(waitForScene("Lobby"));
+}
+
+TEST_F(XocDia, LoggingInWhileSeatedReturnsToTheSeatChipsAndStake)
+{
+    service.botsPlay = false;
+    enterTable();
+    waitForStep(BetStep);
+    tap("chip2");
+    tap("door1");
+    wait(1);
+    NetworkProcessor::LogoutPlayer();
+    backInLobby();
+    EXPECT_NE(table().person("1001"), nullptr) << "the server keeps him at the table";
+    tap("openLogin");
+    type("userName", sandbox::Accounts::readyUserName);
+    type("password", sandbox::Accounts::readyPassword);
+    tap("login");
+    ASSERT_TRUE(waitForScene("XocDia"));
+    wait(1);
+    EXPECT_EQ(label("door1/own") + " " + label("ownStake"), "10.000 10.000");
+    EXPECT_EQ(label("seat5/name"), "LuckyFox");
+    EXPECT_EQ(clientConfigs().ODDS, stake);
+}
+
+} // namespace
