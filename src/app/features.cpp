@@ -4,6 +4,7 @@
 #include "games/slots/offline/demo_hall.h"
 #include "games/taixiu/tai_xiu_feature.h"
 #include "games/tienlen/tien_len_feature.h"
+#include "games/xdm/xdm_feature.h"
 #include "games/xocdia/xoc_dia_feature.h"
 #include "hub/launcher/mini_game_view.h"
 #include "session/session_feature.h"
@@ -31,4 +32,5 @@ void registerFeatures()
     registerTienLen();
     registerLongHo();
     registerXocDia();
+    registerXdm();
 }

@@ -32,6 +32,7 @@
 #include "sandbox/services/transfer_service.h"
 #include "sandbox/services/vault_service.h"
 #include "sandbox/services/vip_service.h"
+#include "sandbox/services/xdm_service.h"
 #include "sandbox/services/xoc_dia_service.h"
 
 namespace sandbox {
@@ -71,6 +72,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<TienLenService>();
     sandbox.service<LongHoService>();
     sandbox.service<XocDiaService>();
+    sandbox.service<XdmService>();
 }
 
 } // namespace sandbox

@@ -1,0 +1,40 @@
+#include "games/common/mini_round_door.h"
+
+#include "core/string_class.h"
+
+void MiniRoundDoor::onCreated()
+{
+    UIButton::onCreated();
+    ClearInfo();
+}
+
+void MiniRoundDoor::UpdateInfo(Money total, Money count, Money own)
+{
+    totalBet->setText(StringClass::FormatFormMoney(total));
+    userBet->setText(StringClass::FormatFormMoney(own));
+    countBet->setText(StringClass::FormatFormMoney(count));
+}
+
+void MiniRoundDoor::UpdateOtherInfo(Money total, Money count)
+{
+    totalBet->setText(StringClass::FormatFormMoney(total));
+    countBet->setText(StringClass::FormatFormMoney(count));
+}
+
+void MiniRoundDoor::ClearInfo()
+{
+    totalBet->setText("0");
+    userBet->setText("0");
+    countBet->setText("0");
+    if (winValue)
+        winValue->setVisible(false);
+    selected->setVisible(false);
+}
+
+void MiniRoundDoor::ShowWinValue(Money amount)
+{
+    if (!winValue)
+        return;
+    winValue->setVisible(amount > 0);
+    winValue->setText("+" + StringClass::FormatFormMoney(amount));
+}
