@@ -138,4 +138,35 @@ TEST_F(MiniXocDia, AStatePushRedrawsTheWindowAndCancelsTheReset)
     EXPECT_FALSE(isShown("xdmNextRound")) << "no countdown below 0";
 }
 
+TEST_F(MiniXocDia, BalancesStayExactThroughDropsInEveryPhaseSoak)
+{
+    service.seconds = {.bet = 9, .afterResult = 8};
+    startLoggedIn();
+    openWindow();
+    int bets = 0;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        waitForBetting(true);
+        if (round % 4 == 0)
+            sandbox.game.dropAll();
+        waitUntil([&] { return sandbox.game.connections(sandbox::XdmService::audience).size() == 1; }, 30);
+        frames(10);
+        if (service.isBetting()) {
+            tap(round % 5 == 0 ? "xdmStake10000" : "xdmStake1000");
+            tap("xdmDoor" + QString::number(round % 6 + 1));
+            ++bets;
+        }
+        waitForBetting(false);
+        if (round % 4 == 1)
+            sandbox.game.dropAll();
+        wait(3);
+        if (round % 4 == 2)
+            sandbox.game.dropAll();
+        waitUntil([&] { return sandbox.game.connections(sandbox::XdmService::audience).size() == 1; }, 30);
+        wait(1);
+        ASSERT_EQ(clientConfigs().User->money(), account().user.m);
+    }
+    EXPECT_GT(bets, 150);
+}
+
 } // namespace

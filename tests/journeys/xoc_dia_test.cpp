@@ -2,6 +2,7 @@
 #include "core/string_class.h"
 #include "journeys/xoc_dia_journey.h"
 #include "session/network_processor.h"
+#include "ui/scene_manager.h"
 #include "ui/widgets/ui_button.h"
 
 namespace {
@@ -260,6 +261,27 @@ TEST_F(XocDia, AKickAForcedStandUpAndAForcedLeave)
     EXPECT_TRUE(waitForScene("Lobby"));
 }
 
+TEST_F(XocDia, MiniXocDiaOpensOverTheTable)
+{
+    enterTable();
+    tap("miniGames");
+    wait(1);
+    tap("launchXDM");
+    wait(3);
+    if (!isShown("xdmDoor1")) {
+        tap("miniGames");
+        wait(1);
+        tap("launchXDM");
+    }
+    ASSERT_TRUE(waitFor("xdmDoor1"));
+    wait(1);
+    shot("xdm_over_the_table");
+    tap("close");
+    wait(1);
+    EXPECT_TRUE(isShown("door0")) << "the table is still there";
+    EXPECT_EQ(sandbox.game.requestCount("xdm", 2), 1);
+}
+
 TEST_F(XocDia, LoggingInWhileSeatedReturnsToTheSeatChipsAndStake)
 {
     service.botsPlay = false;
@@ -280,6 +302,88 @@ TEST_F(XocDia, LoggingInWhileSeatedReturnsToTheSeatChipsAndStake)
     EXPECT_EQ(label("door1/own") + " " + label("ownStake"), "10.000 10.000");
     EXPECT_EQ(label("seat5/name"), "LuckyFox");
     EXPECT_EQ(clientConfigs().ODDS, stake);
+}
+
+} // namespace
+
+namespace {
+
+// Back at the table after a drop: the resumed session leaves the table scene for the lobby.
+struct XocDiaSoak : XocDiaJourney {
+    void reenterIfNeeded()
+    {
+        if (SceneManager::activeName() == "XocDia" && !sandbox.game.connections().isEmpty() &&
+            sandbox.game.connections().last()->account)
+            return;
+        waitUntil([&] { return SceneManager::activeName() == "Lobby" && loggedInUser(); }, 30);
+        enterTable();
+    }
+};
+
+TEST_F(XocDiaSoak, BalancesStayExactThroughDropsDealingAndBoughtDoors)
+{
+    enterTable();
+    service.seconds = {
+        .idle = 1, .shake = 0.5, .bet = 3, .stopBet = 0.5, .master = 1.5, .masterSell = 1.5, .openBowl = 1, .pay = 2.5};
+    int bets = 0;
+    int dealt = 0;
+    int bought = 0;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        service.botDeals = round >= 70 && round < 130;
+        const bool deals = round >= 140 && round % 20 == 0;
+        reenterIfNeeded();
+        if (deals && !table().dealer()) {
+            tap("seat0");
+            wait(0.3);
+            if (isShown("ok"))
+                tap("ok");
+        }
+        waitForStep(BetStep, 30);
+        reenterIfNeeded();
+        dealt += clientConfigs().Stage == UserStage::MASTER ? 1 : 0;
+        if (clientConfigs().Stage != UserStage::MASTER && isShown("door0")) {
+            tap("chip" + QString::number(round % 3));
+            tap("door" + QString::number(round % 6));
+            ++bets;
+        }
+        const int dropAt = round % 8; // a step of the round, or none
+        for (const int each : {BetStep, StopBet, Master, OpenBowl, Pay}) {
+            if (each == BetStep && dropAt == 0)
+                sandbox.game.dropAll();
+            waitUntil([&] { return step() == each || step() == Idle || step() == MasterSell; }, 30);
+            if (step() == MasterSell)
+                wait(0.3);
+            if (step() == MasterSell && isShown("buyEven"))
+                tap("buyEven");
+            else if (step() == MasterSell && isShown("buyOdd"))
+                tap("buyOdd");
+            if (each == Pay)
+                bought += table().buyerId == "1001" ? 1 : 0;
+            if (dropAt == each)
+                sandbox.game.dropAll();
+            if (clientConfigs().Stage == UserStage::MASTER && step() == Master && isShown("balanceDoors") &&
+                round % 2 == 0)
+                tap(round % 4 == 0 ? "balanceDoors" : "sellEven");
+        }
+        waitForStep(Idle, 30);
+        wait(0.3);
+        reenterIfNeeded();
+        ASSERT_EQ(clientConfigs().User->money(), account().user.m);
+        if (table().dealer() && table().dealer()->userId == "1001" && round % 20 == 10) {
+            waitForStep(Idle, 30);
+            tap("tableMenu");
+            wait(0.4);
+            if (isShown("standUp")) {
+                tap("standUp");
+                wait(0.4);
+                tap("ok");
+            }
+        }
+    }
+    EXPECT_GT(bets, 100);
+    EXPECT_GT(dealt, 5);
+    EXPECT_GT(bought, 5);
 }
 
 } // namespace

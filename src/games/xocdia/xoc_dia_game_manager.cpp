@@ -117,6 +117,13 @@ void XocDiaGameManager::UpdateRoomInfo(const XocDiaGamePlayInfo& info)
     slotManager.init(info.slots_);
 }
 
+void XocDiaGameManager::takeOwnBalance(const XocDiaGamePlayInfo& info)
+{
+    // A payout that came while the player was away from the table is in the table's record of him.
+    if (const Player* own = playerManager.GetPlayer(ownId()); own && info.moneyType == clientConfigs().BetType)
+        setOwnBalance(own->money);
+}
+
 void XocDiaGameManager::handleXocDiaGamePlayInfoResponse(const XocDiaGamePlayInfo& info)
 {
     DialogManager::ShowLoading(false);
@@ -126,6 +133,7 @@ void XocDiaGameManager::handleXocDiaGamePlayInfoResponse(const XocDiaGamePlayInf
         return;
     ui->SetListBet(info.betValues);
     UpdateRoomInfo(info);
+    takeOwnBalance(info);
     ui->UserJoinRoom(info);
     ui->UpdateNumberPlayerView(info.standCount);
     if (const Seat* seat = seatManager.GetSeatForUserId(ownId()); seat && seat->id > 0)
@@ -141,14 +149,15 @@ void XocDiaGameManager::handleReconnectResponse(const XocDiaGamePlayInfo& info)
         return;
     ui->SetListBet(info.betValues);
     UpdateRoomInfo(info);
+    ClientConfigs& client = clientConfigs();
+    client.BetType = info.moneyType;
+    takeOwnBalance(info);
     ui->UserJoinRoom(info);
     ui->UpdateNumberPlayerView(info.standCount);
     if (const Seat* seat = seatManager.GetSeatForUserId(ownId()); seat && seat->id > 0)
         ui->TweenPosition(seat->id, true);
-    ClientConfigs& client = clientConfigs();
     if (!info.betValues.isEmpty() && info.betValues.first() > 0)
         client.ODDS = info.betValues.first();
-    client.BetType = info.moneyType;
     // A dealer who comes back must see what he may sell.
     if (isStage(UserStage::MASTER)) {
         totalBetEven = slotManager.GetSlot(XDDoor::Even) ? slotManager.GetSlot(XDDoor::Even)->GetTotalBet() : 0;
@@ -356,6 +365,9 @@ void XocDiaGameManager::handlePayPush(const PayResponse& pay)
     for (const PlayerResult& result : pay.players) {
         if (Player* player = playerManager.GetPlayer(result.userId))
             player->money = result.money;
+        // At once: the chips that show it may never finish their flight.
+        if (result.userId == ownId())
+            setOwnBalance(result.money);
     }
     if (ui)
         ui->Pay(pay);

@@ -60,6 +60,7 @@ private:
     void showInStrip(const ErrorMessage& error);
     void applyOwnBet(const xdg::Bet& bet);
     void UpdateRoomInfo(const xdg::XocDiaGamePlayInfo& info);
+    void takeOwnBalance(const xdg::XocDiaGamePlayInfo& info);
 
     void handleXocDiaGamePlayInfoResponse(const xdg::XocDiaGamePlayInfo& info);
     void handleReconnectResponse(const xdg::XocDiaGamePlayInfo& info);
