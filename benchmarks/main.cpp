@@ -38,6 +38,7 @@ const QList<Benchmark> benchmarks = {
     {"busy_frame", 25.0 / 4, true, 1},
     {"open_screen", 4 * 25.0, true, 3},
     {"soak", 1.05, false, 3},
+    {"xocdia_payout", 4, false, 3},
 };
 
 QString programPath(const QString& name)
