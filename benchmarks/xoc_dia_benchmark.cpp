@@ -39,8 +39,8 @@ protected:
         sandbox::XocDiaTable& at = table();
         for (int seat = 1; seat <= seats; ++seat) {
             if (!at.onSeat(seat))
-                at.people.append({"bench-" + QString::number(seat), "Bot " + QString::number(seat), nullptr,
-                                  100'000'000, seat});
+                at.people.append(
+                    {"bench-" + QString::number(seat), "Bot " + QString::number(seat), nullptr, 100'000'000, seat});
         }
         server().push("xdg", 6, at.snapshot("1001", {.time = 1'000'000, .index = 2}, "1"));
         wait(1);

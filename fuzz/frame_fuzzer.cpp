@@ -3,6 +3,8 @@
 #include "core/network/frame_reader.h"
 #include "core/network/response_object.h"
 #include "network/txm.h"
+#include "network/xdg.h"
+#include "network/xdm.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +50,9 @@ void handle(const MessagePacket& packet)
     readAndWrite<TXM3_Response>(data);
     readAndWrite<QList<TXMHistory>>(data);
     readAndWrite<QList<TXM20_Response>>(data);
+    readAndWrite<xdg::XocDiaGamePlayInfo>(data);
+    readAndWrite<xdg::PayResponse>(data);
+    readAndWrite<XDM11ResultUserResponse>(data);
     readAndWrite<Nested>(data);
     readAndWrite<QList<Nested>>(data);
 }

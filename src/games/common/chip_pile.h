@@ -1,15 +1,14 @@
 // The chips that lie on one door or slot and fly between it and the seats. The sprites come from a pool that every
 // pile of a table shares, and go back to it when they arrive.
 //
-//     Pool<ChipSprite> chipPool;                          // one for the table
-//     ChipPile pile{chipPool, doorArea};
+//     ChipFlights flights{this};                          // one for the table
+//     ChipPile pile{flights, doorArea};
 //     pile.add(seat, chips::split(values, amount), values, userId, true);
 //     pile.flyTo(dealerSeat);                             // the dealer collects
 #pragma once
 
 #include "core/money.h"
-#include "engine/pool.h"
-#include "games/common/chip_sprite.h"
+#include "games/common/chip_flights.h"
 
 class ChipPile {
 public:
@@ -17,7 +16,7 @@ public:
     // Chips land within this square around the centre of the area.
     static constexpr int landingSize = 80;
 
-    ChipPile(Pool<ChipSprite>& pool, QQuickItem* area) : m_pool(pool), m_area(area) {}
+    ChipPile(ChipFlights& flights, QQuickItem* area) : m_flights(flights), m_area(area) {}
 
     // Chips for positions in `values`, starting at `from` (the area itself when null), owned by a player.
     void add(QQuickItem* from, const QList<int>& chips, const QList<Money>& values, QQuickItem* place,
@@ -30,18 +29,32 @@ public:
     void payFrom(QQuickItem* from, const QString& ownerId);
     // From now on every chip belongs to that place.
     void giveAllTo(QQuickItem* place);
-    // At once, with no flight.
+    // At once, with no flight; queued work for the pile is dropped.
     void clear();
 
     int size() const { return int(m_chips.size()); }
     const QList<QPointer<ChipSprite>>& chips() const { return m_chips; }
 
 private:
-    ChipSprite* spawn(Money value, QQuickItem* from, QQuickItem* place, const QString& ownerId);
-    void land(ChipSprite* chip, bool isFlown);
-    void fly(ChipSprite* chip, QQuickItem* target);
+    struct Flight {
+        QPointer<ChipSprite> chip;
+        QPointF from;
+        QPointF to;
+    };
 
-    Pool<ChipSprite>& m_pool;
+    ChipSprite* spawn(Money value, QQuickItem* place, const QString& ownerId);
+    QPointF landing() const;
+    Flight away(ChipSprite* chip, QQuickItem* target, QHash<QQuickItem*, QPointF>& places) const;
+    // One tween for each frame's share of a group, since hundreds of chips may fly at once.
+    void launch(QList<Flight> flights, bool isReturned);
+    void start(const QList<Flight>& flights, bool isReturned, int serial);
+    // Work for this pile that a later clear() drops.
+    void schedule(int chips, std::function<void()> work);
+
+    ChipFlights& m_flights;
     QPointer<QQuickItem> m_area;
     QList<QPointer<ChipSprite>> m_chips;
+    QList<Tween> m_tweens;
+    int m_serial = 0;
+    int m_generation = 0;
 };

@@ -18,6 +18,7 @@ public:
     Money value = 0;
     QPointer<QQuickItem> place; // where the chip came from, and goes back to
     QString ownerId;
+    int flight = 0; // the flight that moves it now; an earlier one leaves it alone
 
 signals:
     void pictureChanged();

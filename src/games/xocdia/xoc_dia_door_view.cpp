@@ -3,9 +3,9 @@
 #include "core/string_class.h"
 #include "engine/widgets/label.h"
 
-void XocDiaDoorView::setUp(Pool<ChipSprite>& pool)
+void XocDiaDoorView::setUp(ChipFlights& flights)
 {
-    m_chips.emplace(pool, chipArea);
+    m_chips.emplace(flights, chipArea);
     ClearChip();
     txtRate->setVisible(false);
 }

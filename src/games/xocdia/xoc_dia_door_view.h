@@ -13,7 +13,7 @@ class XocDiaDoorView : public UIButton {
 
 public:
     int door() const { return slotIndex; }
-    void setUp(Pool<ChipSprite>& pool);
+    void setUp(ChipFlights& flights);
     ChipPile* chips() { return m_chips ? &*m_chips : nullptr; }
     QQuickItem* purchasePoint() const { return PosForBuySlot; }
 

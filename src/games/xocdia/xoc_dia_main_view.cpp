@@ -47,7 +47,7 @@ void XocDiaMainView::AwakeView()
 {
     SceneBase::AwakeView();
     for (int i = 0; i < doors.size(); ++i)
-        doors[i]->setUp(chipPool);
+        doors[i]->setUp(chipFlights);
     for (int i = 0; i < seats.size(); ++i)
         seats[i]->setPools(&bubbles, &moneyEffects);
     bindControls();
@@ -347,7 +347,7 @@ void XocDiaMainView::StepChange(const Step& step)
     switch (Steps(step.index)) {
     case Steps::Idle:
         ResetTable();
-        chipPool.despawnAll();
+        chipFlights.reset();
         gameManager->ClearCountBetEvenOdd();
         if (ownIsDealer()) {
             bottomBar->UpdateUserBottomPanel(UserStage::MASTER);
@@ -711,7 +711,9 @@ void XocDiaMainView::OnBtnSeatClicked(XocDiaSeatView* seat)
         if (seat->player())
             return;
         DialogManager::ShowPopupDialog({.dialogType = DialogType::OK_CANCEL,
-                                        .title = text("XOCDIA_DEALER_TITLE", "Nhà cái"),
+                                        .title = seat->isHouse() && !IsMasterRegisted
+                                                     ? text("THONG_BAO", "The dealer's seat")
+                                                     : LanguageManager::LoadKey("ANNOUNCEMENT"),
                                         .content = text("XOCDIA_ASK_TO_DEAL", "Đại gia có muốn đăng ký làm cái không?"),
                                         .okCallback = {this, [this] {
                                                            IsMasterRegisted = true;

@@ -134,7 +134,7 @@ private:
     PlayerInfoPushApi playerInfoPushApi{this, &XocDiaMainView::PlayerInfoPush};
     XDGPlayerStandApi playerStandApi{this, &XocDiaMainView::PlayerStandResponse};
 
-    Pool<ChipSprite> chipPool;
+    ChipFlights chipFlights{this};
     Pool<ChatPopupItem> bubbles;
     Pool<XocDiaMoneyEffect> moneyEffects;
     QList<int> rates; // by door, from the last snapshot
