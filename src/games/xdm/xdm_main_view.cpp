@@ -1,6 +1,7 @@
 #include "games/xdm/xdm_main_view.h"
 
 #include "config/client_configs.h"
+#include "core/broadcast.h"
 #include "core/tracking_events.h"
 #include "engine/clock.h"
 #include "games/common/bct_helper.h"
@@ -99,6 +100,7 @@ void XDMMainView::showCells(const QString& totals, const QString& counts, const 
 void XDMMainView::JointResponse(const XDM8Response& state)
 {
     ++roundSerial;
+    isRevealed = true;
     m_newRoundWait.stopAll(); // the server's state replaces the reset that a result would bring
     endTime = state.end_time;
     roundId->setText("#" + state.match_id);
@@ -119,6 +121,8 @@ void XDMMainView::JointResponse(const XDM8Response& state)
 void XDMMainView::StartRound(const XDM3StartResponse& start)
 {
     const int serial = ++roundSerial;
+    isRevealed = true;
+    pendingWins.clear();
     m_newRoundWait.stopAll();
     roundId->setText("#" + start.mid);
     stopCountdowns();
@@ -152,6 +156,7 @@ void XDMMainView::BetPushResponse(const XDM6BetPushResponse& bet)
 void XDMMainView::ResultPushResponse(const XDM4ResultResponse& result)
 {
     const int serial = ++roundSerial;
+    isRevealed = false;
     betEnable = false;
     stopCountdowns();
     batDiaController->setResult(XDMHelper::parseResult(result.result), [this, result, serial] {
@@ -170,6 +175,8 @@ void XDMMainView::onResultEffectSuccess(const XDM4ResultResponse& result)
     }
     soiCau->road().addResult(XDMHelper::parseResult(result.result));
     soiCau->draw();
+    isRevealed = true;
+    showWins();
 }
 
 Routine XDMMainView::waitTimeNewRound()
@@ -184,10 +191,20 @@ Routine XDMMainView::waitTimeNewRound()
 
 void XDMMainView::ResultUserResponse(const XDM11ResultUserResponse& wins)
 {
+    // Told once the coins show, not before.
     if (std::optional<User>& user = clientConfigs().User)
-        user->setMoney(wins.money);
+        user->storeBalance(MoneyType::Main, wins.money);
+    pendingWins = BCTHelper::parseSlotWins(wins.result_info);
+    if (isRevealed)
+        showWins();
+}
+
+void XDMMainView::showWins()
+{
+    if (const std::optional<User>& user = clientConfigs().User)
+        Broadcast::UpdateUserMoney(user->money(), MoneyType::Main);
     int shown = 0;
-    for (const SlotGameWin& win : BCTHelper::parseSlotWins(wins.result_info)) {
+    for (const SlotGameWin& win : std::exchange(pendingWins, {})) {
         if (shown >= XDMDoor::count)
             break;
         if (MiniRoundDoor* door = doorOf(win.id)) {

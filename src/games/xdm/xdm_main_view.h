@@ -2,6 +2,7 @@
 // joins whenever it becomes active, sends bets while betting is open, and shows what the pushes say.
 #pragma once
 
+#include "games/common/bct_helper.h"
 #include "games/common/mini_round_api.h"
 #include "games/common/mini_round_door.h"
 #include "games/xdm/xdm_bowl.h"
@@ -38,6 +39,7 @@ private:
     void ResultPushResponse(const XDM4ResultResponse& result);
     void onResultEffectSuccess(const XDM4ResultResponse& result);
     void ResultUserResponse(const XDM11ResultUserResponse& wins);
+    void showWins();
     void showCells(const QString& totals, const QString& counts, const std::optional<QString>& own);
     MiniRoundDoor* doorOf(int id) const;
     void startBetting(double seconds);
@@ -78,6 +80,8 @@ private:
     bool allIn = false;
     int endTime = 0;
     int roundSerial = 0; // so that a late continuation of an earlier round changes nothing
+    bool isRevealed = true;
+    QList<SlotGameWin> pendingWins;
     // They go on while the window is closed.
     RoutineScope m_countdowns;
     RoutineScope m_newRoundWait;

@@ -365,9 +365,9 @@ void XocDiaGameManager::handlePayPush(const PayResponse& pay)
     for (const PlayerResult& result : pay.players) {
         if (Player* player = playerManager.GetPlayer(result.userId))
             player->money = result.money;
-        // At once: the chips that show it may never finish their flight.
-        if (result.userId == ownId())
-            setOwnBalance(result.money);
+        // At once, and unannounced: the chips that show it come later, and may never finish their flight.
+        if (std::optional<User>& user = clientConfigs().User; user && result.userId == ownId())
+            user->storeBalance(clientConfigs().BetType, result.money);
     }
     if (ui)
         ui->Pay(pay);

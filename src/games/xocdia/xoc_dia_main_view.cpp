@@ -1,6 +1,7 @@
 #include "games/xocdia/xoc_dia_main_view.h"
 
 #include "config/server_configs.h"
+#include "core/broadcast.h"
 #include "core/log_manager.h"
 #include "core/string_class.h"
 #include "engine/clock.h"
@@ -645,11 +646,14 @@ void XocDiaMainView::UpdateAllPlayerMoney(const QList<PlayerResult>& results)
                               (clientConfigs().User ? clientConfigs().User->userId : "") + " player.userId " +
                               result.userId);
         if (isOwn(result.userId)) {
-            clientConfigs().User->setBalance(clientConfigs().BetType, result.money);
+            // Stored when the payout came; now that the chips have shown it, it is told.
+            const int moneyType = clientConfigs().BetType;
+            const Money stored = clientConfigs().User->balance(moneyType);
+            Broadcast::UpdateUserMoney(stored, moneyType);
             if (result.seatId == XDSeat::MASTER)
-                bottomBar->UpdateMasterMoney(result.money);
+                bottomBar->UpdateMasterMoney(stored);
             else
-                bottomBar->UpdateUserMoney(result.money, 0);
+                bottomBar->UpdateUserMoney(stored, 0);
         }
     }
 }
