@@ -72,7 +72,10 @@ Money XocDiaTable::totalOf(const QString& userId, int door) const
 Player XocDiaTable::playerOf(const Person& person)
 {
     Person& each = *this->person(person.userId);
-    const QString avatar = each.account ? each.account->user.avatar : "avatar_0" + QString::number(1 + each.seatId % 8);
+    // A bot keeps its picture wherever it sits, and none looks like the ready account's.
+    const QString avatar = each.account
+                               ? each.account->user.avatar
+                               : "avatar_" + QString::number(2 + qHash(each.userId, 0) % 9).rightJustified(2, u'0');
     return {each.userId, each.displayName, avatar, money(each), each.seatId, each.account ? each.account->user.vip : 0};
 }
 
