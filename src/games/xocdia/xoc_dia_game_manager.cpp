@@ -124,46 +124,42 @@ void XocDiaGameManager::takeOwnBalance(const XocDiaGamePlayInfo& info)
         setOwnBalance(own->money);
 }
 
-void XocDiaGameManager::handleXocDiaGamePlayInfoResponse(const XocDiaGamePlayInfo& info)
+bool XocDiaGameManager::drawEntry(const XocDiaGamePlayInfo& info, bool isReentry)
 {
     DialogManager::ShowLoading(false);
     ClearCountBetEvenOdd();
     roomId = info.roomId;
     if (!ui)
-        return;
+        return false;
     ui->SetListBet(info.betValues);
     UpdateRoomInfo(info);
     takeOwnBalance(info);
     ui->UserJoinRoom(info);
     ui->UpdateNumberPlayerView(info.standCount);
     if (const Seat* seat = seatManager.GetSeatForUserId(ownId()); seat && seat->id > 0)
-        ui->TweenPosition(seat->id, false);
-}
-
-void XocDiaGameManager::handleReconnectResponse(const XocDiaGamePlayInfo& info)
-{
-    DialogManager::ShowLoading(false);
-    ClearCountBetEvenOdd();
-    roomId = info.roomId;
-    if (!ui)
-        return;
-    ui->SetListBet(info.betValues);
-    UpdateRoomInfo(info);
-    ClientConfigs& client = clientConfigs();
-    client.BetType = info.moneyType;
-    takeOwnBalance(info);
-    ui->UserJoinRoom(info);
-    ui->UpdateNumberPlayerView(info.standCount);
-    if (const Seat* seat = seatManager.GetSeatForUserId(ownId()); seat && seat->id > 0)
-        ui->TweenPosition(seat->id, true);
-    if (!info.betValues.isEmpty() && info.betValues.first() > 0)
-        client.ODDS = info.betValues.first();
+        ui->TweenPosition(seat->id, isReentry);
     // A dealer who comes back must see what he may sell.
     if (isStage(UserStage::MASTER)) {
         totalBetEven = slotManager.GetSlot(XDDoor::Even) ? slotManager.GetSlot(XDDoor::Even)->GetTotalBet() : 0;
         totalBetOdd = slotManager.GetSlot(XDDoor::Odd) ? slotManager.GetSlot(XDDoor::Odd)->GetTotalBet() : 0;
         ui->SetCurrentBet(totalBetEven, totalBetOdd);
     }
+    return true;
+}
+
+void XocDiaGameManager::handleXocDiaGamePlayInfoResponse(const XocDiaGamePlayInfo& info)
+{
+    drawEntry(info, false);
+}
+
+void XocDiaGameManager::handleReconnectResponse(const XocDiaGamePlayInfo& info)
+{
+    ClientConfigs& client = clientConfigs();
+    client.BetType = info.moneyType;
+    if (!drawEntry(info, true))
+        return;
+    if (!info.betValues.isEmpty() && info.betValues.first() > 0)
+        client.ODDS = info.betValues.first();
     if (client.User)
         ui->UpdateOwnMoney(client.User->balance(client.BetType), info.totalUserBet);
 }

@@ -61,6 +61,8 @@ private:
     void applyOwnBet(const xdg::Bet& bet);
     void UpdateRoomInfo(const xdg::XocDiaGamePlayInfo& info);
     void takeOwnBalance(const xdg::XocDiaGamePlayInfo& info);
+    // False when there is no view to draw on.
+    bool drawEntry(const xdg::XocDiaGamePlayInfo& info, bool isReentry);
 
     void handleXocDiaGamePlayInfoResponse(const xdg::XocDiaGamePlayInfo& info);
     void handleReconnectResponse(const xdg::XocDiaGamePlayInfo& info);
