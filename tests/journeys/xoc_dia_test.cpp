@@ -85,31 +85,36 @@ TEST_F(XocDia, ARoundByTaps)
     EXPECT_EQ(table().person("1001"), nullptr);
 }
 
-TEST_F(XocDia, PopupsInKhmer)
+TEST_F(XocDia, PopupsInBothLanguages)
 {
-    language = "ca";
-    enterTable();
-    waitForStep(BetStep);
-    tap("door2");
-    shot("xocdia_ca_betting");
-    tap("tableMenu");
-    wait(0.5);
-    shot("xocdia_ca_menu");
-    tap("tableRules");
-    wait(0.5);
-    EXPECT_TRUE(sees("1:15")) << "the rules give what each door pays here";
-    shot("xocdia_ca_rules");
-    tap("close");
-    wait(0.5);
-    tap("standingLeft");
-    wait(1);
-    shot("xocdia_ca_standing");
-    tap("close");
-    wait(0.5);
-    tap("seat0");
-    wait(0.5);
-    shot("xocdia_ca_ask_to_deal");
-    tap("cancel");
+    for (const char* code : {"ca", "en"}) {
+        SCOPED_TRACE(code);
+        language = code;
+        startLoggedIn();
+        enterTable();
+        waitForStep(BetStep);
+        tap("door2");
+        shot(QString("xocdia_%1_betting").arg(code));
+        tap("tableMenu");
+        wait(0.5);
+        shot(QString("xocdia_%1_menu").arg(code));
+        tap("tableRules");
+        wait(0.5);
+        EXPECT_TRUE(sees("1:15")) << "the rules give what each door pays here";
+        shot(QString("xocdia_%1_rules").arg(code));
+        tap("close");
+        wait(0.5);
+        tap("standingLeft");
+        wait(1);
+        shot(QString("xocdia_%1_standing").arg(code));
+        tap("close");
+        wait(0.5);
+        tap("seat0");
+        wait(0.5);
+        shot(QString("xocdia_%1_ask_to_deal").arg(code));
+        tap("cancel");
+        wait(0.5);
+    }
 }
 
 TEST_F(XocDia, TheDealerShakesSellsAndBalances)

@@ -8,6 +8,7 @@ XocDiaDoorView {
     // The coins that win the door: 1 is white, 0 red.
     property var coins: []
     property string title: ""
+    readonly property bool isLarge: height > 120
 
     objectName: "door" + door.door
     isScaleWhenClicked: false
@@ -37,7 +38,7 @@ XocDiaDoorView {
         y: 6
         width: parent.width - 20
         text: door.title
-        size: door.height > 120 ? Theme.textTitle : Theme.textSmall
+        size: door.isLarge ? Theme.textTitle : Theme.textSmall
         bold: true
         color: Theme.text
         align: Text.AlignHCenter
@@ -64,8 +65,8 @@ XocDiaDoorView {
     Label {
         objectName: "rate"
         anchors { right: parent.right; rightMargin: 10 }
-        y: door.height > 120 ? 14 : 36
-        width: 70
+        y: door.isLarge ? 14 : door.height - 56
+        width: door.isLarge ? 70 : 50
         size: Theme.textSmall
         color: Theme.goldLight
         align: Text.AlignRight
@@ -76,7 +77,8 @@ XocDiaDoorView {
         objectName: "total"
         x: 8
         y: parent.height - 56
-        width: parent.width - 16
+        // A small door gives the right of this line to its rate.
+        width: parent.width - (door.isLarge ? 16 : 70)
         size: Theme.textSmall
         bold: true
         color: Theme.gold
