@@ -12,6 +12,7 @@ using namespace xdg;
 enum { Idle = 0, Shake, BetStep, StopBet, Master, MasterSell, OpenBowl = 7, Pay = 9 };
 
 struct XocDia : XocDiaJourney {
+    XocDia() { addScreen("quickCashIn"); }
     Money balance() { return clientConfigs().User->money(); }
 };
 
@@ -65,6 +66,10 @@ TEST_F(XocDia, ARoundByTaps)
     wait(1);
     EXPECT_EQ(label("door0/own"), "2.000") << "the last round's bets again";
     EXPECT_FALSE(driver.find("reBet") && qobject_cast<UIButton*>(driver.find("reBet"))->isInteractable());
+
+    tap("tableCashIn");
+    wait(1);
+    EXPECT_EQ(opened["quickCashIn"], 1) << "the table's top-up opens the quick top-up";
 
     tap("tableMenu");
     wait(0.5);
@@ -219,8 +224,9 @@ TEST_F(XocDia, RefusalsKeepTheBalanceOrLeadBack)
     wait(1);
     EXPECT_TRUE(sees("You need more to deal"));
     EXPECT_TRUE(isShown("ok") && isShown("cancel")) << "a top-up is offered";
-    tap("cancel");
+    tap("ok");
     wait(0.5);
+    EXPECT_EQ(opened["quickCashIn"], 1);
 
     tap("tableMenu");
     wait(0.5);
