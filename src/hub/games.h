@@ -72,12 +72,6 @@ public:
         add(std::move(entry));
     }
 
-    // Its tiles and buttons go at their next drawing; a scene stays loadable.
-    static void remove(GameKey key)
-    {
-        std::erase_if(Instance().m_entries, [key](const GameEntry& entry) { return entry.key == key; });
-    }
-
     static bool has(GameKey key) { return find(key) != nullptr; }
     // For a test that plays with games of its own and none of the program's.
     static void removeAll() { Instance().m_entries.clear(); }

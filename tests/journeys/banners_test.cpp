@@ -63,11 +63,6 @@ TEST_F(Banners, BothLobbiesShowTheBannersAndTheirTouchOpensTheEventOrTheLogin)
         openedEvents.clear();
         services.secrets->remove(SessionStore::key);
         startConnected();
-        if (lobby == "tabbed" && Games::all().size() > 2) {
-            wait(3);
-            EXPECT_FALSE(isShown("banner0")) << "more than two games leave no room for the banner";
-            continue;
-        }
         ASSERT_TRUE(waitFor("banner0"));
         for (const char* picture : {"banners/0.png", "banners/1.png", "banners/2.png"})
             EXPECT_FALSE(sandbox.web.requests(picture).isEmpty()) << picture;

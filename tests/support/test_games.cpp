@@ -89,13 +89,6 @@ void TestGames::add()
     addGame({{TLMN}, Rooms, "test/tlmn", "TLMN", "Tiến Lên", "🎴", "#1a8f98", "TienLen"});
     addGame({{SlotsMari}, Page, "test/fruit", "TestPage", "Fruit", "🍒", "#c22f7a"}, &GameEntry::isDiscardedOnClose);
     addGame({{DogRacing}, Scene, "test/dogs", "DogRacing", "Dog Race", "🐕", "#7a8f2a"});
-    // The program's other games would add tiles that these tests do not expect.
-    const QList<GameKey> standIns = {{TaiXiu}, {XocDia}, {PokerMini}, {Slot33, 1},
-                                     {BCC},    {TLMN},   {SlotsMari}, {DogRacing}};
-    for (const GameEntry& entry : std::deque(Games::all())) {
-        if (!standIns.contains(entry.key))
-            Games::remove(entry.key);
-    }
 }
 
 void TestWindow::CallReconnect()

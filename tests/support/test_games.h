@@ -5,7 +5,6 @@
 //
 // Windows: TaiXiu (always available), PokerMini, Slot33 number 1. Page: SlotsMari. Scenes: BCC, DogRacing.
 // Entered through rooms: XocDia, TLMN. A window or page is named "window" + its game, such as "windowPokerMini".
-// No other game is registered while they are.
 #pragma once
 
 #include "hub/mini_game_select.h"
