@@ -12,6 +12,7 @@
 #include "views/lobby/login/display_name_screens.h"
 #include "views/lobby/player_services.h"
 #include "views/lobby/rooms/room_screens.h"
+#include "views/lobby/social/social_feature.h"
 
 void registerFeatures()
 {
@@ -27,4 +28,5 @@ void registerFeatures()
     registerRoomScreens();
     registerTaiXiu();
     registerTienLen();
+    registerSocial();
 }

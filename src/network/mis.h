@@ -1,7 +1,16 @@
 // Service "mis": missions and their gifts.
 #pragma once
 
-#include "core/json.h"
+#include "network/common.h"
+
+// The kinds of a reward line.
+namespace GiftType {
+constexpr int Money = 0;
+constexpr int MoneyK = 1;
+constexpr int Exp = 2;
+constexpr int Percent = 3;
+constexpr int PhoneCard = 14;
+} // namespace GiftType
 
 // One line of a reward.
 struct Gift {

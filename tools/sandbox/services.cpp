@@ -10,6 +10,7 @@
 #include "sandbox/services/event_service.h"
 #include "sandbox/services/history_service.h"
 #include "sandbox/services/key_exchange_service.h"
+#include "sandbox/services/ledger.h"
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/mail_service.h"
 #include "sandbox/services/notice_service.h"
@@ -46,6 +47,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<EventService>();
     sandbox.service<HistoryService>();
     sandbox.service<KeyExchangeService>();
+    sandbox.service<Ledger>();
     sandbox.service<LoginService>();
     sandbox.service<NoticeService>();
     sandbox.service<OfferService>();

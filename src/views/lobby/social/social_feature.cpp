@@ -1,0 +1,28 @@
+#include "views/lobby/social/social_feature.h"
+
+#include "hub/content_pages.h"
+#include "hub/screen_names.h"
+#include "hub/screens.h"
+#include "network/user.h"
+#include "views/lobby/social/mail/mail_content_view.h"
+#include "views/lobby/social/mail/mail_popup.h"
+
+namespace {
+
+// A popup that only a player may open.
+template <class View>
+void addPopup(const char* name)
+{
+    Screens::add<View>(name, [](View& view, const std::any&) {
+        if (loggedInUser())
+            view.ShowDialog();
+    });
+}
+
+} // namespace
+
+void registerSocial()
+{
+    addPopup<MailPopup>(ScreenName::mail);
+    ContentPages::add<MailContentView>(LobbyPage::Mail);
+}
