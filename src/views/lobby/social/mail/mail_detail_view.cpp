@@ -20,6 +20,7 @@ void MailDetailView::AwakeView()
     btnReceive->onClick.add(this, &MailDetailView::OnMailNhanClick);
     btnNapLai->onClick.add(this, &MailDetailView::OnMailNapLaiClick);
     btnBack->onClick.add(this, [this] { onBack.fire(); });
+    claimLock.guard(nhanMailApi);
 }
 
 void MailDetailView::ShowMailDetail(const Mail& shown, bool isClaimed)
@@ -28,7 +29,7 @@ void MailDetailView::ShowMailDetail(const Mail& shown, bool isClaimed)
     const auto card = std::ranges::find(mail.items, GiftType::PhoneCard, &Gift::type);
     const bool hasCard = card != mail.items.end();
     btnReceive->setVisible(!hasCard && !mail.items.isEmpty() && !isClaimed);
-    btnReceive->SetEnableUIButton(!m_claiming);
+    btnReceive->SetEnableUIButton(!claimLock.isLocked());
     btnCopyCard->setVisible(hasCard);
     btnNapLai->setVisible(hasCard && Screens::has(ScreenName::shop));
     objCard->setVisible(hasCard);
@@ -69,34 +70,19 @@ void MailDetailView::ShowMailDetail(const Mail& shown, bool isClaimed)
 
 void MailDetailView::OnMailNhanClick()
 {
-    if (m_claiming)
+    if (!claimLock.acquire())
         return;
     m_claiming = mail.id;
-    btnReceive->SetEnableUIButton(false);
     nhanMailApi.sendRequest(mail.id, mail.type);
 }
 
 void MailDetailView::OnMailResponse(const NhanMailResponse& response)
 {
-    const QString claimed = m_claiming.value_or(QString());
-    endClaim();
-    if (claimed == mail.id)
+    if (m_claiming == mail.id)
         btnReceive->setVisible(false);
     DialogManager::ShowLoading(false);
     DialogManager::ShowNotification(response.message);
-    onClaimed.fire(claimed);
-}
-
-void MailDetailView::onClaimRefused(const ErrorMessage& error)
-{
-    endClaim();
-    handleErrorMessage(nhanMailApi.code(), nhanMailApi.type(), error);
-}
-
-void MailDetailView::endClaim()
-{
-    m_claiming.reset();
-    btnReceive->SetEnableUIButton(true);
+    onClaimed.fire(m_claiming);
 }
 
 void MailDetailView::OnMailNapLaiClick()

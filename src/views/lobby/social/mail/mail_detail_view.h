@@ -4,6 +4,7 @@
 
 #include "controllers/api/tml.h"
 #include "engine/widgets/label.h"
+#include "ui/request_lock.h"
 #include "ui/view_base.h"
 #include "ui/widgets/ui_button.h"
 
@@ -27,7 +28,6 @@ private:
     void OnMailNhanClick();
     void OnMailResponse(const NhanMailResponse& response);
     void OnMailNapLaiClick();
-    void endClaim();
 
     Ref<Label> txtMailTitle{this, "mailSubject"};
     Ref<Label> txtMailContent{this, "mailMessage"};
@@ -44,11 +44,11 @@ private:
     Ref<UIButton> btnNapLai{this, "topUpCard"};
     Ref<UIButton> btnBack{this, "back"};
 
-    NhanMailApi nhanMailApi{this, &MailDetailView::OnMailResponse, &MailDetailView::onClaimRefused};
-    void onClaimRefused(const ErrorMessage& error);
+    NhanMailApi nhanMailApi{this, &MailDetailView::OnMailResponse};
+    RequestLock claimLock{this, {&btnReceive}};
 
     Mail mail;
     std::optional<Gift> cardItem;
-    // The mail whose claim is on its way, which is the one that its answer is about.
-    std::optional<QString> m_claiming;
+    // The mail whose claim was sent last, which is the one that its answer is about.
+    QString m_claiming;
 };
