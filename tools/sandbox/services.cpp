@@ -13,6 +13,7 @@
 #include "sandbox/services/ledger.h"
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/mail_service.h"
+#include "sandbox/services/mission_service.h"
 #include "sandbox/services/notice_service.h"
 #include "sandbox/services/offer_service.h"
 #include "sandbox/services/otp_service.h"
@@ -53,6 +54,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<OfferService>();
     sandbox.service<OtpService>();
     sandbox.service<MailService>();
+    sandbox.service<MissionService>();
     sandbox.service<PingService>();
     sandbox.service<PotService>();
     sandbox.service<ProfileService>();

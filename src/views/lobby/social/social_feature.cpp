@@ -6,6 +6,9 @@
 #include "network/user.h"
 #include "views/lobby/social/mail/mail_content_view.h"
 #include "views/lobby/social/mail/mail_popup.h"
+#include "views/lobby/social/missions/mission_content_view.h"
+#include "views/lobby/social/missions/missions_popup.h"
+#include "views/lobby/social/missions/pop_up_gift.h"
 
 namespace {
 
@@ -25,4 +28,12 @@ void registerSocial()
 {
     addPopup<MailPopup>(ScreenName::mail);
     ContentPages::add<MailContentView>(LobbyPage::Mail);
+    addPopup<MissionsPopup>(ScreenName::missions);
+    ContentPages::add<MissionContentView>(LobbyPage::Missions);
+    Screens::add<PopUpGift>(ScreenName::gift, [](PopUpGift& view, const std::any& push) {
+        if (const auto* gift = std::any_cast<GiftPush>(&push)) {
+            view.SetupData(*gift);
+            view.ShowDialog();
+        }
+    });
 }
