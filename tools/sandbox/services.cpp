@@ -8,6 +8,7 @@
 #include "sandbox/services/chat_service.h"
 #include "sandbox/services/config_service.h"
 #include "sandbox/services/event_service.h"
+#include "sandbox/services/gift_code_service.h"
 #include "sandbox/services/history_service.h"
 #include "sandbox/services/key_exchange_service.h"
 #include "sandbox/services/ledger.h"
@@ -46,6 +47,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<ChatService>();
     sandbox.service<ConfigService>();
     sandbox.service<EventService>();
+    sandbox.service<GiftCodeService>();
     sandbox.service<HistoryService>();
     sandbox.service<KeyExchangeService>();
     sandbox.service<Ledger>();

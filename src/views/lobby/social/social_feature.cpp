@@ -4,6 +4,7 @@
 #include "hub/screen_names.h"
 #include "hub/screens.h"
 #include "network/user.h"
+#include "views/lobby/social/gift_code/gift_code_view.h"
 #include "views/lobby/social/mail/mail_content_view.h"
 #include "views/lobby/social/mail/mail_popup.h"
 #include "views/lobby/social/missions/mission_content_view.h"
@@ -28,6 +29,7 @@ void registerSocial()
 {
     addPopup<MailPopup>(ScreenName::mail);
     ContentPages::add<MailContentView>(LobbyPage::Mail);
+    addPopup<GiftCodeView>(ScreenName::giftCode);
     addPopup<MissionsPopup>(ScreenName::missions);
     ContentPages::add<MissionContentView>(LobbyPage::Missions);
     Screens::add<PopUpGift>(ScreenName::gift, [](PopUpGift& view, const std::any& push) {
