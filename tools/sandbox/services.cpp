@@ -9,6 +9,7 @@
 #include "sandbox/services/config_service.h"
 #include "sandbox/services/event_service.h"
 #include "sandbox/services/gift_code_service.h"
+#include "sandbox/services/golden_pig_service.h"
 #include "sandbox/services/history_service.h"
 #include "sandbox/services/key_exchange_service.h"
 #include "sandbox/services/ledger.h"
@@ -48,6 +49,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<ConfigService>();
     sandbox.service<EventService>();
     sandbox.service<GiftCodeService>();
+    sandbox.service<GoldenPigService>();
     sandbox.service<HistoryService>();
     sandbox.service<KeyExchangeService>();
     sandbox.service<Ledger>();

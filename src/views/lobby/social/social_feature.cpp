@@ -5,11 +5,14 @@
 #include "hub/screens.h"
 #include "network/user.h"
 #include "views/lobby/social/gift_code/gift_code_view.h"
+#include "views/lobby/social/golden_pig/heo_vang_view.h"
 #include "views/lobby/social/mail/mail_content_view.h"
 #include "views/lobby/social/mail/mail_popup.h"
 #include "views/lobby/social/missions/mission_content_view.h"
 #include "views/lobby/social/missions/missions_popup.h"
 #include "views/lobby/social/missions/pop_up_gift.h"
+#include "views/lobby/social/offers/offers_view.h"
+#include "views/lobby/social/offers/pop_up_khuyen_mai_offer.h"
 
 namespace {
 
@@ -32,6 +35,15 @@ void registerSocial()
     addPopup<GiftCodeView>(ScreenName::giftCode);
     addPopup<MissionsPopup>(ScreenName::missions);
     ContentPages::add<MissionContentView>(LobbyPage::Missions);
+    Screens::add<OffersView>(ScreenName::offers, [](OffersView& view, const std::any& tab) {
+        if (loggedInUser())
+            view.ShowTab(argumentOr(tab, 0));
+    });
+    Screens::add<HeoVangView>(ScreenName::heoVang, [](HeoVangView& view, const std::any& isAuto) {
+        if (loggedInUser())
+            view.ShowHeo(argumentOr(isAuto, false));
+    });
+    addPopup<PopUpKhuyenMaiOffer>(ScreenName::firstCashInOffer);
     Screens::add<PopUpGift>(ScreenName::gift, [](PopUpGift& view, const std::any& push) {
         if (const auto* gift = std::any_cast<GiftPush>(&push)) {
             view.SetupData(*gift);
