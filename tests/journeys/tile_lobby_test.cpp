@@ -81,8 +81,8 @@ TEST_F(TileLobby, AVisitorIsRefusedLogsInKeepsTheSessionAndLogsOut)
     EXPECT_EQ(textOf("money"), "12.450.000");
     EXPECT_EQ(textOf("moneyK"), "86.000");
     EXPECT_EQ(textOf("vipPoints"), "120");
-    // Two unread system mails and one personal mail; one event.
-    EXPECT_EQ(textOf("newMailCount"), "3");
+    // Two unread system mails and two personal ones; one event.
+    EXPECT_EQ(textOf("newMailCount"), "4");
     EXPECT_EQ(textOf("newEventCount"), "1");
 
     // The newest notice first; pushes keep the three newest.
@@ -150,6 +150,7 @@ TEST_F(TileLobby, ASocialLoginSendsItsTokenAndReportsOnlyTheAccountItCreated)
                   R"({"accessToken":"token-7","channel":"facebook","registerCode":null,"displayName":null})");
         EXPECT_EQ(clientConfigs().CurrentFBAccessToken, "token-7");
         TopManager::DeleteAllMiniGame();
+        Screens::close(ScreenName::firstCashInOffer); // a new account is invited to its first top-up
         tapAndRest("logout");
         ASSERT_TRUE(waitFor("openLogin"));
     }

@@ -1,5 +1,6 @@
 // Every service of the sandbox.
 
+#include "sandbox/services/account_history_service.h"
 #include "sandbox/services/banner_service.h"
 #include "sandbox/services/bundle_service.h"
 #include "sandbox/services/captcha_service.h"
@@ -40,6 +41,7 @@ namespace sandbox {
 
 void addServices(Sandbox& sandbox)
 {
+    sandbox.service<AccountHistoryService>();
     sandbox.service<BannerService>();
     sandbox.service<BundleService>();
     sandbox.service<CaptchaService>();

@@ -6,6 +6,8 @@
 #include "network/user.h"
 #include "views/lobby/social/gift_code/gift_code_view.h"
 #include "views/lobby/social/golden_pig/heo_vang_view.h"
+#include "views/lobby/social/histories/transaction_history_view.h"
+#include "views/lobby/social/histories/user_history_view.h"
 #include "views/lobby/social/mail/mail_content_view.h"
 #include "views/lobby/social/mail/mail_popup.h"
 #include "views/lobby/social/missions/mission_content_view.h"
@@ -33,6 +35,8 @@ void registerSocial()
     addPopup<MailPopup>(ScreenName::mail);
     ContentPages::add<MailContentView>(LobbyPage::Mail);
     addPopup<GiftCodeView>(ScreenName::giftCode);
+    addPopup<TransactionHistoryView>(ScreenName::transactionHistory);
+    addPopup<UserHistoryView>(ScreenName::userHistory);
     addPopup<MissionsPopup>(ScreenName::missions);
     ContentPages::add<MissionContentView>(LobbyPage::Missions);
     Screens::add<OffersView>(ScreenName::offers, [](OffersView& view, const std::any& tab) {

@@ -1,6 +1,5 @@
 // A row of the new-user quests.
 import QtQuick
-import Portal.Ui
 import Portal.Social
 
 OfferItemViewLayout {
