@@ -17,7 +17,7 @@ void WebBoardPanel::showBoard(WebBoard board, int tab)
     for (int i = 0; i < m_tabs.size(); ++i) {
         if (!m_keepsTabTitles)
             m_tabs[i]->setText(m_board.lists.value(i).tabTitle);
-        m_tabs[i]->setVisible(m_board.lists.size() > 1 && i < m_board.lists.size());
+        m_tabs[i]->setVisible(m_tabsShown && m_board.lists.size() > 1 && i < m_board.lists.size());
     }
     ChangeTab(tab >= 0 && tab < m_board.lists.size() ? tab : 0);
 }

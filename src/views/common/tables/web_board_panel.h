@@ -20,6 +20,8 @@ class WebBoardPanel : public Node {
 public:
     // Loads the first page of that tab; an index without a list means the first.
     void showBoard(WebBoard board, int tab = 0);
+    // For an owner whose own buttons choose among the lists.
+    void setTabsShown(bool isShown) { m_tabsShown = isShown; }
     void ChangeTab(int index);
     int currentTab() const { return m_tab; }
 
@@ -33,4 +35,5 @@ private:
     WebBoard m_board;
     int m_tab = 0;
     bool m_keepsTabTitles = false;
+    bool m_tabsShown = true;
 };

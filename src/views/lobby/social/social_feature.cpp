@@ -4,6 +4,7 @@
 #include "hub/screen_names.h"
 #include "hub/screens.h"
 #include "network/user.h"
+#include "views/lobby/social/events/event_view.h"
 #include "views/lobby/social/gift_code/gift_code_view.h"
 #include "views/lobby/social/golden_pig/heo_vang_view.h"
 #include "views/lobby/social/histories/transaction_history_view.h"
@@ -34,6 +35,14 @@ void registerSocial()
 {
     addPopup<MailPopup>(ScreenName::mail);
     ContentPages::add<MailContentView>(LobbyPage::Mail);
+    Screens::add<EventView>(ScreenName::events, [](EventView& view, const std::any& event) {
+        if (loggedInUser())
+            view.ShowEvent(argumentOr(event, 0));
+    });
+    Screens::add<EventView>(ScreenName::streakEvent, [](EventView& view, const std::any& list) {
+        if (loggedInUser())
+            view.ShowTopDayTX(argumentOr(list, 1));
+    });
     addPopup<GiftCodeView>(ScreenName::giftCode);
     addPopup<TransactionHistoryView>(ScreenName::transactionHistory);
     addPopup<UserHistoryView>(ScreenName::userHistory);
