@@ -9,6 +9,7 @@
 #include "platform/settings_store.h"
 #include "session/session_store.h"
 #include "support/journey.h"
+#include "support/signing_in_network.h"
 #include "support/test_games.h"
 #include "ui/dialog_manager.h"
 
@@ -115,27 +116,6 @@ TEST_F(TileLobby, AVisitorIsRefusedLogsInKeepsTheSessionAndLogsOut)
     EXPECT_EQ(textOf("userName"), "player01");
     EXPECT_EQ(static_cast<Control*>(driver.find("password"))->text(), "");
 }
-
-// A social network whose login always succeeds, with the same token.
-struct SigningInNetwork : SocialNetwork {
-    bool isSignedIn = false;
-    int signOuts = 0;
-    QStringList events;
-
-    bool isInitialized() const override { return true; }
-    bool isLoggedIn() const override { return isSignedIn; }
-    void logIn(const QStringList&, const Callback& done) override
-    {
-        isSignedIn = true;
-        done({.ok = true, .value = "token-7", .userId = "fb-7"});
-    }
-    void logOut() override
-    {
-        isSignedIn = false;
-        ++signOuts;
-    }
-    void logAppEvent(const QString& name, double, const QMap<QString, QString>&) override { events.append(name); }
-};
 
 TEST_F(TileLobby, ASocialLoginSendsItsTokenAndReportsOnlyTheAccountItCreated)
 {

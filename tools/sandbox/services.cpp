@@ -24,6 +24,7 @@
 #include "sandbox/services/pot_service.h"
 #include "sandbox/services/profile_service.h"
 #include "sandbox/services/ranking_service.h"
+#include "sandbox/services/referral_service.h"
 #include "sandbox/services/registration_service.h"
 #include "sandbox/services/room_service.h"
 #include "sandbox/services/session_service.h"
@@ -65,6 +66,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<PotService>();
     sandbox.service<ProfileService>();
     sandbox.service<RankingService>();
+    sandbox.service<ReferralService>();
     sandbox.service<RegistrationService>();
     sandbox.service<RoomService>();
     sandbox.service<SessionService>();

@@ -16,6 +16,8 @@
 #include "views/lobby/social/missions/pop_up_gift.h"
 #include "views/lobby/social/offers/offers_view.h"
 #include "views/lobby/social/offers/pop_up_khuyen_mai_offer.h"
+#include "views/lobby/social/sharing/invite_friend_view.h"
+#include "views/lobby/social/sharing/user_invite_view.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ void registerSocial()
             view.ShowTopDayTX(argumentOr(list, 1));
     });
     addPopup<GiftCodeView>(ScreenName::giftCode);
+    addPopup<UserInviteView>(ScreenName::shareInvite);
+    addPopup<InviteFriendView>(ScreenName::inviteFriend);
     addPopup<TransactionHistoryView>(ScreenName::transactionHistory);
     addPopup<UserHistoryView>(ScreenName::userHistory);
     addPopup<MissionsPopup>(ScreenName::missions);
