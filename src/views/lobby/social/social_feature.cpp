@@ -4,6 +4,7 @@
 #include "hub/screen_names.h"
 #include "hub/screens.h"
 #include "network/user.h"
+#include "views/lobby/social/bot_chat/bot_chat_view.h"
 #include "views/lobby/social/events/event_view.h"
 #include "views/lobby/social/gift_code/gift_code_view.h"
 #include "views/lobby/social/golden_pig/heo_vang_view.h"
@@ -44,6 +45,10 @@ void registerSocial()
     Screens::add<EventView>(ScreenName::streakEvent, [](EventView& view, const std::any& list) {
         if (loggedInUser())
             view.ShowTopDayTX(argumentOr(list, 1));
+    });
+    Screens::add<BotChatView>(ScreenName::botChat, [](BotChatView& view, const std::any&) {
+        if (loggedInUser())
+            view.setVisible(true);
     });
     addPopup<GiftCodeView>(ScreenName::giftCode);
     addPopup<UserInviteView>(ScreenName::shareInvite);
