@@ -81,8 +81,10 @@ TEST_F(Events, ABannerOpensItsEventAndAnUnknownOneTheDefault)
     TopManager::ShowEvents(42);
     ASSERT_TRUE(waitForText("Tài Xỉu: top winners")) << "an event that is not in the list";
     tapAndRest("close");
-    TopManager::ShowStreakLoser();
-    wait(1);
+    // The Tai Xiu window's streak button leads here.
+    TopManager::ShowGameMiniTaiXiu();
+    ASSERT_TRUE(waitFor("loseStreak"));
+    tapAndRest("loseStreak");
     EXPECT_TRUE(isShown("loseStreaks"));
     EXPECT_FALSE(isShown("eventHonours"));
     shot("events_streaks");
