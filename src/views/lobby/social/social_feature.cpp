@@ -6,6 +6,7 @@
 #include "network/user.h"
 #include "views/lobby/social/bot_chat/bot_chat_view.h"
 #include "views/lobby/social/events/event_view.h"
+#include "views/lobby/social/events/new_event_view.h"
 #include "views/lobby/social/gift_code/gift_code_view.h"
 #include "views/lobby/social/golden_pig/heo_vang_view.h"
 #include "views/lobby/social/histories/transaction_history_view.h"
@@ -50,6 +51,7 @@ void registerSocial()
         if (loggedInUser())
             view.setVisible(true);
     });
+    addPopup<NewEventView>(ScreenName::newEvents);
     addPopup<GiftCodeView>(ScreenName::giftCode);
     addPopup<UserInviteView>(ScreenName::shareInvite);
     addPopup<InviteFriendView>(ScreenName::inviteFriend);
