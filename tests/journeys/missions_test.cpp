@@ -1,8 +1,10 @@
+#include "core/broadcast_manager.h"
 #include "core/string_class.h"
 #include "sandbox/services/ledger.h"
 #include "sandbox/services/play_log.h"
 #include "support/journey.h"
 #include "ui/dialog_manager.h"
+#include "views/common/wallet_notices.h"
 
 namespace {
 
@@ -108,6 +110,12 @@ TEST_F(Missions, ThresholdsAndLifeMissionsPayWhenReachedAndOnlyOnce)
     tapAndRest("claimPoint");
     EXPECT_TRUE(sees("Collect 100 points first"));
     tapAndRest("ok");
+
+    // A top-up elsewhere asks for the day's missions again.
+    const int asked = sent(2);
+    BroadcastManager<TopUpCredited>::BroadcastMessage({50'000, "card"});
+    wait(1);
+    EXPECT_EQ(sent(2), asked + 1);
 
     tapAndRest("tabLife");
     ASSERT_TRUE(waitFor("claimLife0"));

@@ -24,10 +24,14 @@ void DailyMissionsView::AwakeView()
         effect->showFailed();
     });
     listView.itemClickCallback.add(this, &DailyMissionsView::OnMissionClicked);
-    BroadcastManager<DailyMissionsStale>::BroadcastRegister(this, [this](const DailyMissionsStale&) {
+    // A top-up, or a share or invitation, may have finished a mission.
+    const auto reloadIfShown = [this](const auto&) {
         if (isActive())
             loadData();
-    });
+    };
+    BroadcastManager<DailyMissionsStale>::BroadcastRegister(this, reloadIfShown);
+    BroadcastManager<TopUpCredited>::BroadcastRegister(this, reloadIfShown);
+    BroadcastManager<SmsTopUpHandedOver>::BroadcastRegister(this, reloadIfShown);
 }
 
 void DailyMissionsView::onActivated()
