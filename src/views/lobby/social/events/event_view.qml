@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Portal.Ui
 import Portal.Views
@@ -25,6 +26,7 @@ EventView {
 
                 ListBox { objectName: "customEvents"; width: parent.width; height: 184; emptyText: "" }
                 Column {
+                    id: mainEvents
                     objectName: "mainEvents"
                     width: parent.width
                     spacing: 8
@@ -36,7 +38,7 @@ EventView {
                             required property int index
 
                             objectName: "event" + (index + 1)
-                            width: parent.width
+                            width: mainEvents.width
                             size: Theme.textSmall
                             text: Lang.t("EVENT_NAME_" + (index + 1))
                         }
