@@ -1,8 +1,10 @@
 #include "core/broadcast_manager.h"
 #include "core/string_class.h"
+#include "hub/screen_names.h"
 #include "sandbox/services/ledger.h"
 #include "sandbox/services/play_log.h"
 #include "support/journey.h"
+#include "support/signing_in_network.h"
 #include "ui/dialog_manager.h"
 #include "views/common/wallet_notices.h"
 
@@ -204,6 +206,30 @@ TEST_F(Missions, AGiftNoticeShowsItsFirstAmountAndANoticeWithoutGiftsShowsNone)
     server().push("mis", 69, GiftPush{"Just a word", {}});
     ASSERT_TRUE(waitForText("Just a word"));
     EXPECT_FALSE(isShown("giftAmount"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Missions, AnUnstartedTopUpLeadsToTheCashInAndAnInvitationToTheSocialNetwork)
+{
+    addScreen(ScreenName::cashIn);
+    services.social = std::make_shared<SigningInNetwork>();
+    startLoggedIn();
+    openMissions("tile");
+    tapAndRest("tabDaily");
+    ASSERT_TRUE(waitFor("mission2"));
+    tapAndRest("mission0"); // a round of Tai Xiu leads nowhere
+    EXPECT_EQ(opened.value(ScreenName::cashIn), 0);
+    tapAndRest("mission2");
+    EXPECT_EQ(opened.value(ScreenName::cashIn), 1);
+    Screens::closeAll();
+    wait(1);
+    openMissions("tile");
+    tapAndRest("tabDaily");
+    tapAndRest("mission3");
+    EXPECT_TRUE(waitForText("Share and invite")) << "after the network's login";
 }
 
 } // namespace
