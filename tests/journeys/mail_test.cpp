@@ -85,12 +85,12 @@ TEST_F(Mailbox, EachKindShowsItsOwnMailAndAPhoneCardGoesToTheShop)
         tapAndRest("mailPersonal");
         tapAndRest("mail1");
         EXPECT_FALSE(isShown("claimMail"));
-        EXPECT_EQ(textOf("cardPin"), "7126 3390 4418");
+        EXPECT_EQ(textOf("cardPin").size(), 13) << "a card that the top-up service takes";
         EXPECT_EQ(textOf("cardPrice"), "50.000");
         shot("mail_card_" + language);
         tapAndRest("topUpCard");
         ASSERT_EQ(handed.size(), 1);
-        EXPECT_EQ(handed.first().cardSerial, "10004783345");
+        EXPECT_EQ(handed.first().cardSerial.size(), 11);
         handed.clear();
         tapAndRest("back");
 
@@ -132,6 +132,22 @@ TEST_F(Mailbox, ALateReplyForAnotherKindIsDroppedAndARefusalOffersARetry)
     EXPECT_TRUE(isShown("claimMail")) << "a refused claim can be tried again";
     tapAndRest("claimMail");
     EXPECT_TRUE(sees("You have received"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Mailbox, AMailedPhoneCardTopsUpThroughTheShop)
+{
+    startLoggedIn();
+    const Money before = account().user.m;
+    tapAndRest("openMail");
+    tapAndRest("mailPersonal");
+    tapAndRest("mail1");
+    tapAndRest("topUpCard");
+    ASSERT_TRUE(waitForText("The card was accepted"));
+    EXPECT_GT(account().user.m, before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sandbox/services/mail_service.h"
 
 #include "network/common.h"
+#include "sandbox/services/cash_in_service.h"
 #include "sandbox/services/ledger.h"
 
 namespace sandbox {
@@ -23,11 +24,7 @@ QList<Mail> welcome()
         {.type = MailKind::Personal,
          .title = "A phone card",
          .message = "Top up with it, or keep it.",
-         .items = {{.type = GiftType::PhoneCard,
-                    .value = 50'000,
-                    .cardType = "Viettel",
-                    .cardSerial = "10004783345",
-                    .cardPin = "7126 3390 4418"}}},
+         .items = {{.type = GiftType::PhoneCard, .value = 50'000, .cardType = "Viettel"}}},
         {.type = MailKind::Events,
          .title = "Weekend streaks",
          .message = "The longest streak of the weekend wins.",
@@ -56,6 +53,14 @@ QList<Mail>& MailService::mailsOf(const Account& account)
         QList<Mail>& mails = m_mails[userId];
         for (Mail mail : welcome()) {
             mail.id = QString::number(m_nextId++);
+            // A card that the top-up service takes.
+            for (Gift& gift : mail.items) {
+                if (gift.type != GiftType::PhoneCard)
+                    continue;
+                const CashInService::Card card = sandbox.service<CashInService>().issueCard(0, gift.value);
+                gift.cardPin = card.pin;
+                gift.cardSerial = card.serial;
+            }
             mails.append(mail);
         }
     }
