@@ -15,6 +15,7 @@
 #include "views/lobby/login/display_name_screens.h"
 #include "views/lobby/player_services.h"
 #include "views/lobby/rooms/room_screens.h"
+#include "views/lobby/social/social_feature.h"
 
 void registerFeatures()
 {
@@ -33,4 +34,5 @@ void registerFeatures()
     registerLongHo();
     registerXocDia();
     registerXdm();
+    registerSocial();
 }

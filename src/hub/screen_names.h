@@ -32,6 +32,7 @@ constexpr auto gameHistory = "gameHistory";         // WebBoard
 constexpr auto miniGameHistory = "miniGameHistory"; // GameKey
 constexpr auto userHistory = "userHistory";
 constexpr auto transactionHistory = "transactionHistory";
+constexpr auto xocDiaHistory = "xocDiaHistory";
 constexpr auto slotGameHistory = "slotGameHistory"; // GameKey
 constexpr auto topHonor = "topHonor";               // GameKey
 constexpr auto topJackpot = "topJackpot";           // GameKey
@@ -43,17 +44,20 @@ constexpr auto topTDN = "topTDN";                   // int, the tab
 // Mail, events and offers.
 constexpr auto mail = "mail";
 constexpr auto giftCode = "giftCode";
-constexpr auto inviteFriend = "inviteFriend";
+constexpr auto inviteFriend = "inviteFriend"; // the referral
+constexpr auto shareInvite = "shareInvite";   // sharing on the social network, and inviting friends there
 constexpr auto missions = "missions";
 constexpr auto gift = "gift";               // GiftPush
 constexpr auto events = "events";           // int, the event; 0 is the default one
 constexpr auto streakEvent = "streakEvent"; // int: 1 the winning streaks, 2 the losing ones
 constexpr auto eventDaiPhu = "eventDaiPhu";
+constexpr auto newEvents = "newEvents";
 constexpr auto heoVang = "heoVang"; // bool, whether the server brought it up
 constexpr auto offers = "offers";   // int, the tab
 constexpr auto firstCashInOffer = "firstCashInOffer";
 constexpr auto dailyWheel = "dailyWheel";
-constexpr auto zodiac = "zodiac"; // OwnedCallback<>, run once its result has been shown
+constexpr auto zodiac = "zodiac";   // OwnedCallback<>, run once its result has been shown
+constexpr auto botChat = "botChat"; // the portal's automated guide
 
 // The wallet.
 constexpr auto shop = "shop";     // Gift, a card from the mail, sent at once

@@ -20,3 +20,30 @@ struct EventEntity {
     EventItem item;
 };
 BOOST_DESCRIBE_STRUCT(EventEntity, (), (imageUrl, contentUrl, event_id, item))
+
+// An event of the events page.
+struct NewEventEntity {
+    QString id;
+    QString name;
+    QString imageUrl;
+    QString eventTime;
+    QString target;
+    QString content;
+    QString topName;
+    QStringList timeFilter; // the periods whose honours can be asked for
+    QStringList tableName;  // the honour table's headings
+};
+BOOST_DESCRIBE_STRUCT(NewEventEntity, (),
+                      (id, name, imageUrl, eventTime, target, content, topName, timeFilter, tableName))
+
+struct EVN2_Request {
+    QString eventId;
+    QString timeFilter;
+};
+BOOST_DESCRIBE_STRUCT(EVN2_Request, (), (eventId, timeFilter))
+
+// A row of an honour table, a cell for each heading.
+struct EVN2_Response {
+    QStringList content;
+};
+BOOST_DESCRIBE_STRUCT(EVN2_Response, (), (content))

@@ -71,3 +71,15 @@ struct SoiCauData {
 BOOST_DESCRIBE_STRUCT(SoiCauData, (), (win, lose, name))
 
 using HttpPageResponse = WebPage<SoiCauData>;
+
+// A movement of the player's money in the account history, as the server words it.
+struct UserHistoryEntity {
+    QString time;
+    QString service;
+    QString match_id;
+    QString bet_value;
+    QString info; // a transfer's other party
+};
+BOOST_DESCRIBE_STRUCT(UserHistoryEntity, (), (time, service, match_id, bet_value, info))
+
+using UserHistoryData = WebPage<UserHistoryEntity>;

@@ -5,7 +5,11 @@
 
 namespace MailKind {
 constexpr int System = 0;
-constexpr int Personal = 1;
+constexpr int Personal = 1; // shown as cash-out mail where the player's flags say so
+constexpr int Events = 3;
+constexpr int Offers = 4;        // never reported as read
+constexpr int OfferProgress = 5; // shown as lines of text
+constexpr int Level = 7;
 } // namespace MailKind
 
 struct TML0_Request {
@@ -37,3 +41,16 @@ struct TML3_Push {
     int total{}; // unread mails
 };
 BOOST_DESCRIBE_STRUCT(TML3_Push, (), (total))
+
+// Reports a mail read, or claims what it carries.
+struct NhanMailRequest {
+    QString mailId;
+    int mailType{};
+};
+BOOST_DESCRIBE_STRUCT(NhanMailRequest, (), (mailId, mailType))
+
+struct NhanMailResponse {
+    QString message;
+    Mail mail; // after the claim
+};
+BOOST_DESCRIBE_STRUCT(NhanMailResponse, (), (message, mail))

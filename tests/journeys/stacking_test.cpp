@@ -30,6 +30,12 @@ TEST_P(Stacking, WhatATapOpensComesOverTheWindowAndClosesBackToIt)
 {
     const Opening& opening = GetParam();
     settings["lobby"] = opening.lobby;
+    // The buttons of the mail and of sharing push the chat's under the window's money switch.
+    if (opening.taps.contains("openChat"))
+        registerExtras = [] {
+            Screens::remove(ScreenName::mail);
+            Screens::remove(ScreenName::shareInvite);
+        };
     opening.asPlayer ? startLoggedIn() : startConnected();
     TopManager::ShowGameByGameId(GameEnum::TaiXiu);
     ASSERT_TRUE(waitFor("betBig"));

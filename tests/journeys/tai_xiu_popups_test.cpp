@@ -1,4 +1,5 @@
 #include "config/client_configs.h"
+#include "hub/screen_names.h"
 #include "journeys/tai_xiu_journey.h"
 #include "network/his.h"
 #include "network/jps.h"
@@ -79,6 +80,8 @@ TEST_F(TaiXiuPopups, TheRoundDetailStepsThroughTheStripAndKeepsWhatItSaw)
 
 TEST_F(TaiXiuPopups, HistoryGraphsAndTopListsInBothLanguages)
 {
+    // The game's own streak lists, which the events popup replaces where it is built.
+    registerExtras = [] { Screens::remove(ScreenName::streakEvent); };
     for (const char* code : {"en", "ca"}) {
         language = code;
         sitDown();

@@ -9,6 +9,7 @@
 #include "platform/settings_store.h"
 #include "session/session_store.h"
 #include "support/journey.h"
+#include "support/signing_in_network.h"
 #include "support/test_games.h"
 #include "ui/dialog_manager.h"
 
@@ -81,8 +82,8 @@ TEST_F(TileLobby, AVisitorIsRefusedLogsInKeepsTheSessionAndLogsOut)
     EXPECT_EQ(textOf("money"), "12.450.000");
     EXPECT_EQ(textOf("moneyK"), "86.000");
     EXPECT_EQ(textOf("vipPoints"), "120");
-    // Two unread system mails and one personal mail; one event.
-    EXPECT_EQ(textOf("newMailCount"), "3");
+    // Two unread system mails and two personal ones; one event.
+    EXPECT_EQ(textOf("newMailCount"), "4");
     EXPECT_EQ(textOf("newEventCount"), "1");
 
     // The newest notice first; pushes keep the three newest.
@@ -116,27 +117,6 @@ TEST_F(TileLobby, AVisitorIsRefusedLogsInKeepsTheSessionAndLogsOut)
     EXPECT_EQ(static_cast<Control*>(driver.find("password"))->text(), "");
 }
 
-// A social network whose login always succeeds, with the same token.
-struct SigningInNetwork : SocialNetwork {
-    bool isSignedIn = false;
-    int signOuts = 0;
-    QStringList events;
-
-    bool isInitialized() const override { return true; }
-    bool isLoggedIn() const override { return isSignedIn; }
-    void logIn(const QStringList&, const Callback& done) override
-    {
-        isSignedIn = true;
-        done({.ok = true, .value = "token-7", .userId = "fb-7"});
-    }
-    void logOut() override
-    {
-        isSignedIn = false;
-        ++signOuts;
-    }
-    void logAppEvent(const QString& name, double, const QMap<QString, QString>&) override { events.append(name); }
-};
-
 TEST_F(TileLobby, ASocialLoginSendsItsTokenAndReportsOnlyTheAccountItCreated)
 {
     const auto social = std::make_shared<SigningInNetwork>();
@@ -150,6 +130,7 @@ TEST_F(TileLobby, ASocialLoginSendsItsTokenAndReportsOnlyTheAccountItCreated)
                   R"({"accessToken":"token-7","channel":"facebook","registerCode":null,"displayName":null})");
         EXPECT_EQ(clientConfigs().CurrentFBAccessToken, "token-7");
         TopManager::DeleteAllMiniGame();
+        Screens::close(ScreenName::firstCashInOffer); // a new account is invited to its first top-up
         tapAndRest("logout");
         ASSERT_TRUE(waitFor("openLogin"));
     }

@@ -18,6 +18,7 @@ void Journey::startLoggedIn()
     startConnected();
     ASSERT_TRUE(loggedInUser());
     TopManager::DeleteAllMiniGame();
+    Screens::close(ScreenName::botChat);
 }
 
 void Journey::logIn()
@@ -29,6 +30,7 @@ void Journey::logIn()
     ASSERT_TRUE(waitFor("logout"));
     wait(1);
     TopManager::DeleteAllMiniGame();
+    Screens::close(ScreenName::botChat);
 }
 
 bool Journey::waitForScene(const QString& name, double limit)

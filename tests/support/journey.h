@@ -8,7 +8,8 @@ class Journey : public ClientTest {
 protected:
     // Each restarts a running client, and returns once the lobby is showing and has come to rest.
     void startConnected();
-    // As the ready account, through a stored session. The window that the lobby opens by itself is taken away again.
+    // As the ready account, through a stored session. The window and the guide that the lobby opens by itself are taken
+    // away again.
     void startLoggedIn();
     // As the ready account, by taps, from the tile lobby of a visitor.
     void logIn();

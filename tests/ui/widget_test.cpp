@@ -267,6 +267,9 @@ TEST_F(Widgets, Countdowns)
     Clock::Instance().addSuspension(4000);
     wait(1);
     EXPECT_EQ(takeEvents(), "01:00 over 01:02:05 end late");
+    view.hoursLeft.SetTimer(90'061, {}, "");
+    view.hoursLeft.DisableTimer();
+    EXPECT_EQ(takeEvents(), "25:01:01") << "a day and more keeps its hours";
 
     view.step.onUpdateTime.add(&view, note("tick"));
     view.step.StartCountDown(60'000);

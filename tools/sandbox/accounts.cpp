@@ -28,6 +28,7 @@ Accounts::Accounts()
     withPhone.phone = phone;
     withPhone.vip = 3;
     withPhone.vipPoint = 350;
+    withPhone.total_trans = 200'000; // so that the first top-up offer does not come up
 }
 
 Account& Accounts::create(const QString& userName, const QString& password)

@@ -2,6 +2,7 @@
 #include "platform/data_folder.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/services/cash_in_service.h"
+#include "sandbox/services/golden_pig_service.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
           qPrintable(sandbox::Accounts::readyPassword));
 
     sandbox.service<sandbox::CashInService>().stockShop();
+    // Half an hour after a pig is smashed or over, it is full again.
+    sandbox.service<sandbox::GoldenPigService>().offerEvery(30 * 60);
 
     const FrameLoop loop([&](double seconds) { sandbox.time.advance(seconds); });
     return QGuiApplication::exec();

@@ -1,5 +1,6 @@
 // Every service of the sandbox.
 
+#include "sandbox/services/account_history_service.h"
 #include "sandbox/services/banner_service.h"
 #include "sandbox/services/bundle_service.h"
 #include "sandbox/services/captcha_service.h"
@@ -8,11 +9,15 @@
 #include "sandbox/services/chat_service.h"
 #include "sandbox/services/config_service.h"
 #include "sandbox/services/event_service.h"
+#include "sandbox/services/gift_code_service.h"
+#include "sandbox/services/golden_pig_service.h"
 #include "sandbox/services/history_service.h"
 #include "sandbox/services/key_exchange_service.h"
+#include "sandbox/services/ledger.h"
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/long_ho_service.h"
 #include "sandbox/services/mail_service.h"
+#include "sandbox/services/mission_service.h"
 #include "sandbox/services/notice_service.h"
 #include "sandbox/services/offer_service.h"
 #include "sandbox/services/otp_service.h"
@@ -20,6 +25,7 @@
 #include "sandbox/services/pot_service.h"
 #include "sandbox/services/profile_service.h"
 #include "sandbox/services/ranking_service.h"
+#include "sandbox/services/referral_service.h"
 #include "sandbox/services/registration_service.h"
 #include "sandbox/services/room_service.h"
 #include "sandbox/services/session_service.h"
@@ -39,6 +45,7 @@ namespace sandbox {
 
 void addServices(Sandbox& sandbox)
 {
+    sandbox.service<AccountHistoryService>();
     sandbox.service<BannerService>();
     sandbox.service<BundleService>();
     sandbox.service<CaptchaService>();
@@ -47,17 +54,22 @@ void addServices(Sandbox& sandbox)
     sandbox.service<ChatService>();
     sandbox.service<ConfigService>();
     sandbox.service<EventService>();
+    sandbox.service<GiftCodeService>();
+    sandbox.service<GoldenPigService>();
     sandbox.service<HistoryService>();
     sandbox.service<KeyExchangeService>();
+    sandbox.service<Ledger>();
     sandbox.service<LoginService>();
     sandbox.service<NoticeService>();
     sandbox.service<OfferService>();
     sandbox.service<OtpService>();
     sandbox.service<MailService>();
+    sandbox.service<MissionService>();
     sandbox.service<PingService>();
     sandbox.service<PotService>();
     sandbox.service<ProfileService>();
     sandbox.service<RankingService>();
+    sandbox.service<ReferralService>();
     sandbox.service<RegistrationService>();
     sandbox.service<RoomService>();
     sandbox.service<SessionService>();

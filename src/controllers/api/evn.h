@@ -5,3 +5,5 @@
 #include "network/evn.h"
 
 using GetEventApi = CollectionApiBase<"evn", 0, EmptyRequest, EventEntity>;
+using GetNewEventApi = CollectionApiBase<"evn", 1, EmptyRequest, NewEventEntity>;
+using NewEventTopHonorApi = CollectionApiBase<"evn", 2, EVN2_Request, EVN2_Response>;

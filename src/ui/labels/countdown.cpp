@@ -71,7 +71,8 @@ void UIHoursTimer::SetTimer(qint64 seconds, Action callback, const QString& outO
 
 void UIHoursTimer::showLeft(qint64 seconds)
 {
-    get()->setText(hoursMinutesSeconds(seconds));
+    // Whole days are counted in the hours, so that a long offer does not look nearly over.
+    get()->setText(padded(seconds / 3600, 2) + ":" + padded(seconds / 60 % 60, 2) + ":" + padded(seconds % 60, 2));
 }
 
 void UIHoursTimer::finish(Action callback)

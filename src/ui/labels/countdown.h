@@ -50,7 +50,7 @@ private:
     Format m_format;
 };
 
-// Hours, minutes and seconds.
+// Hours, minutes and seconds; the hours go past 24.
 class UIHoursTimer final : public Countdown {
 public:
     UIHoursTimer(Node* owner, const char* name) : Countdown(owner, name) {}

@@ -2,6 +2,7 @@
 
 #include "config/client_configs.h"
 #include "core/ienumerator_helper.h"
+#include "core/json.h"
 #include "core/log_manager.h"
 #include "platform/platform.h"
 #include "session/network_processor.h"
@@ -39,5 +40,47 @@ void FBHelper::Login(OwnedCallback<QString> onSuccess)
     }
     social.logIn({"public_profile", "email", "user_friends"}, [onSuccess](const SocialNetwork::Result& result) {
         IEnumeratorHelper::Instance().start(finishLogin(result, onSuccess));
+    });
+}
+
+void FBHelper::ShareLink(const QString& contentURL, const QString& contentTitle, const QString& contentDescription,
+                         const QString& photoURL, OwnedCallback<SocialNetwork::Result> callback)
+{
+    platform().social->shareLink(contentURL, contentTitle, contentDescription, photoURL,
+                                 [callback](const SocialNetwork::Result& result) { callback(result); });
+}
+
+void FBHelper::InviteFBFriend(const QString& msg, const QStringList& toID,
+                              OwnedCallback<SocialNetwork::Result> callback)
+{
+    platform().social->appRequest(msg.isEmpty() ? "Invite to my game" : msg, toID,
+                                  [callback](const SocialNetwork::Result& result) { callback(result); });
+}
+
+QList<FBHelper::FacebookInvitableFriend> FBHelper::friendsOf(const QString& rawResult)
+{
+    QList<FacebookInvitableFriend> friends;
+    const QJsonValue data = json::parseValue(rawResult.toUtf8())["data"];
+    for (const QJsonValue& entry : data.toArray()) {
+        if (!entry.isObject())
+            continue;
+        friends.append(
+            {entry["id"].toString(), entry["name"].toString(), entry["picture"]["data"]["url"].toString(), false});
+    }
+    return friends;
+}
+
+void FBHelper::LoadInvitableFriends(OwnedCallback<bool, QList<FacebookInvitableFriend>> onDone)
+{
+    const QString path = "/me/invitable_friends?fields=picture.type(large),id,name&limit=5000";
+    LogManager::LogNormal("FBHelper LoadInvitableFriends: " + path);
+    platform().social->graphGet(path, [onDone](const SocialNetwork::Result& result) {
+        if (!result.ok) {
+            // The friends' names stay out of the log.
+            LogManager::LogError("FBHelper Error: " + result.error);
+            onDone(false, {});
+            return;
+        }
+        onDone(true, friendsOf(result.value));
     });
 }

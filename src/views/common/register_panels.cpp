@@ -7,6 +7,7 @@
 #include "views/common/chat/chat_view.h"
 #include "views/common/chat/lobby_chat_view.h"
 #include "views/common/history/history_boards.h"
+#include "views/common/history/xoc_dia_history_view.h"
 #include "views/common/rankings/ranking_boards.h"
 #include "views/common/rankings/ranking_popup.h"
 #include "views/common/rankings/top_honor_view.h"
@@ -50,6 +51,7 @@ void registerPanels()
     Screens::add<WebListPopup>(ScreenName::gameHistory, [](WebListPopup& popup, const std::any& board) {
         popup.ShowBoard(argumentOr(board, HistoryBoards::GameHistory(firstSlotMachine.game)));
     });
+    addPopup<XocDiaHistoryView>(ScreenName::xocDiaHistory);
     addGameBoard(ScreenName::slotGameHistory, HistoryBoards::SLOGameHistory);
     addGameBoard(ScreenName::miniGameHistory, HistoryBoards::MiniGameHistory);
 

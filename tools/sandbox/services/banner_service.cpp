@@ -1,5 +1,7 @@
 #include "sandbox/services/banner_service.h"
 
+#include "core/string_class.h"
+
 #include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
@@ -15,13 +17,20 @@ BannerService::BannerService(Sandbox& sandbox) : Service(sandbox)
 {
     banners = {{{.event_id = 1, .item = {"Tài Xỉu", "Longest streak", "Every day"}}, "🎲", QColor("#b8202e")},
                {{.event_id = 2, .item = {"Tài Xỉu", "Jackpot night", "From 20:00"}}, "💰", QColor("#7a3fd1")},
-               {{.event_id = 3, .item = {"All games", "Weekly ranking", "Monday to Sunday"}}, "🏆", QColor("#1f8f9a")}};
+               {{.event_id = 3, .item = {"All games", "Weekly ranking", "Monday to Sunday"}}, "🏆", QColor("#1f8f9a")},
+               {{.event_id = 14, .item = {"Bắn Cá", "Fish weekend", "Saturday and Sunday"}}, "🦈", QColor("#1c6fb8")},
+               {{.event_id = 15, .item = {"Bầu Cua", "Crab nights", "From 21:00"}}, "🦀", QColor("#c4571f")}};
 
     sandbox.web.on(path, [this](const WebCall& call) {
+        // The lobby asks with no query; the events popup with the player's token, which must fit a player.
+        if (call.query.hasQueryItem("token") && !isKnownToken(call.parameter("token")))
+            return call.reply("Bad token", 403);
         LobbyBannerPage page;
         for (int i = 0; i < banners.size(); ++i) {
             EventEntity row = banners[i].event;
             row.imageUrl = this->sandbox.web.url("banners/" + QString::number(i) + ".png");
+            row.item.thumb = row.imageUrl;
+            row.item.images = row.imageUrl; // its rules
             page.rows.append(row);
         }
         call.replyRecord(page);
@@ -31,6 +40,13 @@ BannerService::BannerService(Sandbox& sandbox) : Service(sandbox)
         if (index < 0 || index >= banners.size())
             return call.reply("No such banner", 404);
         call.reply(draw(banners[index]));
+    });
+}
+
+bool BannerService::isKnownToken(const QString& token)
+{
+    return std::ranges::any_of(sandbox.accounts.all(), [&](const Account& account) {
+        return StringClass::md5Hex(Sandbox::tokenPrefix + account.user.userId) == token;
     });
 }
 

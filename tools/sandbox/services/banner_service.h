@@ -22,6 +22,7 @@ public:
 
 private:
     static QByteArray draw(const Banner& banner);
+    bool isKnownToken(const QString& token);
 };
 
 } // namespace sandbox

@@ -1,4 +1,4 @@
-// Service "evn": the events that are running.
+// Service "evn": the events that are running, the events page, and each event's honour table by period.
 #pragma once
 
 #include "network/evn.h"
@@ -8,12 +8,10 @@ namespace sandbox {
 
 class EventService : public Service {
 public:
-    explicit EventService(Sandbox& sandbox) : Service(sandbox)
-    {
-        sandbox.game.on<EmptyRequest>("evn", 0, [this](const Call& call, const EmptyRequest&) { call.reply(events); });
-    }
+    explicit EventService(Sandbox& sandbox);
 
     QList<EventEntity> events{{.event_id = 1, .item = {"Tài Xỉu", "Longest streak", "Every day"}}};
+    QList<NewEventEntity> pageEvents;
 };
 
 } // namespace sandbox

@@ -1,4 +1,5 @@
-// Service "ofr": a special offer that is renewed every midnight, UTC.
+// Services "ofr" and "nru": special offers renewed every midnight, UTC, and the quests of a new player. Each is
+// claimed once, when what it asks has been done.
 #pragma once
 
 #include "network/ofr.h"
@@ -8,13 +9,17 @@ namespace sandbox {
 
 class OfferService : public Service {
 public:
-    explicit OfferService(Sandbox& sandbox) : Service(sandbox)
-    {
-        sandbox.game.on<EmptyRequest>("ofr", 1, [&sandbox](const Call& call, const EmptyRequest&) {
-            constexpr int day = 24 * 60 * 60;
-            call.reply(OFR1_Response{day - int(sandbox.time.unixTime() % day)});
-        });
-    }
+    explicit OfferService(Sandbox& sandbox);
+
+    QList<OFR0_Response> specialOffersOf(const Account& account) const;
+    QList<OFR0_Response> questsOf(const Account& account) const;
+
+private:
+    int secondsToMidnight() const;
+    int roundsOf(const Account& account) const;
+    void claim(const Call& call, Account& account, const QList<OFR0_Response>& rows, int offerId);
+
+    QHash<QString, QSet<int>> m_received; // offer ids by user id
 };
 
 } // namespace sandbox

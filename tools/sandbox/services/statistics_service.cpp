@@ -3,6 +3,7 @@
 #include "config/server_configs.h"
 #include "core/string_class.h"
 #include "sandbox/services/play_log.h"
+#include "sandbox/services/tai_xiu_service.h"
 
 namespace sandbox {
 namespace {
@@ -70,6 +71,18 @@ StatisticsService::StatisticsService(Sandbox& sandbox) : Service(sandbox)
     serveList(ServerConfigs::RankTopJackpot, [log](const WebCall& call, const Account&) {
         return honourRows(log->jackpots(call.parameter("game_id")), call.parameter("game_id"));
     });
+    // Tai Xiu's own boards, whatever game they name.
+    serveList(ServerConfigs::RankTXTopGame,
+              [log](const WebCall&, const Account&) { return honourRows(log->topWinners("TXM"), "TXM"); });
+    serveList(ServerConfigs::RankTXTopEvent,
+              [log](const WebCall&, const Account&) { return eventRows(log->topWinners("TXM")); });
+    for (const int type : {0, 1}) {
+        serveList(type == 0 ? ServerConfigs::RankTXLineWin : ServerConfigs::RankTXLineLose,
+                  [this, type](const WebCall&, const Account&) {
+                      const qint64 now = this->sandbox.time.unixTime();
+                      return this->sandbox.service<TaiXiuService>().streakLists().list(TaiXiuStreaks::tagOf(now), type);
+                  });
+    }
     // The rich-players board names no game, and each title of mini Xoc Dia is a list of its own.
     for (const char* path : {ServerConfigs::RankTopKorvan, ServerConfigs::RankTopDaiPhu, ServerConfigs::THIENDIA}) {
         serveList(path, [log](const WebCall& call, const Account&) {

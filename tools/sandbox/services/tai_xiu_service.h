@@ -14,6 +14,9 @@ public:
 
     explicit TaiXiuService(Sandbox& sandbox);
 
+    // The streaks of the main room, for the web's rankings too.
+    const TaiXiuStreaks& streakLists() const { return m_streakLists; }
+
     // A test may change these; they count from the next step.
     struct {
         double newRound = 4;

@@ -1,7 +1,9 @@
 #include "views/common/rankings/ranking_boards.h"
 
 #include "config/server_configs.h"
+#include "network/txm.h"
 #include "views/common/rankings/medals.h"
+#include "views/common/tables/columns.h"
 
 namespace RankingBoards {
 namespace {
@@ -93,6 +95,43 @@ WebBoard DaiPhu()
     const WebList list(ServerConfigs::RankTopDaiPhu + QString("{token}{user_id}"),
                        prizeColumns<DaiPhuResponse>(medals::rank<DaiPhuResponse>().cell, points));
     return {LanguageManager::LoadKey("RANKING_DAI_PHU"), {}, {list}};
+}
+
+WebBoard TopTX()
+{
+    const GameKey taiXiu{GameEnum::TaiXiu};
+    const auto streaks = [](const char* path, const QString& tabTitle, bool isWinning) {
+        using Run = TXM20_Response;
+        const auto length = [isWinning](const Run& run, int) {
+            return Cell{.text = QString::number(isWinning ? run.topWin : run.topLose), .bold = true};
+        };
+        const auto staked = [isWinning](const Run& run, int) {
+            return columns::moneyCell(isWinning ? run.totalBetWin : run.totalBetLose);
+        };
+        return WebList(QString(path) + "{token}{user_id}",
+                       Columns<Run>{medals::rank<Run>(),
+                                    medals::player(&Run::displayName),
+                                    {{"streak", LanguageManager::LoadKey("COLUMN_STREAK"), 2, Qt::AlignRight}, length},
+                                    {{"staked", LanguageManager::LoadKey("COLUMN_BET"), 3, Qt::AlignRight}, staked}},
+                       tabTitle);
+    };
+    return {LanguageManager::LoadKey("RANKING_TOP_TX"),
+            taiXiu,
+            {wins(ServerConfigs::RankTXTopGame, LanguageManager::LoadKey("RANKING_HONOURS"),
+                  LanguageManager::LoadKey("COLUMN_WON")),
+             streaks(ServerConfigs::RankTXLineWin, LanguageManager::LoadKey("RANKING_WIN_STREAKS"), true),
+             streaks(ServerConfigs::RankTXLineLose, LanguageManager::LoadKey("RANKING_LOSE_STREAKS"), false),
+             eventRanking(ServerConfigs::RankTXTopEvent + gameQuery, LanguageManager::LoadKey("RANKING_EVENT"))}};
+}
+
+WebBoard TopFish()
+{
+    return {LanguageManager::LoadKey("RANKING_TOP_FISH"), {GameEnum::BanCa}, {honours(), jackpots()}};
+}
+
+WebBoard TopBauCua()
+{
+    return {LanguageManager::LoadKey("RANKING_TOP_BAU_CUA"), {GameEnum::BCC}, {honours(), jackpots(), gameEvent()}};
 }
 
 QString maskedPoints(QString points)

@@ -18,6 +18,19 @@ WebBoard Top3C();
 WebBoard TopTDN();
 // The rich-players event.
 WebBoard DaiPhu();
+// Tai Xiu's top winners, its longest winning and losing streaks of the day, and its event ranking.
+WebBoard TopTX();
+// The fish game's honoured wins and its jackpots.
+WebBoard TopFish();
+// Bau Cua's honoured wins, jackpots and event ranking.
+WebBoard TopBauCua();
+
+namespace TopTXTab {
+constexpr int winners = 0;
+constexpr int winningStreaks = 1;
+constexpr int losingStreaks = 2;
+constexpr int event = 3;
+} // namespace TopTXTab
 
 // The rich-players board keeps its leaders' points secret: "*****000".
 QString maskedPoints(QString points);

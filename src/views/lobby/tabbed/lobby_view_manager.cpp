@@ -141,8 +141,10 @@ void LobbyViewManager::showUser()
     for (QQuickItem* entry : std::as_const(m_playerEntries))
         entry->setVisible(hasUser);
     MiniGameLauncher::Instance().ShowBtnMiniGame(hasUser);
-    if (hasUser)
+    if (hasUser) {
         TopPanel->topLoggedView->fetchNotices();
+        Screens::open(ScreenName::botChat);
+    }
     if (NetworkProcessor::state() == NetWorkState::CONNECTED)
         huAllApi.sendRequest();
 }

@@ -36,7 +36,7 @@ void TopLoggedView::AwakeView()
     btnFanpage->onClick.add(this, &OnFanpageClicked);
     Screens::bind(btnChat, ScreenName::chatList);
     btnMail->setVisible(ContentPages::has(LobbyPage::Mail) || Screens::has(ScreenName::mail));
-    btnInviteFriend->setVisible(Screens::has(ScreenName::inviteFriend));
+    btnInviteFriend->setVisible(Screens::has(ScreenName::shareInvite));
 }
 
 void TopLoggedView::onActivated()
@@ -58,8 +58,9 @@ void TopLoggedView::updateMailBadge()
 
 void TopLoggedView::OnBtnInviteFriendClicked()
 {
+    // Sharing and invitations, not the referral page.
     if (platform().social->isLoggedIn())
-        TopManager::ShowInviteFriend();
+        Screens::open(ScreenName::shareInvite);
     else
-        FBHelper::Login({this, [](const QString&) { TopManager::ShowInviteFriend(); }});
+        FBHelper::Login({this, [](const QString&) { Screens::open(ScreenName::shareInvite); }});
 }

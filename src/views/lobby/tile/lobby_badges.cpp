@@ -28,7 +28,11 @@ LobbyBadges::LobbyBadges(ViewBase* view)
       newEventCount(view, "newEventCount"),
       getEventApi(view, [this](const QList<EventEntity>& events) { showCount(newEventCount, events.size()); }),
       systemMailApi(view, std::bind_front(&LobbyBadges::onSystemMail, this)),
-      personalMailApi(view, std::bind_front(&LobbyBadges::onPersonalMail, this))
+      personalMailApi(view, std::bind_front(&LobbyBadges::onPersonalMail, this)),
+      mailPushApi(view, [this](const TML3_Push&) {
+          if (loggedInUser())
+              UpdateMail();
+      })
 {
 }
 

@@ -26,5 +26,7 @@ private:
     // One for each kind, so that two counts that overlap cannot mistake each other's replies.
     GetMailsApi systemMailApi;
     GetMailsApi personalMailApi;
+    // New or read mail is counted again.
+    MailPushApi mailPushApi;
     qsizetype m_unreadSystemMail = 0;
 };

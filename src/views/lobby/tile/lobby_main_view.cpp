@@ -76,6 +76,7 @@ void LobbyMainView::refreshForUser()
     if (loggedInUser()) {
         setOffset(loggedPanel, panelAway);
         showPlayer();
+        Screens::open(ScreenName::botChat);
         tween::offsetTo(loggedPanel, {}, slideTime).delay(slideDelay).onComplete([this] { showMarquee(); });
     } else {
         marquee->FadeOut();

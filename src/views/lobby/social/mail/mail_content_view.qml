@@ -1,0 +1,8 @@
+import QtQuick
+import Portal.Social
+
+MailContentView {
+    anchors.fill: parent
+
+    MailViewLayout {}
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Portal.Social
+
+MissionContentView {
+    anchors.fill: parent
+
+    MissionsBody {}
+}

@@ -1,0 +1,62 @@
+#include "config/server_configs.h"
+#include "engine/geometry.h"
+#include "hub/screen_names.h"
+#include "support/journey.h"
+#include "views/lobby/social/bot_chat/bot_chat.h"
+
+namespace {
+
+class Guide : public Journey {
+protected:
+    BotChat* guide() { return qobject_cast<BotChat*>(driver.find("botChat")); }
+    double x() { return localPosition(guide()).x(); }
+};
+
+TEST_F(Guide, ItSaysItIsAProgramRestsAtAnEdgeIsDraggedAndPutAway)
+{
+    for (const QString lobby : {"tile", "tabbed"}) {
+        SCOPED_TRACE(lobby.toStdString());
+        settings["lobby"] = lobby;
+        account().user.activeConfig->mission_tab = false;
+        startLoggedIn();
+        Screens::open(ScreenName::botChat);
+        wait(1);
+        ASSERT_TRUE(guide());
+        // The tips take turns; a new guide begins with the second.
+        const QStringList tips{"I am the portal's automated guide. Tap me for help.",
+                               "Vào nhiệm vụ, nhận thêm " + serverConfigs().Gold};
+        const qsizetype first = tips.indexOf(textOf("botChatText"));
+        ASSERT_NE(first, -1);
+        if (lobby == u"tile") {
+            EXPECT_EQ(first, 1);
+        }
+        EXPECT_DOUBLE_EQ(x(), -BotChat::chatX);
+        EXPECT_EQ(guide()->bubbleOffset(), BotChat::right);
+        shot("bot_chat_left_" + lobby);
+        wait(guide()->property("delayHide").toDouble() + 1);
+        EXPECT_DOUBLE_EQ(x(), -BotChat::chatOutX) << "tucked away after a while";
+
+        EXPECT_TRUE(waitForText(tips[1 - first], 20));
+
+        drag("botChat", 1000, 0);
+        wait(1);
+        EXPECT_DOUBLE_EQ(x(), BotChat::chatX);
+        EXPECT_EQ(guide()->bubbleOffset(), BotChat::left);
+        shot("bot_chat_right_" + lobby);
+
+        // Onto the close target, which rises to where the finger is.
+        const QPointF at = localPosition(guide());
+        drag("botChat", -at.x(), at.y() - (BotChat::closeMax.y() + 30));
+        wait(1);
+        EXPECT_FALSE(guide()->isChatEnabled());
+        EXPECT_FALSE(isShown("botChatText")) << "put away";
+        EXPECT_DOUBLE_EQ(std::abs(x()), BotChat::chatOutX);
+
+        device->openedUrls.clear();
+        tapAndRest("botChat");
+        EXPECT_EQ(device->openedUrls.size(), 1) << "a tap still opens the support page";
+        closeClient();
+    }
+}
+
+} // namespace
