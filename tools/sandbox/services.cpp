@@ -13,6 +13,7 @@
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/long_ho_service.h"
 #include "sandbox/services/mail_service.h"
+#include "sandbox/services/mini_poker_service.h"
 #include "sandbox/services/notice_service.h"
 #include "sandbox/services/offer_service.h"
 #include "sandbox/services/otp_service.h"
@@ -73,6 +74,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<LongHoService>();
     sandbox.service<XocDiaService>();
     sandbox.service<XdmService>();
+    sandbox.service<MiniPokerService>();
 }
 
 } // namespace sandbox

@@ -47,6 +47,17 @@ SLOPot_Response& PotService::change(const QString& gameId, int subGameId)
     return pot != m_pots.end() ? *pot : m_pots.emplaceBack(SLOPot_Response{.gameId = gameId, .subGameId = index});
 }
 
+void PotService::announceJackpot(const QString& displayName, const QString& gameName, Money amount)
+{
+    constexpr qsizetype keptWinners = 20;
+    const HUX50_Response winner{sandbox.time.unixTime(), displayName, gameName, amount};
+    winners.prepend(winner);
+    winners.resize(std::min(winners.size(), keptWinners));
+    sandbox.game.push(
+        "not", 0,
+        NotifyMessage{displayName + " won the jackpot of " + gameName, 1, winner.time, displayName, gameName, amount});
+}
+
 SLOPot_Response PotService::find(const QString& gameId, const QString& subGameId) const
 {
     const auto pot = std::ranges::find_if(m_pots, isPotOf(gameId, subGameId));
