@@ -12,6 +12,7 @@
 #include "sandbox/services/key_exchange_service.h"
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/long_ho_service.h"
+#include "sandbox/services/lucky_wheel_service.h"
 #include "sandbox/services/mail_service.h"
 #include "sandbox/services/mini_poker_service.h"
 #include "sandbox/services/notice_service.h"
@@ -75,6 +76,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<XocDiaService>();
     sandbox.service<XdmService>();
     sandbox.service<MiniPokerService>();
+    sandbox.service<LuckyWheelService>();
 }
 
 } // namespace sandbox

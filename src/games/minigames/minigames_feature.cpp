@@ -1,5 +1,6 @@
 #include "games/minigames/minigames_feature.h"
 
+#include "games/minigames/luckywheel/vqmm_main_view.h"
 #include "games/minigames/minipoker/mini_poker_main_view.h"
 #include "hub/games.h"
 
@@ -12,4 +13,10 @@ void registerMiniGames()
                                    .emoji = "🃏",
                                    .color = QColor("#1f8f9a"),
                                    .reentersWhileHidden = true});
+    Games::add<VQMMMainView>({.key = {GameEnum::VQMM},
+                              .bundle = "vqmm",
+                              .asset = "VQMMGamePanel",
+                              .title = "WHEEL_TITLE",
+                              .emoji = "🎡",
+                              .color = QColor("#c7406b")});
 }

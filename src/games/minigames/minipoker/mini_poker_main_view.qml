@@ -8,6 +8,7 @@ MiniPokerMainView {
 
     readonly property color tint: "#1f8f9a"
 
+    objectName: "windowPokerMini"
     anchors.fill: parent
 
     GameWindowFrame {
