@@ -7,6 +7,7 @@
 #include "sandbox/services/cash_out_service.h"
 #include "sandbox/services/chat_service.h"
 #include "sandbox/services/config_service.h"
+#include "sandbox/services/daily_wheel_service.h"
 #include "sandbox/services/event_service.h"
 #include "sandbox/services/history_service.h"
 #include "sandbox/services/key_exchange_service.h"
@@ -36,6 +37,7 @@
 #include "sandbox/services/vip_service.h"
 #include "sandbox/services/xdm_service.h"
 #include "sandbox/services/xoc_dia_service.h"
+#include "sandbox/services/zodiac_service.h"
 
 namespace sandbox {
 
@@ -77,6 +79,8 @@ void addServices(Sandbox& sandbox)
     sandbox.service<XdmService>();
     sandbox.service<MiniPokerService>();
     sandbox.service<LuckyWheelService>();
+    sandbox.service<DailyWheelService>();
+    sandbox.service<ZodiacService>();
 }
 
 } // namespace sandbox

@@ -2,7 +2,11 @@
 
 #include "games/minigames/luckywheel/vqmm_main_view.h"
 #include "games/minigames/minipoker/mini_poker_main_view.h"
+#include "games/minigames/wheels/vqhn_view.h"
+#include "games/minigames/wheels/zodiac_view.h"
 #include "hub/games.h"
+#include "hub/screen_names.h"
+#include "hub/screens.h"
 
 void registerMiniGames()
 {
@@ -19,4 +23,10 @@ void registerMiniGames()
                               .title = "WHEEL_TITLE",
                               .emoji = "🎡",
                               .color = QColor("#c7406b")});
+
+    // The wheels that a login owes.
+    Screens::add<VQHNView>(ScreenName::dailyWheel, [](VQHNView& view, const std::any&) { view.ShowDialog(); });
+    Screens::add<ZodiacView>(ScreenName::zodiac, [](ZodiacView& view, const std::any& onComplete) {
+        view.ShowZodiac(argumentOr<OwnedCallback<>>(onComplete));
+    });
 }
