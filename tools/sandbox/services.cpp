@@ -28,6 +28,7 @@
 #include "sandbox/services/session_service.h"
 #include "sandbox/services/sms_service.h"
 #include "sandbox/services/statistics_service.h"
+#include "sandbox/services/super_poker_service.h"
 #include "sandbox/services/system_service.h"
 #include "sandbox/services/tai_xiu_jackpot_service.h"
 #include "sandbox/services/tai_xiu_service.h"
@@ -81,6 +82,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<LuckyWheelService>();
     sandbox.service<DailyWheelService>();
     sandbox.service<ZodiacService>();
+    sandbox.service<SuperPokerService>();
 }
 
 } // namespace sandbox

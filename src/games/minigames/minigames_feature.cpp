@@ -2,6 +2,7 @@
 
 #include "games/minigames/luckywheel/vqmm_main_view.h"
 #include "games/minigames/minipoker/mini_poker_main_view.h"
+#include "games/minigames/superpoker/super_poker_main_view.h"
 #include "games/minigames/wheels/vqhn_view.h"
 #include "games/minigames/wheels/zodiac_view.h"
 #include "hub/games.h"
@@ -23,6 +24,12 @@ void registerMiniGames()
                               .title = "WHEEL_TITLE",
                               .emoji = "🎡",
                               .color = QColor("#c7406b")});
+    Games::add<SuperPokerMainView>({.key = {GameEnum::SuperPoker},
+                                    .bundle = "superpoker",
+                                    .asset = "SuperPokerGamePanel",
+                                    .title = "SUPER_TITLE",
+                                    .emoji = "♠️",
+                                    .color = QColor("#2f7d4f")});
 
     // The wheels that a login owes.
     Screens::add<VQHNView>(ScreenName::dailyWheel, [](VQHNView& view, const std::any&) { view.ShowDialog(); });
