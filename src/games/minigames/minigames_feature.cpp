@@ -28,7 +28,7 @@ void registerMiniGames()
                                     .bundle = "superpoker",
                                     .asset = "SuperPokerGamePanel",
                                     .title = "SUPER_TITLE",
-                                    .emoji = "♠️",
+                                    .emoji = "👑",
                                     .color = QColor("#2f7d4f")});
 
     // The wheels that a login owes.
