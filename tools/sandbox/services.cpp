@@ -8,6 +8,7 @@
 #include "sandbox/services/chat_service.h"
 #include "sandbox/services/config_service.h"
 #include "sandbox/services/daily_wheel_service.h"
+#include "sandbox/services/dog_racing_service.h"
 #include "sandbox/services/event_service.h"
 #include "sandbox/services/history_service.h"
 #include "sandbox/services/key_exchange_service.h"
@@ -83,6 +84,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<DailyWheelService>();
     sandbox.service<ZodiacService>();
     sandbox.service<SuperPokerService>();
+    sandbox.service<DogRacingService>();
 }
 
 } // namespace sandbox

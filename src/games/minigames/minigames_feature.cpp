@@ -1,5 +1,6 @@
 #include "games/minigames/minigames_feature.h"
 
+#include "games/minigames/dogracing/dog_racing_view.h"
 #include "games/minigames/luckywheel/vqmm_main_view.h"
 #include "games/minigames/minipoker/mini_poker_main_view.h"
 #include "games/minigames/superpoker/super_poker_main_view.h"
@@ -30,6 +31,13 @@ void registerMiniGames()
                                     .title = "SUPER_TITLE",
                                     .emoji = "👑",
                                     .color = QColor("#2f7d4f")});
+    Games::add<DogRacingView>({.key = {GameEnum::DogRacing},
+                               .kind = GameKind::Scene,
+                               .bundle = "scene_dogracing",
+                               .asset = "DogRacing",
+                               .title = "DOG_TITLE",
+                               .emoji = "🐕",
+                               .color = QColor("#7a8f2a")});
 
     // The wheels that a login owes.
     Screens::add<VQHNView>(ScreenName::dailyWheel, [](VQHNView& view, const std::any&) { view.ShowDialog(); });
