@@ -1,11 +1,13 @@
 #include "games/minigames/minigames_feature.h"
 
 #include "games/minigames/dogracing/dog_racing_view.h"
+#include "games/minigames/luckywheel/vong_quay_content_view.h"
 #include "games/minigames/luckywheel/vqmm_main_view.h"
 #include "games/minigames/minipoker/mini_poker_main_view.h"
 #include "games/minigames/superpoker/super_poker_main_view.h"
 #include "games/minigames/wheels/vqhn_view.h"
 #include "games/minigames/wheels/zodiac_view.h"
+#include "hub/content_pages.h"
 #include "hub/games.h"
 #include "hub/screen_names.h"
 #include "hub/screens.h"
@@ -25,6 +27,7 @@ void registerMiniGames()
                               .title = "WHEEL_TITLE",
                               .emoji = "🎡",
                               .color = QColor("#c7406b")});
+    ContentPages::add<VongQuayContentView>(LobbyPage::Wheel);
     Games::add<SuperPokerMainView>({.key = {GameEnum::SuperPoker},
                                     .bundle = "superpoker",
                                     .asset = "SuperPokerGamePanel",
