@@ -1,5 +1,4 @@
 import QtQuick
-import Portal.Ui
 import Portal.Minigames
 
 VongQuayContentView {
