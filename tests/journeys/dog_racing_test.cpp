@@ -95,6 +95,11 @@ TEST_F(DogRacing, ARaceFromStakesToTheServersResult)
     shot("dogracing_5_result");
     tapAndRest("dogResultClose");
     EXPECT_TRUE(isShown("dogConfirm"));
+
+    tapAndRest("dogHistory");
+    wait(1);
+    EXPECT_TRUE(sees("Shadow, Mochi, Pepper"));
+    shot("dogracing_7_history");
 }
 
 TEST_F(DogRacing, CancellingGivesTheStakesBackAndTheSecondCurrencyHasItsOwnRoom)

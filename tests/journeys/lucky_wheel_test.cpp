@@ -65,6 +65,11 @@ TEST_F(LuckyWheel, TurnsEachWheelToTheServersSectorAndPaysItsPrizes)
     EXPECT_TRUE(sees("Free: 0"));
     EXPECT_EQ(user().m, account().user.m);
     EXPECT_EQ(user().mk, account().user.mk);
+
+    tapAndRest("wheelHistory");
+    wait(1);
+    EXPECT_TRUE(sees("10.000 Gem, 1.000 Gom, 1 free spin"));
+    shot("luckywheel_6_history");
 }
 
 TEST_F(LuckyWheel, ClosingMidSpinStillPaysAndAJackpotIsAnnounced)

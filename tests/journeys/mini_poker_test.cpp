@@ -104,6 +104,12 @@ TEST_F(MiniPoker, PlaysEachStakeInEachCurrencyAndPaysTheHand)
     }
     shot("minipoker_2_won");
     EXPECT_EQ(textOf("balance"), StringClass::FormatFormMoney(user().m));
+
+    tapAndRest("pokerHistory");
+    wait(1);
+    ASSERT_TRUE(isShown("webTable"));
+    shot("minipoker_5_history");
+    EXPECT_TRUE(sees("#71001") && sees("15.000")) << "each hand, its cards drawn in a column";
 }
 
 TEST_F(MiniPoker, TheTopHandTakesThePotOfItsStake)
