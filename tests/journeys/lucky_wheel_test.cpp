@@ -151,6 +151,27 @@ TEST_F(LuckyWheel, StandsOverMiniPokerAndTradesPlacesByItsCover)
     EXPECT_EQ(sandbox.game.requestCount("pkm", 3), 1) << "the window in front takes the taps";
 }
 
+TEST_F(LuckyWheel, BalancesHoldOverTwoHundredSpinsThroughDrops)
+{
+    startLoggedIn();
+    openWheel();
+    for (int spin = 0; spin < 200; ++spin) {
+        ASSERT_TRUE(waitUntil([&] { return isUsable("wheelSpin"); }, 20)) << "spin " << spin;
+        tap("wheelSpin");
+        if (spin % 10 == 3) { // mid-spin
+            wait(2);
+            sandbox.game.dropAll();
+            waitUntil([&] { return sandbox.game.requestCount("spn", 99) + sandbox.game.requestCount("spn", 0) > 0; });
+        }
+        wait(0.5);
+    }
+    waitUntil([&] { return isUsable("wheelSpin"); }, 20);
+    wait(1);
+    EXPECT_EQ(user().m, account().user.m);
+    EXPECT_EQ(user().mk, account().user.mk);
+    EXPECT_GE(sandbox.game.requestCount("spn", 3), 170) << "a tap as the connection drops is lost with it";
+}
+
 TEST(LuckyWheelResult, ColoursTheFirstPrizeAndMarksEveryRealAmount)
 {
     const auto [pattern, values] =
