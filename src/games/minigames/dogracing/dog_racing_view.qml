@@ -142,12 +142,12 @@ DogRacingView {
             Item {
                 id: runners
                 anchors.fill: parent
-                Picture { objectName: "dogRunner0"; x: 40; y: 10; width: 70; height: 70; source: "emoji/🐕" }
-                Picture { objectName: "dogRunner1"; x: 40; y: 100; width: 70; height: 70; source: "emoji/🐕" }
-                Picture { objectName: "dogRunner2"; x: 40; y: 190; width: 70; height: 70; source: "emoji/🐕" }
-                Picture { objectName: "dogRunner3"; x: 40; y: 280; width: 70; height: 70; source: "emoji/🐕" }
-                Picture { objectName: "dogRunner4"; x: 40; y: 370; width: 70; height: 70; source: "emoji/🐕" }
-                Picture { objectName: "dogRunner5"; x: 40; y: 460; width: 70; height: 70; source: "emoji/🐕" }
+                Picture { objectName: "dogRunner0"; x: 40; y: 10; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
+                Picture { objectName: "dogRunner1"; x: 40; y: 100; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
+                Picture { objectName: "dogRunner2"; x: 40; y: 190; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
+                Picture { objectName: "dogRunner3"; x: 40; y: 280; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
+                Picture { objectName: "dogRunner4"; x: 40; y: 370; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
+                Picture { objectName: "dogRunner5"; x: 40; y: 460; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
             }
         }
         ProgressBar { objectName: "dogTimeBar"; x: Theme.margin; y: track.y + track.height + 24; width: parent.width - 2 * Theme.margin; height: 20; color: Theme.gold }
