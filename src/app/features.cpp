@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "games/longho/long_ho_feature.h"
+#include "games/minigames/minigames_feature.h"
 #include "games/slots/offline/demo_hall.h"
 #include "games/taixiu/tai_xiu_feature.h"
 #include "games/tienlen/tien_len_feature.h"
@@ -35,4 +36,5 @@ void registerFeatures()
     registerXocDia();
     registerXdm();
     registerSocial();
+    registerMiniGames();
 }

@@ -8,12 +8,15 @@ void PotLabel::countTo(Money amount)
     TweenLabelView::Tween(this, amount, m_countSeconds);
 }
 
-void PotLabel::follow(GameKey game)
+void PotLabel::follow(GameKey game, PotMatch match)
 {
-    PushHandler::follow(this, game, [this](const SLOPot_Response& pot) {
-        m_pots = pot.money;
-        setBetLevel(m_betLevel);
-    });
+    PushHandler::follow(
+        this, game,
+        [this](const SLOPot_Response& pot) {
+            m_pots = pot.money;
+            setBetLevel(m_betLevel);
+        },
+        match);
 }
 
 void PotLabel::setBetLevel(int level)

@@ -3,7 +3,7 @@
 
 #include "core/money.h"
 #include "engine/widgets/label.h"
-#include "hub/games.h"
+#include "hub/push_handler.h"
 
 class PotLabel : public Label {
     Q_OBJECT
@@ -14,7 +14,7 @@ public:
     void countTo(Money amount);
 
     // From now on shows the game's pot by itself. A bet level that the pot lacks shows 0.
-    void follow(GameKey game);
+    void follow(GameKey game, PotMatch match = PotMatch::ByGameAndRoom);
     void setBetLevel(int level);
 
 private:

@@ -11,10 +11,11 @@ void PushHandler::OnHuUpdate(const QList<SLOPot_Response>& pots)
         BroadcastManager<HuAll_Response>::BroadcastMessage({pots});
 }
 
-void PushHandler::follow(QQuickItem* item, GameKey game, std::function<void(const SLOPot_Response&)> listener)
+void PushHandler::follow(QQuickItem* item, GameKey game, std::function<void(const SLOPot_Response&)> listener,
+                         PotMatch match)
 {
-    followAll(item, [game, listener = std::move(listener)](const HuAll_Response& pots) {
-        if (const SLOPot_Response* pot = potOf(pots, game))
+    followAll(item, [game, match, listener = std::move(listener)](const HuAll_Response& pots) {
+        if (const SLOPot_Response* pot = potOf(pots, game, match))
             listener(*pot);
     });
 }
@@ -35,12 +36,13 @@ void PushHandler::followAll(QQuickItem* item, std::function<void(const HuAll_Res
     followVisibility();
 }
 
-const SLOPot_Response* potOf(const HuAll_Response& pots, GameKey game)
+const SLOPot_Response* potOf(const HuAll_Response& pots, GameKey game, PotMatch match)
 {
     const QString gameId = GameHelper::GetGameId(game.game);
     const QString subGameId = QString::number(game.index);
     const auto pot = std::find_if(pots.GamePots.rbegin(), pots.GamePots.rend(), [&](const SLOPot_Response& each) {
-        return each.subGameId == subGameId && each.gameId.compare(gameId, Qt::CaseInsensitive) == 0;
+        return (match == PotMatch::ByGame || each.subGameId == subGameId) &&
+               each.gameId.compare(gameId, Qt::CaseInsensitive) == 0;
     });
     return pot == pots.GamePots.rend() ? nullptr : &*pot;
 }

@@ -5,6 +5,10 @@
 #include "hub/games.h"
 #include "ui/view_base.h"
 
+// How a screen knows its game's entry. Most compare the room too; a few windows take the first room's by the game
+// alone.
+enum class PotMatch { ByGameAndRoom, ByGame };
+
 class PushHandler : public ViewBase, public Singleton<PushHandler> {
     Q_OBJECT
 
@@ -14,7 +18,8 @@ public:
 
     // The listener gets the game's entry of every list while the item is visible, and that of the stored list
     // whenever it becomes so. An item follows one game.
-    static void follow(QQuickItem* item, GameKey game, std::function<void(const SLOPot_Response&)> listener);
+    static void follow(QQuickItem* item, GameKey game, std::function<void(const SLOPot_Response&)> listener,
+                       PotMatch match = PotMatch::ByGameAndRoom);
     // The same with the whole list.
     static void followAll(QQuickItem* item, std::function<void(const HuAll_Response&)> listener);
 
@@ -23,4 +28,4 @@ private:
 };
 
 // The game's entry, or null. Of two, the later one counts.
-const SLOPot_Response* potOf(const HuAll_Response& pots, GameKey game);
+const SLOPot_Response* potOf(const HuAll_Response& pots, GameKey game, PotMatch match = PotMatch::ByGameAndRoom);

@@ -8,6 +8,8 @@
 #include "sandbox/services/cash_out_service.h"
 #include "sandbox/services/chat_service.h"
 #include "sandbox/services/config_service.h"
+#include "sandbox/services/daily_wheel_service.h"
+#include "sandbox/services/dog_racing_service.h"
 #include "sandbox/services/event_service.h"
 #include "sandbox/services/gift_code_service.h"
 #include "sandbox/services/golden_pig_service.h"
@@ -16,7 +18,9 @@
 #include "sandbox/services/ledger.h"
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/long_ho_service.h"
+#include "sandbox/services/lucky_wheel_service.h"
 #include "sandbox/services/mail_service.h"
+#include "sandbox/services/mini_poker_service.h"
 #include "sandbox/services/mission_service.h"
 #include "sandbox/services/notice_service.h"
 #include "sandbox/services/offer_service.h"
@@ -31,6 +35,7 @@
 #include "sandbox/services/session_service.h"
 #include "sandbox/services/sms_service.h"
 #include "sandbox/services/statistics_service.h"
+#include "sandbox/services/super_poker_service.h"
 #include "sandbox/services/system_service.h"
 #include "sandbox/services/tai_xiu_jackpot_service.h"
 #include "sandbox/services/tai_xiu_service.h"
@@ -40,6 +45,7 @@
 #include "sandbox/services/vip_service.h"
 #include "sandbox/services/xdm_service.h"
 #include "sandbox/services/xoc_dia_service.h"
+#include "sandbox/services/zodiac_service.h"
 
 namespace sandbox {
 
@@ -85,6 +91,12 @@ void addServices(Sandbox& sandbox)
     sandbox.service<LongHoService>();
     sandbox.service<XocDiaService>();
     sandbox.service<XdmService>();
+    sandbox.service<MiniPokerService>();
+    sandbox.service<LuckyWheelService>();
+    sandbox.service<DailyWheelService>();
+    sandbox.service<ZodiacService>();
+    sandbox.service<SuperPokerService>();
+    sandbox.service<DogRacingService>();
 }
 
 } // namespace sandbox

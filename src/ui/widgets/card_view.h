@@ -1,4 +1,5 @@
-// A playing card, face up or face down. The pictures come from the bundle "card".
+// One playing card, shown from the shared card bundle. It can flip to a new face, and spin a strip of cards before it
+// settles on one.
 #pragma once
 
 #include "engine/widgets/picture.h"
@@ -8,18 +9,44 @@
 class CardView : public Node {
     Q_OBJECT
     QML_ELEMENT
+    // 0 face on, 1 edge on: the layout narrows the card by it.
+    Q_PROPERTY(double turn READ turn NOTIFY turnChanged)
+    // How far the strip has run, in card heights; it shows while the card spins.
+    Q_PROPERTY(double strip READ strip NOTIFY stripChanged)
+    Q_PROPERTY(bool isSpinning READ isSpinning NOTIFY stripChanged)
 
 public:
     // A card that does not exist shows the back.
-    void SetCardImage(const Card& card)
-    {
-        const bool exists = card.CardNumber >= 1 && card.CardNumber <= 13 && card.CardType >= 0 && card.CardType <= 3;
-        exists ? show(QString("card_%1_%2").arg(card.CardNumber).arg(card.CardType)) : showBack();
-    }
+    void SetCardImage(const Card& card) { show(spriteOf(card)); }
     void showBack() { show("card_back"); }
+    static QString spriteOf(const Card& card);
+    // The sprite now shown; empty before the first.
+    const QString& currentCardName() const { return m_current; }
+
+    // Turns edge on, changes the face, and turns back. Without a change of face nothing moves.
+    Routine flipTo(Card card);
+    Routine flipToBack();
+    // Lifts the card, runs the strip three times over the seconds, and drops it on the new face.
+    Routine spinTo(Card card, double stripSeconds);
+
+    double turn() const { return m_turn; }
+    double strip() const { return m_strip; }
+    bool isSpinning() const { return m_isSpinning; }
 
     Ref<Picture> cardSprite{this, "cardSprite"};
 
+signals:
+    void turnChanged();
+    void stripChanged();
+
 private:
-    void show(const QString& sprite) { LoadAssetBundle::LoadSprite(cardSprite, "card", sprite); }
+    void show(const QString& sprite);
+    Routine flip(QString sprite);
+    void setTurn(double turn);
+    void setStrip(double strip);
+
+    QString m_current;
+    double m_turn = 0;
+    double m_strip = 0;
+    bool m_isSpinning = false;
 };

@@ -1,5 +1,7 @@
 #include "sandbox/services/pot_service.h"
 
+#include "sandbox/bots.h"
+
 namespace sandbox {
 namespace {
 
@@ -22,6 +24,10 @@ PotService::PotService(Sandbox& sandbox) : Service(sandbox)
     for (const auto& [gameId, seed] : seedMoney)
         change(gameId).money = {seed, seed * 10, seed * 100};
     m_hasChanged = false;
+    // The bots have won a few already, so that the feed has something to show.
+    const char* games[] = {"Mini Poker", "Lucky Wheel", "Tài Xỉu"};
+    for (int i = 0; i < 3; ++i)
+        winners.append({sandbox.time.unixTime() - (i + 1) * 3600, botNames[i], games[i], seedMoney[i + 1].second * 10});
 
     GameServer& game = sandbox.game;
     game.on<EmptyRequest>("hux", 11, [this](const Call& call, const EmptyRequest&) { call.reply(m_pots); });
@@ -45,6 +51,17 @@ SLOPot_Response& PotService::change(const QString& gameId, int subGameId)
     const QString index = QString::number(subGameId);
     const auto pot = std::ranges::find_if(m_pots, isPotOf(gameId, index));
     return pot != m_pots.end() ? *pot : m_pots.emplaceBack(SLOPot_Response{.gameId = gameId, .subGameId = index});
+}
+
+void PotService::announceJackpot(const QString& displayName, const QString& gameName, Money amount)
+{
+    constexpr qsizetype keptWinners = 20;
+    const HUX50_Response winner{sandbox.time.unixTime(), displayName, gameName, amount};
+    winners.prepend(winner);
+    winners.resize(std::min(winners.size(), keptWinners));
+    sandbox.game.push(
+        "not", 0,
+        NotifyMessage{displayName + " won the jackpot of " + gameName, 1, winner.time, displayName, gameName, amount});
 }
 
 SLOPot_Response PotService::find(const QString& gameId, const QString& subGameId) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "network/hux.h"
+#include "network/not.h"
 #include "sandbox/sandbox.h"
 
 namespace sandbox {
@@ -14,6 +15,9 @@ public:
 
     // A game's pots, by its service code in either case. Whoever asks is taken to change them.
     SLOPot_Response& change(const QString& gameId, int subGameId = 0);
+
+    // Adds the winner to the list of recent jackpots and tells every client, as the feed hears it.
+    void announceJackpot(const QString& displayName, const QString& gameName, Money amount);
 
     // Newest first.
     QList<HUX50_Response> winners;

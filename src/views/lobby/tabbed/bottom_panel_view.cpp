@@ -21,6 +21,7 @@ void BottomPanelView::AwakeView()
     bindPage(btnRooms, LobbyPage::Rooms);
     bindPage(btnEvent, LobbyPage::Missions);
     bindPage(btnRanking, LobbyPage::Ranking);
+    bindPage(btnWheel, LobbyPage::Wheel);
     bindPage(btnCashIn, LobbyPage::CashIn);
     bindPage(btnExchangeCards, LobbyPage::Exchange);
     btnProfile->onClick.add(this, &TopManager::ShowUserInfo);

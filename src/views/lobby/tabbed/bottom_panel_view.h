@@ -34,6 +34,7 @@ private:
     Ref<UIButton> btnHome{this, "openHome"};
     Ref<UIButton> btnRooms{this, "openRooms"};
     Ref<UIButton> btnEvent{this, "openMissions"};
+    Ref<UIButton> btnWheel{this, "openWheel"};
     Ref<UIButton> btnRanking{this, "openRanking"};
     Ref<UIButton> btnCashIn{this, "openShop"};
     Ref<Label> objDiscount{this, "discountBadge"};

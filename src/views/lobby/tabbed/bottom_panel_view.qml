@@ -53,6 +53,7 @@ BottomPanelView {
             BarTab { objectName: "openRooms"; icon: "emoji/🪑"; text: Lang.t("TABBED_ROOMS") }
             BarTab { objectName: "openMissions"; icon: "emoji/🎯"; text: Lang.t("TABBED_MISSIONS") }
             BarTab { objectName: "openRanking"; icon: "emoji/🏆"; text: Lang.t("TABBED_RANKING") }
+            BarTab { objectName: "openWheel"; icon: "emoji/🎡"; text: "Vòng Quay" }
             BarTab { id: exchange; objectName: "openExchange"; icon: "emoji/🎁"; text: Lang.t("TABBED_EXCHANGE") }
             Button {
                 property bool selected: false

@@ -1,6 +1,7 @@
 import QtQuick
 import Portal.Ui
 import Portal.Hub
+import Portal.Games
 import Portal.Views
 import Portal.Lobby
 
@@ -12,6 +13,7 @@ LobbyContentView {
     anchors.fill: parent
 
     LobbyJackpotViewLayout { id: jackpots; width: 280; height: root.height - 6 }
+    JpPushViewLayout { anchors.fill: jackpots; z: 1 }
     // One or two games leave room for the banner.
     GameTilesLayout {
         id: tiles

@@ -1,6 +1,7 @@
 import QtQuick
 import Portal.Ui
 import Portal.Hub
+import Portal.Games
 import Portal.Views
 import Portal.Lobby
 
@@ -30,6 +31,7 @@ LobbyMainView {
             height: Math.min(620, parent.height - 2 * root.gap)
 
             LobbyJackpotViewLayout { id: jackpots; width: 280; height: games.height - 6 }
+            JpPushViewLayout { anchors.fill: jackpots; z: 1 }
             // The fewer the games, the larger their tiles and the more room for the banner.
             GameTilesLayout {
                 id: tiles
