@@ -9,10 +9,10 @@ namespace {
 std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
 {
     // Blank text or null would read as an envelope of defaults: a failure, which a push would show the player.
-    const QJsonValue value = json::parseValue(packet.Content);
-    ResponseObject envelope{.senderId = packet.senderid};
-    if (value.isObject() && json::read(value, envelope))
+    if (std::optional<ResponseObject> envelope = readEnvelope(packet.Content)) {
+        envelope->senderId = packet.senderid;
         return envelope;
+    }
     qWarning("The frame %s holds no valid envelope", qPrintable(packet.Command()));
     return std::nullopt;
 }
