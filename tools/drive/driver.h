@@ -13,6 +13,7 @@ public:
     struct Text {
         QString name;
         QString text;
+        double size; // the pixels of its letters as drawn, at the design size, after any shrinking to fit
     };
     struct ControlBox {
         QString name;
