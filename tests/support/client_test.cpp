@@ -223,7 +223,7 @@ bool ClientTest::isNetworkQuiet()
 QString ClientTest::screenDump()
 {
     QStringList texts;
-    for (const auto& [name, text, size] : driver.texts())
+    for (const auto& [name, text] : driver.texts())
         texts.append(name + u'=' + text);
     return "On the screen: " + texts.join(" | ");
 }

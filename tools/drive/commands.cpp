@@ -19,7 +19,7 @@ QJsonObject answer(bool ok, const QString& error, QJsonObject values = {})
 QJsonObject listTexts(const Driver& driver)
 {
     QJsonArray texts;
-    for (const auto& [name, text, size] : driver.texts())
+    for (const auto& [name, text, size] : driver.drawnTexts())
         texts.append(QJsonObject{{"name", name}, {"text", text}, {"size", size}});
     return answer(true, {}, {{"scene", SceneManager::activeName()}, {"texts", texts}});
 }

@@ -117,6 +117,14 @@ double drawnSize(QQuickItem* item)
 QList<Driver::Text> Driver::texts() const
 {
     QList<Text> texts;
+    for (const auto& [name, text, size] : drawnTexts())
+        texts.append({name, text});
+    return texts;
+}
+
+QList<Driver::DrawnText> Driver::drawnTexts() const
+{
+    QList<DrawnText> texts;
     for (const Seen& seen : visibleItems()) {
         if (const QString text = readableText(seen.item); !text.isEmpty())
             texts.append({nearestName(seen.item), text, drawnSize(seen.item)});
