@@ -33,6 +33,7 @@ struct Benchmark {
 const QList<Benchmark> benchmarks = {
     {"first_frame", 2},
     {"to_lobby", 4},
+    {"to_lobby_own", 4},
     {"memory", 2.5},
     {"receive", 1.5, false, 1}, // each run repeats the measure in itself
     {"busy_frame", 25.0 / 4, true, 1},
@@ -40,6 +41,9 @@ const QList<Benchmark> benchmarks = {
     {"soak", 1.05, false, 3},
     {"xocdia_payout", 4, false, 3},
 };
+
+// Measured together, from the same runs of the start.
+const QStringList startUpBenchmarks = {"first_frame", "to_lobby", "to_lobby_own", "memory"};
 
 QString programPath(const QString& name)
 {
@@ -121,7 +125,7 @@ private:
     QProcess process;
 };
 
-// first_frame, to_lobby and memory, from the same runs: the client and the floor window take turns.
+// first_frame, to_lobby, to_lobby_own and memory, from the same runs: the client and the floor window take turns.
 void runStartUps(const QSet<QString>& chosen, int runs, const QString& folder)
 {
     const QString log = folder + "/start_up.log";
@@ -130,12 +134,12 @@ void runStartUps(const QSet<QString>& chosen, int runs, const QString& folder)
                                 "--language", "en"};
     // Fills the caches of bundles and layouts; it is not counted.
     if (!sandbox.isRunning() || !measure(programPath("portal-bench"), client, log)) {
-        for (const char* name : {"first_frame", "to_lobby", "memory"})
+        for (const QString& name : startUpBenchmarks)
             if (chosen.contains(name))
                 printFailure(name, log);
         return;
     }
-    QList<double> firstFrames, lobbies, memories, floorFrames, floorMemories;
+    QList<double> firstFrames, lobbies, ownLobbies, memories, floorFrames, floorMemories;
     for (int run = 0; run < runs; ++run) {
         qint64 start = 0;
         const std::optional<QJsonObject> floor = measure(programPath("portal-bench-floor"), {}, log, &start);
@@ -147,10 +151,11 @@ void runStartUps(const QSet<QString>& chosen, int runs, const QString& folder)
         if (figures) {
             firstFrames.append((figures->value("firstFrameNs").toDouble() - double(start)) / 1e6);
             lobbies.append((figures->value("lobbyNs").toDouble() - double(start)) / 1e6 - fixedWaitsToLobbyMs());
+            ownLobbies.append(lobbies.last() - figures->value("pacedToLobbyMs").toDouble());
             memories.append(figures->value("peakMiB").toDouble());
         }
     }
-    const auto show = [&](const char* name, const QList<double>& values, const QList<double>& floors) {
+    const auto show = [&](const QString& name, const QList<double>& values, const QList<double>& floors) {
         if (!chosen.contains(name))
             return;
         if (values.size() < runs || floors.size() < runs)
@@ -160,6 +165,7 @@ void runStartUps(const QSet<QString>& chosen, int runs, const QString& folder)
     };
     show("first_frame", firstFrames, floorFrames);
     show("to_lobby", lobbies, floorFrames);
+    show("to_lobby_own", ownLobbies, floorFrames);
     show("memory", memories, floorMemories);
 }
 
@@ -218,11 +224,10 @@ int runAll(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
 
-    if (chosen.contains("first_frame") || chosen.contains("to_lobby") || chosen.contains("memory"))
+    if (std::ranges::any_of(startUpBenchmarks, [&](const QString& name) { return chosen.contains(name); }))
         runStartUps(chosen, runsOf(benchmarkNamed("first_frame")), folder);
     for (const Benchmark& benchmark : benchmarks) {
-        if (chosen.contains(benchmark.name) && benchmark.name != "first_frame" && benchmark.name != "to_lobby" &&
-            benchmark.name != "memory")
+        if (chosen.contains(benchmark.name) && !startUpBenchmarks.contains(benchmark.name))
             runOnTestClock(benchmark, runsOf(benchmark), folder);
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include "app/command_line.h"
+#include "core/network/queue_waits.h"
 #include "drive/driver.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
@@ -24,6 +25,13 @@ namespace {
 constexpr double patience = 60;
 
 qint64 mainNs = 0;
+
+// Each frame's stay in the message queues, from its queueing to its hand-out.
+struct QueueWait {
+    qint64 queuedNs;
+    qint64 handedNs;
+};
+std::vector<QueueWait> queueWaits;
 
 // Where the time and the memory go, for whoever reads the log.
 void note(const QString& what)
@@ -72,6 +80,30 @@ bool logInAndOpenTaiXiu(Driver& driver)
     return true;
 }
 
+// How much of the time before `endNs` some frame spent waiting as the queues must make it wait: for its fixed step and
+// then a frame, so at most one of each. Waits that overlap count once; what a frame waited beyond that is the client's
+// own, and is not counted.
+double pacedMsBefore(qint64 endNs)
+{
+    constexpr auto longestNs = qint64((Clock::fixedStepSeconds + Clock::frameSeconds) * 1e9);
+    std::vector<QueueWait> spans;
+    for (const QueueWait& wait : queueWaits) {
+        const qint64 end = std::min({wait.handedNs, wait.queuedNs + longestNs, endNs});
+        if (end > wait.queuedNs)
+            spans.push_back({wait.queuedNs, end});
+    }
+    std::ranges::sort(spans, {}, &QueueWait::queuedNs);
+    qint64 pacedNs = 0;
+    qint64 coveredTo = 0;
+    for (const QueueWait& span : spans) {
+        const qint64 from = std::max(span.queuedNs, coveredTo);
+        if (span.handedNs > from)
+            pacedNs += span.handedNs - from;
+        coveredTo = std::max(coveredTo, span.handedNs);
+    }
+    return double(pacedNs) / 1e6;
+}
+
 } // namespace
 
 double fixedWaitsToLobbyMs()
@@ -82,6 +114,7 @@ double fixedWaitsToLobbyMs()
 int runStartUp(int argc, char** argv)
 {
     mainNs = bench::nowNs();
+    queue_waits::observe([](qint64 queuedNs, qint64 handedNs) { queueWaits.push_back({queuedNs, handedNs}); });
     QGuiApplication application(argc, argv);
     note("application");
     ClientOptions options = optionsFromCommandLine("A measuring run of the client.", [] {
@@ -99,6 +132,7 @@ int runStartUp(int argc, char** argv)
 
     double firstFrameNs = 0;
     double lobbyNs = 0;
+    double pacedToLobbyMs = 0;
     QQuickWindow& window = Stage::Instance().window();
     QObject::connect(&window, &QQuickWindow::frameSwapped, &application, [&] {
         if (firstFrameNs == 0 && SceneManager::activeName() == u"Splash") {
@@ -109,13 +143,21 @@ int runStartUp(int argc, char** argv)
         if (lobbyNs == 0 && SceneManager::activeName() == SceneBase::lobbyScene &&
             NetworkProcessor::state() == NetWorkState::CONNECTED && !driver.find("sceneCover")) {
             lobbyNs = double(bench::nowNs());
-            note("usable lobby");
+            pacedToLobbyMs = pacedMsBefore(qint64(lobbyNs));
+            note(QString("usable lobby, after %1 frames that waited %2 ms in the queues as they must")
+                     .arg(queueWaits.size())
+                     .arg(pacedToLobbyMs, 0, 'f', 1));
+            for (const QueueWait& wait : queueWaits)
+                std::fprintf(stderr, "  queued at %.1f ms, waited %.1f ms\n", double(wait.queuedNs - mainNs) / 1e6,
+                             double(wait.handedNs - wait.queuedNs) / 1e6);
             QMetaObject::invokeMethod(
                 &application,
                 [&] {
                     const bool done = logInAndOpenTaiXiu(driver);
-                    bench::report(
-                        {{"firstFrameNs", firstFrameNs}, {"lobbyNs", lobbyNs}, {"peakMiB", bench::peakResidentMiB()}});
+                    bench::report({{"firstFrameNs", firstFrameNs},
+                                   {"lobbyNs", lobbyNs},
+                                   {"pacedToLobbyMs", pacedToLobbyMs},
+                                   {"peakMiB", bench::peakResidentMiB()}});
                     QCoreApplication::exit(done ? 0 : 1);
                 },
                 Qt::QueuedConnection);

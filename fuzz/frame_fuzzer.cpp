@@ -41,10 +41,16 @@ void readAndWrite(const QByteArray& data)
 void handle(const MessagePacket& packet)
 {
     (void)packet.ToString();
-    const std::optional<ResponseObject> envelope = json::parse<ResponseObject>(packet.Content);
+    const std::optional<ResponseObject> envelope = readEnvelope(packet.Content);
+    // Cut from the payload or read with the whole, the record's text must be the same.
+    std::optional<ResponseObject> whole;
+    if (json::parseValue(packet.Content).isObject())
+        whole = json::parse<ResponseObject>(packet.Content);
+    if (envelope.has_value() != whole.has_value() || (envelope && envelope->data != whole->data))
+        qFatal("An envelope reads differently with its record cut out: %s", packet.Content.constData());
     if (!envelope)
         return;
-    const QByteArray data = envelope->data.toUtf8();
+    const QByteArray& data = envelope->data;
     readAndWrite<TXM0_Response>(data);
     readAndWrite<TXM2_Push>(data);
     readAndWrite<TXM3_Response>(data);

@@ -7,6 +7,204 @@
 
 namespace json {
 
+namespace {
+
+bool isSpace(char byte)
+{
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+qsizetype skipSpace(QByteArrayView text, qsizetype at)
+{
+    while (at < text.size() && isSpace(text[at]))
+        ++at;
+    return at;
+}
+
+// From an opening quote to just past the closing one; -1 when the text ends first. Escapes are only stepped over.
+qsizetype skipString(QByteArrayView text, qsizetype at)
+{
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == '\\')
+            ++at;
+        else if (text[at] == '"')
+            return at + 1;
+    }
+    return -1;
+}
+
+// Just past one value: a text, an object or array with all it holds, or a bare word or number. -1 when it is cut off.
+qsizetype skipValue(QByteArrayView text, qsizetype at)
+{
+    if (at >= text.size())
+        return -1;
+    if (text[at] == '"')
+        return skipString(text, at);
+    if (text[at] == '{' || text[at] == '[') {
+        int depth = 0;
+        while (at < text.size()) {
+            const char byte = text[at];
+            if (byte == '"') {
+                at = skipString(text, at);
+                if (at < 0)
+                    return -1;
+                continue;
+            }
+            if (byte == '{' || byte == '[')
+                ++depth;
+            else if ((byte == '}' || byte == ']') && --depth == 0)
+                return at + 1;
+            ++at;
+        }
+        return -1;
+    }
+    const qsizetype start = at;
+    while (at < text.size() && !isSpace(text[at]) && text[at] != ',' && text[at] != '}' && text[at] != ']')
+        ++at;
+    return at > start ? at : -1;
+}
+
+int hexDigit(char byte)
+{
+    if (byte >= '0' && byte <= '9')
+        return byte - '0';
+    if (byte >= 'a' && byte <= 'f')
+        return byte - 'a' + 10;
+    if (byte >= 'A' && byte <= 'F')
+        return byte - 'A' + 10;
+    return -1;
+}
+
+// Four hexadecimal digits, or -1.
+int hexQuad(QByteArrayView digits)
+{
+    int value = 0;
+    for (const char digit : digits) {
+        const int nibble = hexDigit(digit);
+        if (nibble < 0)
+            return -1;
+        value = value * 16 + nibble;
+    }
+    return value;
+}
+
+void appendUtf8(QByteArray& out, char32_t point)
+{
+    if (point < 0x80) {
+        out += char(point);
+    } else if (point < 0x800) {
+        out += char(0xc0 | point >> 6);
+        out += char(0x80 | (point & 0x3f));
+    } else if (point < 0x10000) {
+        out += char(0xe0 | point >> 12);
+        out += char(0x80 | (point >> 6 & 0x3f));
+        out += char(0x80 | (point & 0x3f));
+    } else {
+        out += char(0xf0 | point >> 18);
+        out += char(0x80 | (point >> 12 & 0x3f));
+        out += char(0x80 | (point >> 6 & 0x3f));
+        out += char(0x80 | (point & 0x3f));
+    }
+}
+
+// The content of a JSON text between its quotes, unescaped. Nothing for a control character, a bad escape, a lone
+// surrogate or bytes that are not UTF-8, all of which Qt refuses.
+std::optional<QByteArray> unescape(QByteArrayView quoted)
+{
+    QByteArray out;
+    out.reserve(quoted.size());
+    qsizetype runStart = 0;
+    const auto flush = [&](qsizetype end) {
+        const QByteArrayView run = quoted.sliced(runStart, end - runStart);
+        out.append(run);
+        return run.isValidUtf8();
+    };
+    for (qsizetype at = 0; at < quoted.size(); ++at) {
+        const char byte = quoted[at];
+        if (uchar(byte) < 0x20)
+            return std::nullopt;
+        if (byte != '\\')
+            continue;
+        if (!flush(at) || at + 1 >= quoted.size())
+            return std::nullopt;
+        const char escaped = quoted[++at];
+        static constexpr std::string_view plain = "\"\\/bfnrt";
+        static constexpr std::string_view meant = "\"\\/\b\f\n\r\t";
+        if (const auto found = plain.find(escaped); found != std::string_view::npos) {
+            out += meant[found];
+        } else if (escaped == 'u' && at + 4 < quoted.size()) {
+            char32_t point = char32_t(hexQuad(quoted.sliced(at + 1, 4)));
+            at += 4;
+            if (point >= 0xdc00 && point < 0xe000)
+                return std::nullopt;
+            if (point >= 0xd800 && point < 0xdc00) {
+                const int low = at + 6 < quoted.size() && quoted[at + 1] == '\\' && quoted[at + 2] == 'u'
+                                    ? hexQuad(quoted.sliced(at + 3, 4))
+                                    : -1;
+                if (low < 0xdc00 || low >= 0xe000)
+                    return std::nullopt;
+                point = 0x10000 + ((point - 0xd800) << 10) + char32_t(low - 0xdc00);
+                at += 6;
+            }
+            if (point > 0x10ffff)
+                return std::nullopt;
+            appendUtf8(out, point);
+        } else {
+            return std::nullopt;
+        }
+        runStart = at + 1;
+    }
+    if (!flush(quoted.size()))
+        return std::nullopt;
+    return out;
+}
+
+} // namespace
+
+std::optional<QByteArray> takeTextMember(QByteArray& objectText, QLatin1StringView key)
+{
+    const QByteArrayView text = objectText;
+    qsizetype at = skipSpace(text, 0);
+    if (at >= text.size() || text[at] != '{')
+        return std::nullopt;
+    qsizetype valueStart = -1;
+    qsizetype valueEnd = -1;
+    for (at = skipSpace(text, at + 1); at < text.size() && text[at] != '}';) {
+        if (text[at] != '"')
+            return std::nullopt;
+        const qsizetype keyEnd = skipString(text, at);
+        if (keyEnd < 0)
+            return std::nullopt;
+        const QByteArrayView name = text.sliced(at + 1, keyEnd - at - 2);
+        if (name.contains('\\'))
+            return std::nullopt;
+        at = skipSpace(text, keyEnd);
+        if (at >= text.size() || text[at] != ':')
+            return std::nullopt;
+        at = skipSpace(text, at + 1);
+        const qsizetype end = skipValue(text, at);
+        if (end < 0)
+            return std::nullopt;
+        if (name == QByteArrayView(key.data(), key.size())) {
+            if (valueStart >= 0)
+                return std::nullopt;
+            valueStart = at;
+            valueEnd = end;
+        }
+        at = skipSpace(text, end);
+        if (at < text.size() && text[at] == ',')
+            at = skipSpace(text, at + 1);
+        else if (at >= text.size() || text[at] != '}')
+            return std::nullopt;
+    }
+    if (valueStart < 0 || text[valueStart] != '"')
+        return std::nullopt;
+    std::optional<QByteArray> value = unescape(text.sliced(valueStart + 1, valueEnd - valueStart - 2));
+    if (value)
+        objectText.replace(valueStart, valueEnd - valueStart, "null");
+    return value;
+}
+
 QJsonValue parseValue(const QByteArray& text)
 {
     if (text.startsWith('{')) {
@@ -64,14 +262,28 @@ bool readScalar(const QJsonValue& value, QString& target)
     return true;
 }
 
+bool readScalar(const QJsonValue& value, QByteArray& target)
+{
+    QString text;
+    if (!readScalar(value, text))
+        return false;
+    target = text.toUtf8();
+    return true;
+}
+
 void writeText(QByteArray& out, const QString& text)
 {
-    if (text.isNull()) {
+    writeText(out, text.isNull() ? QByteArray() : text.toUtf8());
+}
+
+void writeText(QByteArray& out, const QByteArray& utf8)
+{
+    if (utf8.isNull()) {
         out += "null";
         return;
     }
     out += '"';
-    for (const char byte : text.toUtf8()) {
+    for (const char byte : utf8) {
         if (byte == '"' || byte == '\\')
             out.append('\\').append(byte);
         else if (byte == '\n')

@@ -1,6 +1,7 @@
 // Maps records that are declared with BOOST_DESCRIBE_STRUCT to and from JSON.
 //
-// Members may be bool, integers, enums, floating-point numbers, QString, QJsonValue, other records, and QList,
+// Members may be bool, integers, enums, floating-point numbers, QString, QByteArray (as UTF-8 text), QJsonValue, other
+// records, and QList,
 // std::vector, std::optional or QMap<QString, ...> of these. They are written in declared order; a null QString is
 // JSON null and "" is the empty text. An absent or null member keeps its default, and unknown keys are ignored.
 // A record with `void afterRead(const QJsonObject&)` gets a last look at what it was read from. A member whose name
@@ -39,8 +40,10 @@ bool readScalar(const QJsonValue& value, bool& target);
 bool readScalar(const QJsonValue& value, qint64& target);
 bool readScalar(const QJsonValue& value, double& target);
 bool readScalar(const QJsonValue& value, QString& target);
+bool readScalar(const QJsonValue& value, QByteArray& target);
 
 void writeText(QByteArray& out, const QString& text);
+void writeText(QByteArray& out, const QByteArray& utf8);
 void writeReal(QByteArray& out, double number, bool singlePrecision);
 void writeValue(QByteArray& out, const QJsonValue& value);
 void separate(QByteArray& out);
@@ -125,7 +128,7 @@ void write(QByteArray& out, const T& value)
         out += QByteArray::number(qint64(value));
     } else if constexpr (std::is_floating_point_v<T>) {
         detail::writeReal(out, value, std::is_same_v<T, float>);
-    } else if constexpr (std::is_same_v<T, QString>) {
+    } else if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, QByteArray>) {
         detail::writeText(out, value);
     } else if constexpr (std::is_convertible_v<T, QJsonValue>) {
         detail::writeValue(out, value);
@@ -158,6 +161,12 @@ void write(QByteArray& out, const T& value)
         out += ']';
     }
 }
+
+// Takes out the member `key` of the object that `objectText` holds, when its value is a JSON text, and gives that text
+// as UTF-8 bytes; null takes its place in `objectText`. A JSON text inside another is read here straight from the
+// bytes, where Qt would build it character by character. Nothing, and `objectText` untouched, unless the object has
+// that member once, as a text that is well-formed, with no escaped key beside it; Qt then reads it as usual.
+std::optional<QByteArray> takeTextMember(QByteArray& objectText, QLatin1StringView key);
 
 // Nothing when the text is not JSON or does not fit the record. Blank text and "null" give the default record.
 template <class T>

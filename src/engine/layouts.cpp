@@ -57,12 +57,24 @@ bool exists(const QString& name)
     return files().contains(keyOf(name));
 }
 
+void prepare(const QString& name)
+{
+    if (Library::Instance().components.value(name) || !exists(name))
+        return;
+    QQmlEngine& engine = Stage::Instance().qml();
+    Library::Instance().components.insert(
+        name, new QQmlComponent(&engine, files()[keyOf(name)], QQmlComponent::Asynchronous, &engine));
+}
+
 QQuickItem* instantiate(const QString& name, QQuickItem* parent, const QVariantMap& properties)
 {
     QPointer<QQmlComponent> component = Library::Instance().components.value(name);
-    if (!component) {
+    if (!component || component->isLoading()) {
         if (!exists(name))
             qFatal("There is no layout named %s", qPrintable(name));
+        // A layout that is still compiling from prepare() is waited for: Qt's loader finishes the same work.
+        if (component)
+            component->deleteLater();
         QQmlEngine& engine = Stage::Instance().qml();
         component = new QQmlComponent(&engine, files()[keyOf(name)], &engine);
         Library::Instance().components.insert(name, component);

@@ -12,6 +12,9 @@ namespace layouts {
 
 bool exists(const QString& name);
 
+// Compiles the layout on Qt's loader thread, so that a later instantiate() finds it ready. An unknown name is ignored.
+void prepare(const QString& name);
+
 // The tree under the parent, which owns it, not yet brought to life.
 QQuickItem* instantiate(const QString& name, QQuickItem* parent, const QVariantMap& properties = {});
 bool isInstantiating();

@@ -2,6 +2,7 @@
 
 #include "hub/top_manager.h"
 #include "session/scene_loading.h"
+#include "ui/scene_manager.h"
 
 void SceneBase::SwitchScene(const QString& sceneName)
 {
@@ -12,6 +13,8 @@ void SceneBase::SwitchScene(const QString& bundle, const QString& sceneName)
 {
     sceneBundle = bundle;
     currentLoadingScene = sceneName;
+    // The way out of a scene takes a moment, in which the next one compiles.
+    SceneManager::prepare(sceneName);
 }
 
 void SceneBase::StartLoadScene()

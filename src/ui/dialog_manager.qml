@@ -22,12 +22,16 @@ DialogManager {
     PopupDialogLayout { objectName: "popupDialogYeuCauNap" }
     PopupDialogLayout { objectName: "popupDialog" }
 
+    // It rises from below into the strip under the dialogs, so that it covers neither a dialog's title nor the top
+    // bar's fields, and grows upwards if the text wraps.
     PopupNotification {
         objectName: "popupNotification"
-        anchors { verticalCenter: parent.top; horizontalCenter: parent.horizontalCenter }
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        normalTop: -140
+        showingTop: 16
         visible: false
 
-        TextBubble { anchors.centerIn: parent }
+        TextBubble { anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } }
     }
     PopupNotification {
         objectName: "popupToast"

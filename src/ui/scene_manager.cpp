@@ -2,6 +2,12 @@
 
 #include "ui/layers.h"
 
+void SceneManager::prepare(const QString& name)
+{
+    if (const QString layout = Instance().m_layouts.value(name); !layout.isEmpty())
+        layouts::prepare(layout);
+}
+
 bool SceneManager::load(const QString& name)
 {
     if (!has(name))

@@ -8,13 +8,22 @@ class SceneManager : public Singleton<SceneManager> {
 public:
     using Factory = std::function<QQuickItem*(QQuickItem* parent)>;
 
-    static void add(const QString& name, Factory factory) { Instance().m_factories.insert(name, std::move(factory)); }
+    // With the name of its layout, a scene can be prepared.
+    static void add(const QString& name, Factory factory, const QString& layout = {})
+    {
+        Instance().m_factories.insert(name, std::move(factory));
+        Instance().m_layouts.insert(name, layout);
+    }
     template <class Root>
     static void add(const QString& name)
     {
-        add(name, [](QQuickItem* parent) { return layouts::create<Root>(parent); });
+        add(
+            name, [](QQuickItem* parent) { return layouts::create<Root>(parent); }, Root::staticMetaObject.className());
     }
     static bool has(const QString& name) { return Instance().m_factories.contains(name); }
+
+    // Compiles the scene's layout in the background, for a load that is coming.
+    static void prepare(const QString& name);
 
     // Destroys the scene that is showing and makes the named one. False, and no change, for an unknown name.
     static bool load(const QString& name);
@@ -32,6 +41,7 @@ public:
 
 private:
     QHash<QString, Factory> m_factories;
+    QHash<QString, QString> m_layouts;
     QString m_activeName;
     QPointer<QQuickItem> m_active;
 };

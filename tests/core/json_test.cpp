@@ -65,13 +65,60 @@ TEST(Json, ConvertsOnlyWhereNothingIsLost)
     }
 }
 
+// The record's text is cut from the payload's bytes where it can be, and must then be what the mapper reads from the
+// whole; anything unusual is left to the mapper.
+TEST(Json, EnvelopeGivesTheRecordsTextAsTheMapperWould)
+{
+    struct Case {
+        QByteArray payload;
+        bool isCut;
+    };
+    const Case cases[] = {
+        {R"({"status":true,"error":null,"data":"{\"n\":\"T\u00e0i \\\/ \ud83c\udfb2\",\"v\":[1]}"})", true},
+        {" { \"error\" : {\"code\":3,\"message\":\"}\\\"\"} , \"data\" : \"Tài\\n\" , \"x\":[{\"data\":1}] } ", true},
+        {R"({"status":true,"data":""})", true},
+        {R"({"status":true,"data":"a","data":"b"})", false},
+        {R"({"status":true,"d\u0061ta":"a"})", false},
+        {R"({"status":true,"data":{"n":1}})", false},
+        {R"({"status":true,"data":5})", false},
+        {R"({"status":true,"data":null})", false},
+        {R"({"status":true,"data":"\ud83c"})", false},
+        {R"({"status":true,"data":"\x"})", false},
+        {"{\"data\":\"a\tb\"}", false},
+        {R"({"status":true,"data":"a)", false},
+        {R"({"status":true "data":"a"})", false},
+        {R"(["data","a"])", false},
+    };
+    for (const auto& [payload, isCut] : cases) {
+        SCOPED_TRACE(payload.toStdString());
+        QByteArray rest = payload;
+        EXPECT_EQ(json::takeTextMember(rest, QLatin1StringView("data")).has_value(), isCut);
+        EXPECT_EQ(rest == payload, !isCut);
+
+        std::optional<ResponseObject> whole;
+        if (json::parseValue(payload).isObject())
+            whole = json::parse<ResponseObject>(payload);
+        const std::optional<ResponseObject> envelope = readEnvelope(payload);
+        ASSERT_EQ(envelope.has_value(), whole.has_value());
+        if (envelope) {
+            EXPECT_EQ(envelope->data, whole->data);
+            EXPECT_EQ(envelope->status, whole->status);
+        }
+    }
+    EXPECT_EQ(readEnvelope(R"({"data":"\"T\u00e0i\""})")->data, "\"Tài\"");
+    EXPECT_FALSE(readEnvelope("null"));
+    EXPECT_FALSE(readEnvelope(""));
+}
+
 TEST(Log, MasksCredentialsAlsoInsideAnEnvelope)
 {
     const QString plain = R"({"userName":"ann","userPassword":"a\"b\\","pin":1234,"smsCode":"99","spin":5,"code":3})";
     const QString masked = R"({"userName":"ann","userPassword":"***","pin":***,"smsCode":"***","spin":5,"code":3})";
     EXPECT_EQ(maskCredentials(plain), masked);
 
-    const auto envelope = [](const QString& data) { return QString(json::serialize(ResponseObject{true, {}, data})); };
+    const auto envelope = [](const QString& data) {
+        return QString(json::serialize(ResponseObject{true, {}, data.toUtf8()}));
+    };
     EXPECT_EQ(maskCredentials(envelope(plain)), envelope(masked));
 
     const QString money = R"({"cardSerial":"51","cardCode":"77","signedData":"{}","signature":"s","bankNumber":"0123",)"

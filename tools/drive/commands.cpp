@@ -19,8 +19,8 @@ QJsonObject answer(bool ok, const QString& error, QJsonObject values = {})
 QJsonObject listTexts(const Driver& driver)
 {
     QJsonArray texts;
-    for (const auto& [name, text] : driver.texts())
-        texts.append(QJsonObject{{"name", name}, {"text", text}});
+    for (const auto& [name, text, size] : driver.drawnTexts())
+        texts.append(QJsonObject{{"name", name}, {"text", text}, {"size", size}});
     return answer(true, {}, {{"scene", SceneManager::activeName()}, {"texts", texts}});
 }
 

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <private/qquicktext_p_p.h>
 #include <private/qquickwindow_p.h>
 
 namespace {
@@ -97,14 +98,36 @@ QString readableText(const QQuickItem* item)
     return label && label->isMarkup() ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
+// A label that shrinks to fit draws in a smaller font than it was given; a scaled parent changes it again.
+double drawnSize(QQuickItem* item)
+{
+    QFont font = item->property("font").value<QFont>();
+    // Qt keeps the shrunken font only in the layout of plain and styled text.
+    if (auto* text = qobject_cast<QQuickText*>(item);
+        text && QQuickTextPrivate::get(text)->layout.font().pixelSize() > 0)
+        font = QQuickTextPrivate::get(text)->layout.font();
+    const QLineF unit = QLineF(item->mapToItem(Stage::Instance().canvas(), QPointF(0, 0)),
+                               item->mapToItem(Stage::Instance().canvas(), QPointF(0, 1)));
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+    return std::round(pixels * unit.length() * 10) / 10;
+}
+
 } // namespace
 
 QList<Driver::Text> Driver::texts() const
 {
     QList<Text> texts;
+    for (const auto& [name, text, size] : drawnTexts())
+        texts.append({name, text});
+    return texts;
+}
+
+QList<Driver::DrawnText> Driver::drawnTexts() const
+{
+    QList<DrawnText> texts;
     for (const Seen& seen : visibleItems()) {
         if (const QString text = readableText(seen.item); !text.isEmpty())
-            texts.append({nearestName(seen.item), text});
+            texts.append({nearestName(seen.item), text, drawnSize(seen.item)});
     }
     return texts;
 }

@@ -14,6 +14,11 @@ public:
         QString name;
         QString text;
     };
+    struct DrawnText {
+        QString name;
+        QString text;
+        double size; // the pixels of its letters as drawn, at the design size, after any shrinking to fit
+    };
     struct ControlBox {
         QString name;
         QRectF box;
@@ -24,6 +29,7 @@ public:
 
     // What is visible, from the bottom up.
     QList<Text> texts() const;
+    QList<DrawnText> drawnTexts() const;
     QList<ControlBox> controls() const;
     // The topmost visible item of that name, or null.
     QQuickItem* find(const QString& name) const;

@@ -6,7 +6,7 @@ namespace sandbox {
 
 QByteArray successJson(const QByteArray& data)
 {
-    return json::serialize(ResponseObject{.status = true, .data = QString::fromUtf8(data)});
+    return json::serialize(ResponseObject{.status = true, .data = data});
 }
 
 QByteArray failureJson(int code, const QString& message)

@@ -1,6 +1,7 @@
 #include "core/network/income_message_processor.h"
 
 #include "core/network/message_order.h"
+#include "core/network/queue_waits.h"
 #include "engine/clock.h"
 
 namespace {
@@ -8,10 +9,10 @@ namespace {
 std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
 {
     // Blank text or null would read as an envelope of defaults: a failure, which a push would show the player.
-    const QJsonValue value = json::parseValue(packet.Content);
-    ResponseObject envelope{.senderId = packet.senderid};
-    if (value.isObject() && json::read(value, envelope))
+    if (std::optional<ResponseObject> envelope = readEnvelope(packet.Content)) {
+        envelope->senderId = packet.senderid;
         return envelope;
+    }
     qWarning("The frame %s holds no valid envelope", qPrintable(packet.Command()));
     return std::nullopt;
 }
@@ -27,9 +28,10 @@ IncomeMessageProcessor::IncomeMessageProcessor()
 void IncomeMessageProcessor::PushMessage(MessagePacket packet)
 {
     const QString command = packet.Command().toUpper();
+    const qint64 queuedNs = queue_waits::queuedNow();
     const QMutexLocker lock(&m_lock);
     (m_priorityCommands.contains(command) ? queuePriority : queue)
-        .push_back({std::move(packet), command, ++m_arrivals});
+        .push_back({std::move(packet), command, ++m_arrivals, queuedNs});
 }
 
 void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, Callback callback)
@@ -73,6 +75,7 @@ void IncomeMessageProcessor::dispatchTaken()
 void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
 {
     const MessagePacket& packet = arrival.packet;
+    queue_waits::handedOn(arrival.queuedNs);
     const message_order::Handling handling(arrival.order);
     if (!isPriority && packet.senderid != 0) {
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.

@@ -38,6 +38,7 @@ private:
         MessagePacket packet;
         QString command; // upper case, as the listeners are kept
         quint64 order;   // counts from 1 in the order the frames came off the wire
+        qint64 queuedNs; // for a measuring run, when the frame was queued
     };
     struct Batch {
         qint64 takenInFrame;

@@ -2,12 +2,18 @@
 
 #include "core/network/frame_log.h"
 #include "core/network/network_client.h"
+#include "core/network/queue_waits.h"
 #include "engine/clock.h"
 
 OutgoingMessageProcessor::OutgoingMessageProcessor()
 {
     Clock::Instance().onFixedStep.add(this, &OutgoingMessageProcessor::takeRequest);
     Clock::Instance().onFrame.add(this, [this](double) { sendTaken(); });
+}
+
+void OutgoingMessageProcessor::PushMessage(RequestBase request)
+{
+    queue.push_back({std::move(request), queue_waits::queuedNow()});
 }
 
 void OutgoingMessageProcessor::takeRequest()
@@ -21,7 +27,8 @@ void OutgoingMessageProcessor::takeRequest()
 void OutgoingMessageProcessor::sendTaken()
 {
     for (; !m_taken.empty() && m_taken.front().inFrame < Clock::Instance().frameCount(); m_taken.pop_front()) {
-        const RequestBase& request = m_taken.front().request;
+        const RequestBase& request = m_taken.front().queued.request;
+        queue_waits::handedOn(m_taken.front().queued.queuedNs);
         MessagePacket packet{
             .Code = request.Code, .Type = request.Type, .senderid = request.SenderId, .Content = request.content};
         const QByteArray frame = packet.Pack(NetworkClient::codec());

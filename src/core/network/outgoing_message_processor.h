@@ -10,17 +10,21 @@ class OutgoingMessageProcessor : public QObject, public Singleton<OutgoingMessag
 public:
     OutgoingMessageProcessor();
 
-    void PushMessage(RequestBase request) { queue.push_back(std::move(request)); }
+    void PushMessage(RequestBase request);
 
 private:
+    struct Queued {
+        RequestBase request;
+        qint64 queuedNs;
+    };
     struct Taken {
         qint64 inFrame;
-        RequestBase request;
+        Queued queued;
     };
 
     void takeRequest();
     void sendTaken();
 
-    std::deque<RequestBase> queue;
+    std::deque<Queued> queue;
     std::deque<Taken> m_taken;
 };

@@ -14,11 +14,15 @@ BOOST_DESCRIBE_STRUCT(ErrorMessage, (), (code, message))
 struct ResponseObject {
     bool status{};
     std::optional<ErrorMessage> error;
-    QString data; // the JSON text of the typed record
+    QByteArray data; // the JSON text of the typed record, in UTF-8
 
     int senderId{}; // from the frame's header; 0 in a push
 };
 BOOST_DESCRIBE_STRUCT(ResponseObject, (), (status, error, data))
+
+// The envelope of a frame's payload, as the mapper reads it, but with the record's text cut straight from the payload.
+// Nothing when the payload is not an envelope; blank text and null are not one either.
+std::optional<ResponseObject> readEnvelope(const QByteArray& payload);
 
 namespace ApiErrorConfig {
 constexpr int API_FORMAT = 0;

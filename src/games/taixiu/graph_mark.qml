@@ -1,24 +1,41 @@
-// A round on a graph: dark for big, light for small, with its number when it has one.
+// A round on a graph: dark for big, light for small, with its number when it has one. Where several lines share a
+// value, each draws one upright slice of the mark, and the last of them the number.
 import QtQuick
 import Portal.Ui
 
-Rectangle {
+Item {
+    id: mark
+
     property bool isBig
     property int value: -1
     property color tint: isBig ? "#8f1c2e" : Theme.text
+    property int slice: 0
+    property int slices: 1
 
     width: 34
     height: 34
-    radius: width / 2
-    color: tint
-    border { color: Theme.gold; width: 2 }
 
+    Item {
+        x: Math.round(mark.width * mark.slice / mark.slices)
+        width: Math.round(mark.width * (mark.slice + 1) / mark.slices) - x
+        height: mark.height
+        clip: mark.slices > 1
+
+        Rectangle {
+            x: -parent.x
+            width: mark.width
+            height: mark.height
+            radius: width / 2
+            color: mark.tint
+            border { color: Theme.gold; width: 2 }
+        }
+    }
     Label {
         anchors.centerIn: parent
         size: Theme.textSmall
         bold: true
-        color: parent.isBig ? Theme.text : Theme.night
-        text: parent.value >= 0 ? parent.value : ""
-        visible: parent.value >= 0
+        color: mark.isBig ? Theme.text : Theme.night
+        text: mark.value >= 0 ? mark.value : ""
+        visible: mark.value >= 0 && mark.slice === mark.slices - 1
     }
 }

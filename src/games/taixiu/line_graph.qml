@@ -11,6 +11,11 @@ TaiXiuGraph {
     property color markColor: Theme.text
     property bool markBySide: true
     property int markSize: 32
+    // As large as asked, but no larger than leaves the marks of two rounds side by side apart.
+    readonly property int drawnMarkSize: {
+        const step = marks.length > 1 ? marks[1].x - marks[0].x : 1;
+        return Math.min(markSize, Math.floor(step * width / (1 + step)));
+    }
 
     Canvas {
         id: line
@@ -24,8 +29,8 @@ TaiXiuGraph {
             context.beginPath();
             for (let i = 0; i < root.marks.length; ++i) {
                 const mark = root.marks[i];
-                const x = mark.x * (width - root.markSize) + root.markSize / 2;
-                const y = (1 - mark.y) * (height - root.markSize) + root.markSize / 2;
+                const x = mark.x * (width - root.drawnMarkSize) + root.drawnMarkSize / 2;
+                const y = (1 - mark.y) * (height - root.drawnMarkSize) + root.drawnMarkSize / 2;
                 if (i === 0)
                     context.moveTo(x, y);
                 else
@@ -44,13 +49,15 @@ TaiXiuGraph {
         GraphMark {
             required property var modelData
 
-            x: modelData.x * (root.width - root.markSize)
-            y: (1 - modelData.y) * (root.height - root.markSize)
-            width: root.markSize
-            height: root.markSize
+            x: modelData.x * (root.width - root.drawnMarkSize)
+            y: (1 - modelData.y) * (root.height - root.drawnMarkSize)
+            width: root.drawnMarkSize
+            height: root.drawnMarkSize
             isBig: root.markBySide && modelData.isBig === true
             tint: root.markBySide ? (isBig ? "#8f1c2e" : Theme.text) : root.markColor
             value: modelData.value
+            slice: modelData.slice ?? 0
+            slices: modelData.slices ?? 1
         }
     }
 }

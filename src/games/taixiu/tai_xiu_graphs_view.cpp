@@ -19,7 +19,10 @@ void TaiXiuGraphsView::AwakeView()
 {
     for (int i = 0; i < lstCheckbox.size() && i < graphDices.size(); ++i) {
         lstCheckbox[i]->setOn(true);
-        lstCheckbox[i]->onValueChanged.add(this, [this, i](bool isOn) { graphDices[i]->setVisible(isOn); });
+        lstCheckbox[i]->onValueChanged.add(this, [this, i](bool isOn) {
+            graphDices[i]->setVisible(isOn);
+            showDiceLines();
+        });
     }
     txmHistoryApi.handlerError.add(this, [this](const ErrorMessage& error) {
         objLoading->setVisible(false);
@@ -49,7 +52,6 @@ void TaiXiuGraphsView::TXMHistoryResponse(const QList<TXMHistory>& history)
     }
 
     QVariantList sequence, road, totals;
-    QList<QVariantList> dice(dice::count);
     int bigCount = 0;
     for (qsizetype i = 0; i < rounds.size(); ++i) {
         const TaiXiuGraphs::Round& round = rounds[i];
@@ -59,16 +61,40 @@ void TaiXiuGraphsView::TXMHistoryResponse(const QList<TXMHistory>& history)
             QVariantMap{{"isBig", round.isBig}, {"value", round.sum}, {"column", round.column}, {"row", round.row}});
         totals.append(
             QVariantMap{{"isBig", round.isBig}, {"value", round.sum}, {"x", across(i)}, {"y", round.sum / 21.0}});
-        for (int die = 0; die < dice::count; ++die) {
-            const int value = round.dice[die];
-            dice[die].append(QVariantMap{{"value", value}, {"x", across(i)}, {"y", value / double(dice::faces)}});
-        }
     }
     graphTotal->setMarks(sequence);
     graphTotalBigSmall->setMarks(road);
     graphTotalPoint->setMarks(totals);
-    for (int die = 0; die < graphDices.size() && die < dice::count; ++die)
-        graphDices[die]->setMarks(dice[die]);
+    m_rounds = rounds;
+    showDiceLines();
     lbTai->setText(QString::number(bigCount));
     lbXiu->setText(QString::number(rounds.size() - bigCount));
+}
+
+// Dice that show the same value in a round would hide each other's marks: each draws its own slice of one mark, in
+// the order of the dice, among those whose lines are shown.
+void TaiXiuGraphsView::showDiceLines()
+{
+    const auto isShown = [this](int die) { return die >= lstCheckbox.size() || lstCheckbox[die]->isOn(); };
+    QList<QVariantList> dice(dice::count);
+    for (qsizetype i = 0; i < m_rounds.size(); ++i) {
+        const QList<int>& values = m_rounds[i].dice;
+        for (int die = 0; die < dice::count; ++die) {
+            int slice = 0;
+            int slices = 0;
+            for (int other = 0; other < dice::count; ++other) {
+                if (values[other] == values[die] && isShown(other)) {
+                    slice += other < die;
+                    ++slices;
+                }
+            }
+            dice[die].append(QVariantMap{{"value", values[die]},
+                                         {"x", across(i)},
+                                         {"y", values[die] / double(dice::faces)},
+                                         {"slice", slice},
+                                         {"slices", std::max(slices, 1)}});
+        }
+    }
+    for (int die = 0; die < graphDices.size() && die < dice::count; ++die)
+        graphDices[die]->setMarks(dice[die]);
 }

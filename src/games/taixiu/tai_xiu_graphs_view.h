@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 #include "games/taixiu/tai_xiu_graph.h"
+#include "games/taixiu/tai_xiu_rules.h"
 #include "ui/views/ui_pop_up.h"
 
 class TaiXiuGraphsView : public UIPopUp {
@@ -20,6 +21,7 @@ protected:
 
 private:
     void TXMHistoryResponse(const QList<TXMHistory>& history);
+    void showDiceLines();
 
     Ref<Label> txtTitle{this, "graphTitle"};
     Ref<Label> lbTai{this, "bigCount"};
@@ -31,4 +33,5 @@ private:
     Refs<Toggle> lstCheckbox{this, "dieToggle"};
     Ref<> objLoading{this, "graphLoading"};
     TXMHistoryApi txmHistoryApi{this, &TaiXiuGraphsView::TXMHistoryResponse};
+    QList<TaiXiuGraphs::Round> m_rounds;
 };

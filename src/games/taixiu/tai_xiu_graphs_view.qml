@@ -117,18 +117,21 @@ TaiXiuGraphsView {
                 }
             }
         }
+        // The totals have two digits in a mark, the dice one: the totals take the room for larger marks.
         Frame {
+            id: totalsFrame
+
             y: 366
-            width: (parent.width - Theme.gap) / 2
+            width: Math.round(parent.width * 0.57)
             height: parent.height - y
             heading: Lang.t("TX_GRAPH_TOTALS")
 
             LineGraph { objectName: "totals"; anchors { fill: parent; margins: Theme.gap; topMargin: 40 } }
         }
         Frame {
-            x: (parent.width + Theme.gap) / 2
+            x: totalsFrame.width + Theme.gap
             y: 366
-            width: (parent.width - Theme.gap) / 2
+            width: parent.width - x
             height: parent.height - y
             heading: Lang.t("TX_GRAPH_DICE")
 

@@ -35,7 +35,16 @@ TaiXiuPlate {
         color: Theme.goldLight
         opacity: 0
     }
-    Badge { objectName: "countdownSmall"; x: root.width - 64; y: 14; fill: Theme.night; color: Theme.gold; visible: false }
+    Badge {
+        objectName: "countdownSmall"
+        anchors { right: parent.right; rightMargin: -8 }
+        y: 12
+        height: 38
+        size: Theme.textBody
+        fill: Theme.night
+        color: Theme.gold
+        visible: false
+    }
     Panel {
         objectName: "resultBadge"
         x: root.width - 60

@@ -58,8 +58,8 @@ MiniGameLauncher {
                     height: 8
                     visible: false
 
-                    Badge { objectName: "launcherTai"; anchors.centerIn: parent; fill: Theme.gold; color: Theme.textOnGold; text: Lang.t("LAUNCHER_TAI") }
-                    Badge { objectName: "launcherXiu"; anchors.centerIn: parent; fill: Theme.ice; color: Theme.night; text: Lang.t("LAUNCHER_XIU") }
+                    Badge { objectName: "launcherTai"; anchors.centerIn: parent; height: 36; size: Theme.textBody; fill: Theme.gold; color: Theme.textOnGold; text: Lang.t("LAUNCHER_TAI") }
+                    Badge { objectName: "launcherXiu"; anchors.centerIn: parent; height: 36; size: Theme.textBody; fill: Theme.ice; color: Theme.night; text: Lang.t("LAUNCHER_XIU") }
                 }
             }
         }

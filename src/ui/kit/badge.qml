@@ -6,6 +6,7 @@ LabelBase {
     id: root
 
     property color fill: Theme.alert
+    property alias size: caption.size
 
     color: Theme.text
     implicitWidth: Math.max(implicitHeight, Math.ceil(caption.implicitWidth) + 20)

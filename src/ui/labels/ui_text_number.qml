@@ -11,8 +11,8 @@ UITextNumber {
     implicitWidth: digits * digitHeight * 0.7
     implicitHeight: digitHeight
 
-    // Unseen, for whatever reads the screen's texts.
-    Text { anchors.fill: parent; text: root.text; textFormat: Text.PlainText; color: "transparent" }
+    // Unseen, for whatever reads the screen's texts, at the size of the digits that show it.
+    Text { anchors.fill: parent; text: root.text; textFormat: Text.PlainText; font.pixelSize: root.digitHeight; color: "transparent" }
     Row {
         anchors.centerIn: parent
         height: root.digitHeight

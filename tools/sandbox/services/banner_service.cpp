@@ -74,20 +74,22 @@ QByteArray BannerService::draw(const Banner& banner)
     painter.setPen(Qt::white);
     painter.drawText(QRect(width - 420, 0, 440, 340), Qt::AlignCenter, banner.emoji);
 
+    // The lobby shows the picture at under half its size, so its small lines are drawn at 50 pixels, to be read at 20
+    // or more.
     QFont heading("Noto Sans", -1, QFont::Bold);
-    heading.setPixelSize(40);
+    heading.setPixelSize(50);
     painter.setFont(heading);
     painter.setPen(QColor("#ffe08a"));
-    painter.drawText(QRect(56, 300, width - 112, 50), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.title);
+    painter.drawText(QRect(56, 282, width - 112, 64), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.title);
     heading.setPixelSize(84);
     painter.setFont(heading);
     painter.setPen(QColor("#fff7e6"));
-    painter.drawText(QRect(56, 350, width - 112, 110), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.sub_title);
+    painter.drawText(QRect(56, 346, width - 112, 110), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.sub_title);
     QFont small("Noto Sans");
-    small.setPixelSize(36);
+    small.setPixelSize(50);
     painter.setFont(small);
     painter.setPen(QColor("#e4dcf5"));
-    painter.drawText(QRect(56, 480, width - 112, 60), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.time);
+    painter.drawText(QRect(56, 462, width - 112, 70), Qt::AlignLeft | Qt::AlignVCenter, banner.event.item.time);
     painter.end();
 
     QBuffer png;
