@@ -2,15 +2,12 @@
 
 #include "engine/clock.h"
 
-#include <QCoreApplication>
-
 // A started routine together with the routines that it is waiting in.
-struct RoutineRun final : Clock::Task, std::enable_shared_from_this<RoutineRun> {
+struct RoutineRun final : Clock::Task {
     std::optional<Routine> outermost;
     std::coroutine_handle<> innermost;
     std::function<bool()> isWaitOver;
     qint64 waitingSinceFrame = 0;
-    quint64 waits = 0; // tells one wait from the next, for a late waker
     bool isOnStack = false;
     bool isOver = false;
 
@@ -37,12 +34,6 @@ struct RoutineRun final : Clock::Task, std::enable_shared_from_this<RoutineRun> 
         if (!isOver && waitingSinceFrame < Clock::Instance().frameCount() && isWaitOver())
             resume();
         return !isOver;
-    }
-
-    void wake(quint64 wait)
-    {
-        if (!isOver && !isOnStack && wait == waits && isWaitOver && isWaitOver())
-            resume();
     }
 };
 
@@ -75,21 +66,6 @@ void Wait::await_suspend(Routine::Handle routine)
     run->innermost = routine;
     run->isWaitOver = std::move(m_isOver);
     run->waitingSinceFrame = Clock::Instance().frameCount();
-    ++run->waits;
-}
-
-std::function<void()> wakerOf(Routine::Handle routine)
-{
-    RoutineRun* run = routine.promise().run;
-    return [weakRun = run->weak_from_this(), wait = run->waits] {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [weakRun, wait] {
-                if (const std::shared_ptr<RoutineRun> woken = weakRun.lock())
-                    woken->wake(wait);
-            },
-            Qt::QueuedConnection);
-    };
 }
 
 Wait nextFrame()

@@ -67,11 +67,6 @@ private:
     bool m_skip;
 };
 
-// Lets what a routine waits for, when it comes from outside the clock, resume it at once rather than at the next frame.
-// The returned call may be made from the main thread at any time; the routine goes on after the current event, if it
-// still waits in the same wait and that wait is over by then.
-std::function<void()> wakerOf(Routine::Handle routine);
-
 Wait nextFrame();
 Wait seconds(double duration);
 // Goes straight on if the condition holds; otherwise tests it every frame, or every interval seconds.

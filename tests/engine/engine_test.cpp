@@ -1,5 +1,3 @@
-#include "engine/clock.h"
-#include "engine/future.h"
 #include "engine/pool.h"
 #include "engine/widgets/label.h"
 #include "support/client_test.h"
@@ -30,13 +28,6 @@ Routine inner(Action between)
 Routine outer(Action between, bool* finished)
 {
     co_await inner(between);
-    *finished = true;
-}
-
-Routine takeThenWaitAFrame(Future<int> value, QList<int>* taken, bool* finished)
-{
-    taken->append(co_await value);
-    co_await nextFrame();
     *finished = true;
 }
 
@@ -109,47 +100,6 @@ TEST_F(Engine, CallbacksMayDestroyTheirOwnOwner)
         wait(3);
         EXPECT_FALSE(finished);
     }
-}
-
-// A value from outside is taken between frames, and the wait after it still lasts a frame.
-TEST_F(Engine, RoutineGoesOnAsSoonAsItsFutureIsResolved)
-{
-    const auto eventsOnly = [] {
-        const qint64 frame = Clock::Instance().frameCount();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(Clock::Instance().frameCount(), frame);
-    };
-    for (const bool isResolvedFirst : {false, true}) {
-        SCOPED_TRACE(isResolvedFirst);
-        const Future<int> value;
-        QList<int> taken;
-        bool finished = false;
-        if (isResolvedFirst)
-            value.resolve(7);
-        probe()->start(takeThenWaitAFrame(value, &taken, &finished));
-        eventsOnly();
-        EXPECT_EQ(taken, isResolvedFirst ? QList<int>{7} : QList<int>{});
-        value.resolve(7);
-        value.resolve(8);
-        eventsOnly();
-        EXPECT_EQ(taken, QList<int>{7});
-        EXPECT_FALSE(finished);
-        frames(1);
-        EXPECT_TRUE(finished);
-    }
-
-    // Taken by a frame before the wake-up comes: the wake-up must not end the next wait.
-    const Future<int> value;
-    QList<int> taken;
-    bool finished = false;
-    probe()->start(takeThenWaitAFrame(value, &taken, &finished));
-    value.resolve(7);
-    Clock::Instance().advance();
-    EXPECT_EQ(taken, QList<int>{7});
-    eventsOnly();
-    EXPECT_FALSE(finished);
-    frames(1);
-    EXPECT_TRUE(finished);
 }
 
 TEST_F(Engine, HidingEndsRoutinesButNotTweens)
