@@ -36,6 +36,11 @@ struct DLI2_Request {
 };
 BOOST_DESCRIBE_STRUCT(DLI2_Request, (), (daily_id, display_name, money, description, otp, token))
 
+struct DLI3_Request {
+    QString tran_id;
+};
+BOOST_DESCRIBE_STRUCT(DLI3_Request, (), (tran_id))
+
 struct DLI5_Request {
     Money daily_id{};
     Money money{};

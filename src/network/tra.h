@@ -51,6 +51,15 @@ struct CashInExchangeRequest {
 };
 BOOST_DESCRIBE_STRUCT(CashInExchangeRequest, (), (userId, id))
 
+// Main currency sent to another player, named by display name.
+struct TRA12_Request {
+    QString displayName;
+    QString userId;
+    Money money{};
+    QString description;
+};
+BOOST_DESCRIBE_STRUCT(TRA12_Request, (), (displayName, userId, money, description))
+
 // The outcome of a top-up.
 struct TRA_Response {
     Money totalKim{};

@@ -1,3 +1,5 @@
+#include "controllers/api/dli.h"
+#include "controllers/api/tra.h"
 #include "engine/widgets/input_field.h"
 #include "hub/screen_names.h"
 #include "journeys/wallet_journey.h"
@@ -25,6 +27,18 @@ TEST(BankHotline, IsDialledAtPlus84WithoutItsLeadingZero)
     EXPECT_EQ(BankContacts::hotlineAddress("235550101"), "tel://+84235550101");
     EXPECT_EQ(BankContacts::hotlineAddress(" . "), "");
 }
+
+// The requests that no screen sends, for a scene's buttons.
+struct Sender : ViewBase {
+    QStringList heard;
+    void handleErrorMessage(const QString& code, int type, const ErrorMessage& error) override
+    {
+        heard << code + QString::number(type) + " " + QString::number(error.code);
+    }
+    CashTransferApi transferApi{this, [this](const OkResponse&) { heard << "sent"; }};
+    TransferGoldToDLApi agentApi{this, [this](const OkResponse&) { heard << "to agent"; }};
+    RefundDLApi refundApi{this, [this](const OkResponse&) { heard << "refunded"; }};
+};
 
 class Transfer : public WalletJourney {
 protected:
@@ -188,6 +202,39 @@ TEST_F(Transfer, BankDetailsSavedThenACashOutByAuthenticator)
     expectSameBalances();
     for (const QString& secret : {QString("99887766"), QString("123456\""), appCode()})
         EXPECT_FALSE(log().contains(secret)) << "the log shows no account number or code";
+}
+
+TEST_F(Transfer, TheOlderTransferByNameAndTheRefundOfATransferToAnAgent)
+{
+    startWithPhone();
+    const Money before = phoneAccount().user.m;
+    const QString me = phoneAccount().user.userId;
+    auto* sender = Node::create<Sender>(show("Item {}"));
+    sender->transferApi.sendRequest("LuckyFox", me, Money(20'000), "thanks");
+    wait(1);
+    EXPECT_EQ(sandbox.game.lastRequest("tra", 12),
+              QString(R"({"displayName":"LuckyFox","userId":"%1","money":20000,"description":"thanks"})").arg(me));
+    EXPECT_EQ(account().user.m, 12'450'000 + 20'000);
+    sender->transferApi.sendRequest("LuckyFox", me, before, "all of it");
+    sender->transferApi.sendRequest("LuckyFox", account().user.userId, Money(1), "not mine");
+    sender->transferApi.sendRequest("BraveTiger", me, Money(1), "to myself");
+    wait(1);
+    EXPECT_EQ(sender->heard, QStringList({"sent", "tra12 3", "tra12 1", "tra12 1"}));
+    expectSameBalances();
+
+    sender->heard.clear();
+    sender->agentApi.sendRequest("501", "StarAgent", Money(30'000), "chips", "", appCode());
+    wait(1);
+    const QString transfer = sandbox.service<sandbox::TransferService>().agentTransfers().value(0).id;
+    sender->refundApi.sendRequest(transfer);
+    sender->refundApi.sendRequest(transfer);
+    sender->refundApi.sendRequest("T99");
+    wait(1);
+    EXPECT_EQ(sender->heard, QStringList({"to agent", "refunded", "dli3 1", "dli3 1"})) << "refunded once";
+    EXPECT_EQ(sandbox.game.lastRequest("dli", 3), R"({"tran_id":"T99"})");
+    EXPECT_EQ(phoneAccount().user.m, before - 20'000);
+    EXPECT_EQ(sandbox.service<sandbox::TransferService>().agents()[0].received, 0);
+    expectSameBalances();
 }
 
 } // namespace

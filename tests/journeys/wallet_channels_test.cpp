@@ -69,6 +69,29 @@ TEST_F(WalletChannels, AnSmsHandedOverIsCreditedWhenItArrives)
     wait(1);
     tapAndRest("sendSms0");
     EXPECT_EQ(handedOver.size(), 2) << "a phone without a composer hands nothing over";
+    tapAndRest("ok");
+
+    // The package list asks each time it is shown, and a row opens the popup for its package.
+    const qsizetype asked = sandbox.game.requestCount("tra", 6);
+    tapAndRest("tabCard");
+    tapAndRest("tabSms");
+    shot("sms_list_" + language);
+    EXPECT_EQ(sandbox.game.requestCount("tra", 6), asked + 1);
+    EXPECT_TRUE(sees("20.000 VND"));
+    EXPECT_TRUE(sees("90.000 Gem")) << "a VIP player's amount";
+    tapAndRest("package1");
+    EXPECT_TRUE(sees("Nhận: 90.000 Gem"));
+}
+
+TEST_F(WalletChannels, TheCashInButtonNamesWhatATopUpBuys)
+{
+    ASSERT_TRUE(phoneAccount().user.activeConfig);
+    phoneAccount().user.activeConfig->none_iap = true;
+    startWithPhone();
+    EXPECT_EQ(textOf("openShop"), "NẠP VISA");
+    phoneAccount().user.activeConfig->none_iap = false;
+    startWithPhone();
+    EXPECT_EQ(textOf("openShop"), "NẠP GEM");
 }
 
 TEST_F(WalletChannels, AnEWalletPageThatPaysAndADepositByItsCode)

@@ -14,3 +14,5 @@ using VipApi = CollectionApiBase<"tra", 7, EmptyEntity, Vip>;
 using VipReceiveApi = ApiBaseController<"tra", 8, VipReceiveRequest, VipReceiveResponse>;
 using CashInExchangeCollectionApi = CollectionApiBase<"tra", 9, tra::CashInRequest, MenhGia>;
 using CashInExchangeApi = PlayerApi<"tra", 10, CashInExchangeRequest, CashInExchangeResponse>;
+// Written display name first; no screen sends it.
+using CashTransferApi = ApiBaseController<"tra", 12, TRA12_Request, OkResponse>;

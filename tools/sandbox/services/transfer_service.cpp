@@ -46,6 +46,8 @@ TransferService::TransferService(Sandbox& sandbox) : Service(sandbox)
             pushBalances(call, account);
         });
     sandbox.game.onPlayer<DLI2_Request>("dli", 2, std::bind_front(&TransferService::toAgent, this));
+    sandbox.game.onPlayer<DLI3_Request>("dli", 3, std::bind_front(&TransferService::refund, this));
+    sandbox.game.onPlayer<TRA12_Request>("tra", 12, std::bind_front(&TransferService::toPlayerByName, this));
     sandbox.game.onPlayer<DLI5_Request>(
         "dli", 5, [this](const Call& call, Account& account, const DLI5_Request& request) {
             const Agent* agent = agentOf(QString::number(request.daily_id));
@@ -91,19 +93,61 @@ bool TransferService::mayPay(const Call& call, Account& account, Money amount, c
 
 void TransferService::toPlayer(const Call& call, Account& account, const TFB0_Request& request)
 {
-    Account* receiver = sandbox.accounts.byDisplayName(request.display_name);
-    if (!receiver || receiver == &account)
-        return call.fail(GameServer::refused, formatText("There is no other player named {0}", request.display_name));
-    if (!mayPay(call, account, request.money, request.otp, request.token))
+    Account* receiver = otherPlayer(call, account, request.display_name);
+    if (receiver && mayPay(call, account, request.money, request.otp, request.token))
+        pay(call, account, *receiver, request.money);
+}
+
+// The older form of the transfer, which carries no one-time code: only the sender's own Gem may go.
+void TransferService::toPlayerByName(const Call& call, Account& account, const TRA12_Request& request)
+{
+    if (request.userId != account.user.userId)
+        return call.fail(GameServer::refused, "You can only send your own Gem");
+    Account* receiver = otherPlayer(call, account, request.displayName);
+    if (!receiver)
         return;
-    account.user.m -= request.money;
-    receiver->user.m += request.money;
+    if (request.money <= 0)
+        return call.fail(GameServer::refused, "The amount must be above 0");
+    if (account.user.m < request.money)
+        return call.fail(3, "You do not have that much to send");
+    pay(call, account, *receiver, request.money);
+}
+
+Account* TransferService::otherPlayer(const Call& call, const Account& account, const QString& displayName)
+{
+    Account* receiver = sandbox.accounts.byDisplayName(displayName);
+    if (receiver && receiver != &account)
+        return receiver;
+    call.fail(GameServer::refused, formatText("There is no other player named {0}", displayName));
+    return nullptr;
+}
+
+void TransferService::pay(const Call& call, Account& account, Account& receiver, Money amount)
+{
+    account.user.m -= amount;
+    receiver.user.m += amount;
     call.reply(OkResponse{true});
     pushBalances(call, account);
     for (Connection* connection : sandbox.game.connections()) {
-        if (connection->account == receiver)
-            connection->push("inf", 0, INF0_Push{receiver->user});
+        if (connection->account == &receiver)
+            connection->push("inf", 0, INF0_Push{receiver.user});
     }
+}
+
+// Gives a transfer to an agent back to its sender, once.
+void TransferService::refund(const Call& call, Account& account, const DLI3_Request& request)
+{
+    const auto transfer = std::find_if(m_agentTransfers.begin(), m_agentTransfers.end(), [&](const AgentTransfer& t) {
+        return t.id == request.tran_id && t.userId == account.user.userId;
+    });
+    if (transfer == m_agentTransfers.end() || transfer->isRefunded)
+        return call.fail(GameServer::refused, "There is no such transfer to refund");
+    if (Agent* agent = agentOf(transfer->agentId))
+        agent->received -= transfer->money;
+    transfer->isRefunded = true;
+    account.user.m += transfer->money;
+    call.reply(OkResponse{true});
+    pushBalances(call, account);
 }
 
 void TransferService::toAgent(const Call& call, Account& account, const DLI2_Request& request)
@@ -115,6 +159,8 @@ void TransferService::toAgent(const Call& call, Account& account, const DLI2_Req
         return;
     account.user.m -= request.money;
     agent->received += request.money;
+    m_agentTransfers.append(
+        {"T" + QString::number(m_agentTransfers.size() + 1), account.user.userId, request.daily_id, request.money});
     call.reply(OkResponse{true});
     pushBalances(call, account);
 }

@@ -1,4 +1,4 @@
-// The SMS top-up: the carrier, the package and what it brings.
+// The SMS top-up: the carrier, the package and what it brings, beside the list of packages.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Portal.Ui
@@ -11,8 +11,10 @@ CashInSMSView {
     implicitHeight: 500
 
     Column {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 600
+        id: form
+
+        x: Theme.gap
+        width: 460
         spacing: Theme.gap
 
         Row {
@@ -26,8 +28,7 @@ CashInSMSView {
                     required property string modelData
 
                     objectName: "carrier" + index
-                    width: 192
-                    icon: "emoji/📶"
+                    width: (form.width - 2 * Theme.gap) / 3
                     text: modelData
                 }
             }
@@ -43,5 +44,10 @@ CashInSMSView {
         Label { objectName: "smsGoldReceive"; width: parent.width; height: 48; align: Text.AlignHCenter }
         Label { width: parent.width; height: 96; wrap: true; size: Theme.textSmall; color: Theme.muted; text: Lang.t("SMS_HELP") }
         Button { objectName: "sendSms"; width: parent.width; kind: "primary"; icon: "emoji/📨"; text: Lang.t("SMS_SEND") }
+    }
+    SMSContentView {
+        anchors { left: form.right; leftMargin: Theme.gap * 2; right: parent.right; rightMargin: Theme.gap; top: parent.top; bottom: parent.bottom }
+
+        ListBox { objectName: "smsList"; anchors.fill: parent; loadsOnShow: true }
     }
 }

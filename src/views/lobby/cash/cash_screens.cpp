@@ -64,10 +64,14 @@ void registerCashScreens()
         if (loggedInUser())
             page.ShowTab(ShopPage::storeTab);
     });
-    // With the price of a package; one that no package has leaves it closed.
-    Screens::add<SmsPopUp>(ScreenName::smsTopUp, [](SmsPopUp& popup, const std::any& price) {
-        if (loggedInUser())
-            popup.Init(argumentOr<int>(price, 20'000));
+    // With a package, or the price of one; a price that no package has leaves it closed.
+    Screens::add<SmsPopUp>(ScreenName::smsTopUp, [](SmsPopUp& popup, const std::any& argument) {
+        if (!loggedInUser())
+            return;
+        if (const auto* package = std::any_cast<SmsType>(&argument))
+            popup.Init(*package);
+        else
+            popup.Init(argumentOr<int>(argument, 20'000));
     });
     Screens::add<ExchangePage>(ScreenName::buySilver, [](ExchangePage& page, const std::any&) {
         if (loggedInUser())

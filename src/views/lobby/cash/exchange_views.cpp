@@ -34,6 +34,7 @@ void BuySilverView::AwakeView()
     exchangeApi.handler.add(this, [](const CashInExchangeResponse&) {
         DialogManager::announce(LanguageManager::LoadKey("EXCHANGE_SILVER_SUCCESS"));
     });
+    lock.guard(exchangeApi);
     btnAccept->onClick.add(this, &BuySilverView::OnBtnAcceptClicked);
     listApi.sendRequest(userId());
 }
@@ -85,7 +86,7 @@ void BuySilverView::OnBtnAcceptClicked()
 {
     bool isNumber = false;
     const int id = selectedId.toInt(&isNumber);
-    if (isNumber)
+    if (isNumber && lock.acquire())
         exchangeApi.sendRequest(id);
 }
 

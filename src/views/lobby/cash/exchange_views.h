@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "ui/lists/content_management.h"
 #include "ui/lists/drop_down_item_view.h"
+#include "ui/request_lock.h"
 #include "ui/widgets/ui_button.h"
 #include "views/lobby/cash/cash_in_exchange_item_view.h"
 
@@ -32,6 +33,7 @@ private:
     Ref<UIButton> btnAccept{this, "exchange"};
     CashInExchangeCollectionApi listApi{this, &BuySilverView::onPackages};
     CashInExchangeApi exchangeApi{this, [](const CashInExchangeResponse&) {}};
+    RequestLock lock{this, {&btnAccept}};
     QString selectedId;
     QList<MenhGia> lstItem;
 };

@@ -3,6 +3,8 @@
 #include "config/server_configs.h"
 #include "core/broadcast_manager.h"
 #include "core/string_class.h"
+#include "hub/screen_names.h"
+#include "hub/screens.h"
 #include "network/user.h"
 #include "platform/platform.h"
 #include "ui/dialog_manager.h"
@@ -117,6 +119,21 @@ void CashInSMSView::OnBtnAcceptClicked()
 {
     if (smsType)
         SmsTopUp::send(*smsType, telIndex);
+}
+
+void SmsItemView::bind(const SmsType& package, int index)
+{
+    value->setText(StringClass::FormatFormMoney(receivedBy(package)) + " " + serverConfigs().Gold);
+    money->setText(StringClass::FormatFormMoney(package.price) + " VND");
+    setObjectName("package" + QString::number(index));
+}
+
+void SMSContentView::AwakeView()
+{
+    // The reply is shown, not kept: the popup reads the configuration of the key exchange or the SMS page.
+    list.follow(smsListApi, &SmsConfig::smsType);
+    list->OnLoadData.add(this, [this] { smsListApi.sendRequest(); });
+    list.itemClickCallback.add(this, [](const SmsType& package, int) { Screens::open(ScreenName::smsTopUp, package); });
 }
 
 void SmsPopUp::AwakeView()

@@ -1,4 +1,5 @@
-// The top-up by premium SMS: the page with a package and a carrier, and the popup with each carrier's instructions.
+// The top-up by premium SMS: the page with a package and a carrier, the list of packages, and the popup with each
+// carrier's instructions.
 #pragma once
 
 #include "controllers/api/tra.h"
@@ -8,6 +9,7 @@
 #include "ui/lists/drop_down_item_view.h"
 #include "ui/views/ui_pop_up.h"
 #include "ui/widgets/ui_button.h"
+#include "views/lobby/cash/sms_item_view.h"
 
 namespace SmsTopUp {
 
@@ -43,6 +45,19 @@ private:
     int telIndex = 0;
     QList<SmsType> lstItem;
     std::optional<SmsType> smsType;
+};
+
+// The packages, asked for each time the list is shown; a tap opens the popup with that package's instructions.
+class SMSContentView : public ViewBase {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AwakeView() override;
+
+private:
+    ContentManagement<SmsType, SmsItemView> list{this, "smsList"};
+    SmsListApi smsListApi{this};
 };
 
 class SmsPopUp : public UIPopUp {

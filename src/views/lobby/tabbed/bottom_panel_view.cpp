@@ -6,6 +6,7 @@
 #include "hub/top_manager.h"
 #include "ui/language_manager.h"
 #include "ui/scene_manager.h"
+#include "views/common/cash_in_view.h"
 #include "views/lobby/tabbed/page_switcher.h"
 
 namespace {
@@ -33,7 +34,10 @@ void BottomPanelView::AwakeView()
     btnExchange->setVisible(PageSwitcher::canOpen(LobbyPage::Exchange) || Screens::has(ScreenName::cashOut) ||
                             Screens::has(ScreenName::vault) || Screens::has(ScreenName::agents));
 
-    BroadcastManager<UserMerged>::BroadcastRegister(this, [this](const UserMerged&) { UpdateDiscount(); });
+    BroadcastManager<UserMerged>::BroadcastRegister(this, [this](const UserMerged&) {
+        btnCashIn->setText(CashInView::cashInText());
+        UpdateDiscount();
+    });
 }
 
 void BottomPanelView::onActivated()
@@ -66,6 +70,7 @@ void BottomPanelView::OnBtnExchangeClicked()
 void BottomPanelView::ShowPlayerInfo(bool isShow)
 {
     playerInfoPanel->setVisible(isShow);
+    btnCashIn->setText(CashInView::cashInText());
     UpdateDiscount();
 }
 

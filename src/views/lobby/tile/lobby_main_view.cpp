@@ -9,6 +9,7 @@
 #include "session/network_processor.h"
 #include "ui/dialog_manager.h"
 #include "ui/sound/audio_manager.h"
+#include "views/common/cash_in_view.h"
 #include "views/lobby/rooms/room_admission.h"
 #include "views/lobby/tile/lobby_buttons.h"
 
@@ -28,7 +29,11 @@ void LobbyMainView::AwakeView()
     bindButtons();
     showSoundSwitch();
     showVipPoint();
-    Broadcast::RegisterUpdateUserInfo(this, &LobbyMainView::showVipPoint);
+    btnShop->setText(CashInView::cashInText());
+    Broadcast::RegisterUpdateUserInfo(this, [this] {
+        showVipPoint();
+        btnShop->setText(CashInView::cashInText());
+    });
     objLobbyCard->onClosed.add(this, [this] { objLobbyGame->setVisible(true); });
     AudioManager::PlayTheme(SoundTheme::Lobby);
     TrackingEvents::Instance().Track("App Lobby", true);
@@ -72,6 +77,7 @@ void LobbyMainView::OnReconnect()
 
 void LobbyMainView::refreshForUser()
 {
+    btnShop->setText(CashInView::cashInText());
     tween::killAll(loggedPanel);
     if (loggedInUser()) {
         setOffset(loggedPanel, panelAway);

@@ -64,6 +64,7 @@ private:
     Ref<UIButton> btnSound{this, "sound"};
     Ref<UIButton> btnSettings{this, "openSettings"};
     Ref<UIButton> btnMore{this, "openMore"};
+    Ref<UIButton> btnShop{this, "openShop"};
     Ref<UIButton> btnDaiPhu{this, "openRichList"};
 
     LobbyBadges badges{this};
