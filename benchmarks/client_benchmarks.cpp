@@ -1,10 +1,10 @@
 // The benchmarks of a logged-in client on the test clock: its frames under a flood of bets, the first opening of each
 // screen, and its memory over a long session.
 #include "engine/clock.h"
+#include "frame_timing.h"
 #include "hub/screens.h"
 #include "hub/top_manager.h"
 #include "journeys/tai_xiu_journey.h"
-#include "measures.h"
 #include "session/network_processor.h"
 #include "ui/dialog_manager.h"
 
@@ -12,21 +12,8 @@ namespace {
 
 constexpr int repeats = 3;
 
-class Bench : public TaiXiuJourney {
+class Bench : public bench::FrameTiming<TaiXiuJourney> {
 protected:
-    // One frame of the test clock, after the network has come to rest. Returns the milliseconds of main-thread work
-    // that the client did in it, drawing aside: the clock's frame and the layouts that it changed.
-    double timedFrame()
-    {
-        frames(0);
-        const qint64 start = bench::nowNs();
-        Clock::Instance().advance();
-        Driver::layOut();
-        const double ms = bench::millisecondsSince(start);
-        sandbox.time.advance(Clock::frameSeconds);
-        return ms;
-    }
-
     // The 99th percentile of the work per frame, over a whole round, with that many bets of other players pushed a
     // second.
     double busyFrameMs(int betsPerSecond)

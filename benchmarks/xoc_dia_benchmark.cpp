@@ -1,7 +1,7 @@
 // The Xoc Dia table's payout: six hundred and sixty chips that fly at once, to the dealer and to eleven seats.
 #include "engine/clock.h"
+#include "frame_timing.h"
 #include "journeys/xoc_dia_journey.h"
-#include "measures.h"
 
 namespace {
 
@@ -12,19 +12,8 @@ constexpr int seats = 11;
 constexpr int chipsOnAPaidDoor = 55; // doubled by the payout
 constexpr int chipsOnACollectedDoor = 110;
 
-class XocDiaBench : public XocDiaJourney {
+class XocDiaBench : public bench::FrameTiming<XocDiaJourney> {
 protected:
-    // As busy_frame measures: the clock's frame and the layouts it changed, once the network is at rest.
-    double timedFrame()
-    {
-        frames(0);
-        const qint64 start = bench::nowNs();
-        Clock::Instance().advance();
-        Driver::layOut();
-        const double ms = bench::millisecondsSince(start);
-        sandbox.time.advance(Clock::frameSeconds);
-        return ms;
-    }
     double percentileOver(double length)
     {
         QList<double> work;

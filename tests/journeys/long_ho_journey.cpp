@@ -28,17 +28,6 @@ void LongHoJourney::waitForStep(const char* step)
     frames(3);
 }
 
-void LongHoJourney::bet(const QString& side, Money amount)
-{
-    tap(side);
-    if (!isShown("key0"))
-        tap("betOther");
-    for (const QChar digit : QString::number(amount))
-        tap(QString("key") + digit);
-    tap("confirmBet");
-    frames(5);
-}
-
 QString LongHoJourney::label(const QString& path)
 {
     const auto* item = qobject_cast<Label*>(driver.find(path));

@@ -11,8 +11,6 @@ protected:
     void openFromTile();
     // Until the server is in that step and the client has heard of it.
     void waitForStep(const char* step);
-    // On the number pad of that side's panel.
-    void bet(const QString& side, Money amount);
     QString label(const QString& path);
 
     sandbox::LongHoService& table = sandbox.service<sandbox::LongHoService>();

@@ -10,8 +10,6 @@ protected:
     void sitDown();
     // Until the server is in that step and the client has heard of it.
     void waitForStep(const char* step);
-    // On the number pad.
-    void bet(const QString& side, Money amount);
 
     sandbox::TaiXiuService& table = sandbox.service<sandbox::TaiXiuService>();
 };

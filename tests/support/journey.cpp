@@ -38,3 +38,14 @@ bool Journey::waitForScene(const QString& name, double limit)
     SCOPED_TRACE(name);
     return waitUntil([&] { return SceneManager::activeName() == name; }, limit);
 }
+
+void Journey::bet(const QString& side, Money amount)
+{
+    tap(side);
+    if (!isShown("key0"))
+        tap("betOther");
+    for (const QChar digit : QString::number(amount))
+        tap(QString("key") + digit);
+    tap("confirmBet");
+    frames(5);
+}

@@ -15,6 +15,8 @@ protected:
     void logIn();
     bool waitForScene(const QString& name, double limit = 15);
 
+    // On the bet pad of a table with two sides: opens that side's panel, types the amount and confirms it.
+    void bet(const QString& side, Money amount);
     // A tap, and a second for what it sets going.
     void tapAndRest(const QString& name)
     {
