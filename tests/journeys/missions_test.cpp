@@ -24,7 +24,7 @@ protected:
     void nextDay()
     {
         closeClient();
-        sandbox.time.advance(24 * 60 * 60);
+        sandbox.time.leap(24 * 60 * 60);
     }
     void playRounds(int count, Money win)
     {
