@@ -37,6 +37,13 @@ TEST_F(Mailbox, AMailIsMarkedWhenItIsPushedThenReadAndClaimedOnceInEachLobby)
         ASSERT_TRUE(waitFor("mail0"));
         EXPECT_EQ(textsOf("mailTitle").value(0), "System: <b>Prize</b> & more") << "the server's title is not markup";
         shot("mail_list_" + lobby);
+        if (lobby == u"tabbed") {
+            EXPECT_EQ(textOf("subTitle"), "System") << "the page names the tab it shows";
+            tapAndRest("mailEvents");
+            EXPECT_EQ(textOf("subTitle"), "Events");
+            tapAndRest("mailSystem");
+            ASSERT_TRUE(waitFor("mail0"));
+        }
         tapAndRest("mail0");
         EXPECT_EQ(sandbox.game.lastRequest("tml", 1),
                   R"({"mailId":")" + mailService().mailsOf(account()).first().id.toUtf8() + R"(","mailType":0})");

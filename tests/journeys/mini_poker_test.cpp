@@ -1,4 +1,5 @@
 #include "config/client_configs.h"
+#include "config/server_configs.h"
 #include "core/string_class.h"
 #include "engine/widgets/toggle.h"
 #include "hub/screen_names.h"
@@ -110,6 +111,26 @@ TEST_F(MiniPoker, PlaysEachStakeInEachCurrencyAndPaysTheHand)
     ASSERT_TRUE(isShown("webTable"));
     shot("minipoker_5_history");
     EXPECT_TRUE(sees("#71001") && sees("15.000")) << "each hand, its cards drawn in a column";
+}
+
+TEST_F(MiniPoker, TheServersRoundFigureShowsAsItsAnnouncedWinOnlyWhereTheServerAsks)
+{
+    for (const QString language : {"en", "ca"}) {
+        this->language = language;
+        openWindow();
+        const auto announce = [&] {
+            sandbox.game.push("pkm", 2, PKM2_Push{{"IDLE", 0, 0, 0}, 0, 1'234'567, "9"}, MiniPokerService::audience);
+            wait(1);
+        };
+        announce();
+        EXPECT_FALSE(isShown("winUserMoney"));
+        serverConfigs().IsShowWinUserMoney = true;
+        announce();
+        EXPECT_EQ(textOf("winUserMoney"), "1234567") << "plain digits";
+        EXPECT_TRUE(sees(language == u"en" ? "Announced win:" : "ឈ្នះដែលបានប្រកាស:"));
+        shot("minipoker_6_announced_win_" + language);
+        closeClient();
+    }
 }
 
 TEST_F(MiniPoker, TheTopHandTakesThePotOfItsStake)

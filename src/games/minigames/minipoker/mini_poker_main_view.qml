@@ -83,7 +83,14 @@ MiniPokerMainView {
             Picture { source: "emoji/🏆"; width: 48; height: 48; anchors.verticalCenter: parent.verticalCenter }
             PotLabelLayout { objectName: "pot"; size: 36; width: 300; anchors.verticalCenter: parent.verticalCenter }
         }
-        Label { objectName: "winUserMoney"; x: 320; y: 14; size: Theme.textSmall; color: Theme.muted }
+        Row {
+            x: 320
+            y: 14
+            spacing: 8
+
+            Label { text: Lang.t("ROUND_ANNOUNCED_WIN"); visible: announcedWin.visible; size: Theme.textSmall; color: Theme.muted }
+            Label { id: announcedWin; objectName: "winUserMoney"; size: Theme.textSmall; bold: true; color: Theme.text }
+        }
 
         Row {
             y: 340

@@ -75,7 +75,14 @@ SuperPokerMainView {
             Picture { source: "emoji/🏆"; width: 48; height: 48; anchors.verticalCenter: parent.verticalCenter }
             Label { objectName: "pot"; size: 34; bold: true; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
         }
-        Label { objectName: "winUserMoney"; x: 320; y: 14; size: Theme.textSmall; color: Theme.muted }
+        Row {
+            x: 320
+            y: 14
+            spacing: 8
+
+            Label { text: Lang.t("ROUND_ANNOUNCED_WIN"); visible: announcedWin.visible; size: Theme.textSmall; color: Theme.muted }
+            Label { id: announcedWin; objectName: "winUserMoney"; size: Theme.textSmall; bold: true; color: Theme.text }
+        }
 
         Panel {
             id: table
