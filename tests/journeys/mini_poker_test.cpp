@@ -143,7 +143,9 @@ TEST_F(MiniPoker, TheTopHandTakesThePotOfItsStake)
     poker.nextHand = {{10, 1}, {11, 1}, {12, 1}, {13, 1}, {1, 1}};
     tap("pokerPlay");
     EXPECT_TRUE(waitForText("Royal flush", 6));
-    wait(2.5);
+    wait(0.3);
+    shot("minipoker_3_hand");
+    wait(2.2);
     shot("minipoker_3_jackpot");
     playOut();
     const Money paid = pot + 5000 * 2 / 100;

@@ -117,6 +117,31 @@ TEST_F(SuperPoker, AWrongGuessLosesTheWinAndTheSecondRoomPlaysTheSecondCurrency)
     EXPECT_EQ(user().mk, account().user.mk);
 }
 
+TEST_F(SuperPoker, AFullHouseOrBetterBurstsInGoldInTheMainRoomOnly)
+{
+    for (const char* room : {"superMain", "superSecond"}) {
+        SCOPED_TRACE(room);
+        startLoggedIn();
+        openWindow();
+        tap(room);
+        tapAndRest("superEnter");
+        poker.nextCards = {{3, 0}, {3, 1}, {3, 2}, {8, 0}, {8, 1}};
+        tap("superDeal");
+        wait(3.2);
+        EXPECT_FALSE(isShown("superGold")) << "not for the deal";
+        tap("superDeal");
+        wait(0.8);
+        EXPECT_TRUE(sees("Full house"));
+        if (room == std::string_view("superMain")) {
+            EXPECT_TRUE(isShown("superGold"));
+            shot("superpoker_5_gold");
+            wait(2.5);
+        }
+        EXPECT_FALSE(isShown("superGold"));
+        closeClient();
+    }
+}
+
 TEST_F(SuperPoker, BalancesHoldOverTwoHundredGamesThroughDrops)
 {
     startLoggedIn();

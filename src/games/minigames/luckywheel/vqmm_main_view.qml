@@ -73,7 +73,7 @@ VQMMMainView {
             Row {
                 spacing: 8
 
-                Label { text: Lang.t("ROUND_ANNOUNCED_WIN"); visible: announcedWin.visible; size: Theme.textSmall; color: Theme.muted }
+                Label { text: Lang.t("ROUND_ANNOUNCED_WIN"); visible: announcedWin.visible && announcedWin.text !== ""; size: Theme.textSmall; color: Theme.muted }
                 Label { id: announcedWin; objectName: "winUserMoney"; size: Theme.textSmall; bold: true; color: Theme.text }
             }
             Item { width: 1; height: 30 }
