@@ -146,6 +146,43 @@ TEST_F(DogRacing, CancellingGivesTheStakesBackAndTheSecondCurrencyHasItsOwnRoom)
     shot("dogracing_6_profile");
 }
 
+TEST_F(DogRacing, TheProfileShowsTheChosenDogAloneAndItRuns)
+{
+    language = "ca";
+    openTrack();
+    waitForStep(DRState::Bet);
+    // The running dogs that can be seen in the panel, by their lanes.
+    const auto shownLanes = [&] {
+        QList<int> lanes;
+        QList<QQuickItem*> items = driver.find("dogProfile")->childItems();
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            items += item->childItems();
+            if (item->property("stride").isValid() && item->isVisible())
+                lanes.append(item->property("lane").toInt());
+        }
+        return lanes;
+    };
+    tap("dogCage4");
+    wait(0.3);
+    EXPECT_EQ(shownLanes(), QList<int>{4});
+    tap("dogNext");
+    tap("dogNext");
+    wait(0.3);
+    EXPECT_EQ(shownLanes(), QList<int>{0}) << "next from the last dog is the first";
+    QSet<bool> strides;
+    for (int step = 0; step < 4; ++step) {
+        wait(0.1);
+        strides.insert(driver.find("dogProfile")->property("stride").toBool());
+    }
+    EXPECT_EQ(strides.size(), 2) << "it runs on the spot";
+    shot("dogracing_6_profile_ca");
+    tapAndRest("dogProfileClose");
+    waitForStep(DRState::Race);
+    wait(5);
+    shot("dogracing_3_race_ca");
+}
+
 TEST_F(DogRacing, BalancesHoldOverFiftyRacesThroughDrops)
 {
     races.seconds = {8, 18, 4};

@@ -1,4 +1,5 @@
 #include "core/string_class.h"
+#include "engine/widgets/control.h"
 #include "hub/screen_names.h"
 #include "sandbox/services/mail_service.h"
 #include "support/journey.h"
@@ -37,13 +38,6 @@ TEST_F(Mailbox, AMailIsMarkedWhenItIsPushedThenReadAndClaimedOnceInEachLobby)
         ASSERT_TRUE(waitFor("mail0"));
         EXPECT_EQ(textsOf("mailTitle").value(0), "System: <b>Prize</b> & more") << "the server's title is not markup";
         shot("mail_list_" + lobby);
-        if (lobby == u"tabbed") {
-            EXPECT_EQ(textOf("subTitle"), "System") << "the page names the tab it shows";
-            tapAndRest("mailEvents");
-            EXPECT_EQ(textOf("subTitle"), "Events");
-            tapAndRest("mailSystem");
-            ASSERT_TRUE(waitFor("mail0"));
-        }
         tapAndRest("mail0");
         EXPECT_EQ(sandbox.game.lastRequest("tml", 1),
                   R"({"mailId":")" + mailService().mailsOf(account()).first().id.toUtf8() + R"(","mailType":0})");
@@ -67,6 +61,25 @@ TEST_F(Mailbox, AMailIsMarkedWhenItIsPushedThenReadAndClaimedOnceInEachLobby)
             tapAndRest("close");
             EXPECT_EQ(textOf(badge), "4") << "the new mail was read";
         }
+    }
+}
+
+TEST_F(Mailbox, TheTabbedLobbysPageNamesTheTabItShows)
+{
+    settings["lobby"] = "tabbed";
+    account().user.activeConfig->mission_tab = false;
+    for (const QString language : {"en", "ca"}) {
+        this->language = language;
+        startLoggedIn();
+        tapAndRest("openMail");
+        ASSERT_TRUE(waitFor("mail0"));
+        for (const QString tab : {"mailPersonal", "mailLevel", "mailSystem"}) {
+            tapAndRest(tab);
+            EXPECT_FALSE(textOf("subTitle").isEmpty());
+            EXPECT_EQ(textOf("subTitle"), qobject_cast<Control*>(driver.find(tab))->text());
+        }
+        shot("mail_tabbed_" + language);
+        closeClient();
     }
 }
 

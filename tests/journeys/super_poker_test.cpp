@@ -119,8 +119,9 @@ TEST_F(SuperPoker, AWrongGuessLosesTheWinAndTheSecondRoomPlaysTheSecondCurrency)
 
 TEST_F(SuperPoker, AFullHouseOrBetterBurstsInGoldInTheMainRoomOnly)
 {
-    for (const char* room : {"superMain", "superSecond"}) {
+    for (const auto& [room, language] : {std::pair{"superMain", "en"}, {"superMain", "ca"}, {"superSecond", "en"}}) {
         SCOPED_TRACE(room);
+        this->language = language;
         startLoggedIn();
         openWindow();
         tap(room);
@@ -131,13 +132,13 @@ TEST_F(SuperPoker, AFullHouseOrBetterBurstsInGoldInTheMainRoomOnly)
         EXPECT_FALSE(isShown("superGold")) << "not for the deal";
         tap("superDeal");
         wait(0.8);
-        EXPECT_TRUE(sees("Full house"));
-        if (room == std::string_view("superMain")) {
-            EXPECT_TRUE(isShown("superGold"));
-            shot("superpoker_5_gold");
+        const bool isMain = room == std::string_view("superMain");
+        EXPECT_EQ(isShown("superGold"), isMain);
+        if (isMain) {
+            shot(QString("superpoker_5_gold_") + language);
             wait(2.5);
+            EXPECT_FALSE(isShown("superGold")) << "for three seconds";
         }
-        EXPECT_FALSE(isShown("superGold"));
         closeClient();
     }
 }
