@@ -3,6 +3,7 @@
 #include "core/string_class.h"
 #include "engine/widgets/toggle.h"
 #include "hub/screen_names.h"
+#include "network/spn.h"
 #include "sandbox/services/mini_poker_service.h"
 #include "sandbox/services/pot_service.h"
 #include "support/journey.h"
@@ -129,6 +130,14 @@ TEST_F(MiniPoker, TheServersRoundFigureShowsAsItsAnnouncedWinOnlyWhereTheServerA
         EXPECT_EQ(textOf("winUserMoney"), "1234567") << "plain digits";
         EXPECT_TRUE(sees(language == u"en" ? "Announced win:" : "ឈ្នះដែលបានប្រកាស:"));
         shot("minipoker_6_announced_win_" + language);
+        // The lucky wheel captions its own the same way.
+        tapAndRest("miniGames");
+        tapAndRest("launchVQMM");
+        ASSERT_TRUE(waitFor("wheelSpin"));
+        sandbox.game.push("spn", 2, SPN2_Push{{"IDLE", 0, 0, 0}, 0, 7'654'321, "9"}, "spn");
+        wait(1);
+        EXPECT_EQ(textOf("winUserMoney"), "7654321");
+        shot("luckywheel_7_announced_win_" + language);
         closeClient();
     }
 }

@@ -6,7 +6,6 @@ DogRacingView {
     id: root
 
     readonly property color tint: "#7a8f2a"
-    readonly property var laneColors: ["#d8343f", "#2f6fd8", "#e0b020", "#2e9e5b", "#8a3fd1", "#e07a20"]
 
     component Chip: Tab {
         width: 92
@@ -29,6 +28,7 @@ DogRacingView {
 
         property int lane
         property bool stride
+        readonly property var laneColors: ["#d8343f", "#2f6fd8", "#e0b020", "#2e9e5b", "#8a3fd1", "#e07a20"]
 
         width: 70
         height: 70
@@ -47,7 +47,7 @@ DogRacingView {
             width: 30
             height: 30
             radius: 15
-            color: root.laneColors[dog.lane % 6]
+            color: dog.laneColors[dog.lane % 6]
             border { width: 2; color: "white" }
             Label { anchors.centerIn: parent; size: 20; bold: true; text: dog.lane + 1 }
         }
@@ -209,18 +209,12 @@ DogRacingView {
             y: 88
             width: 160
             height: 110
-            Repeater {
-                model: 6
-                RunningDog {
-                    required property int index
-                    anchors.centerIn: parent
-                    width: 100
-                    height: 100
-                    lane: index
-                    visible: profile.lane === index
-                    stride: profile.stride
-                }
-            }
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 0; visible: profile.lane === 0; stride: profile.stride }
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 1; visible: profile.lane === 1; stride: profile.stride }
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 2; visible: profile.lane === 2; stride: profile.stride }
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 3; visible: profile.lane === 3; stride: profile.stride }
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 4; visible: profile.lane === 4; stride: profile.stride }
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 5; visible: profile.lane === 5; stride: profile.stride }
         }
         StatsGraph { objectName: "dogProfileGraph"; property int lane: 0; x: 20; y: 200; width: 160; height: 160 }
         Label { objectName: "dogProfileStats"; x: 200; y: 90; width: parent.width - 220; size: Theme.textSmall; wrap: true }

@@ -138,7 +138,6 @@ SuperPokerMainView {
                 Picture { anchors.centerIn: parent; width: 150; height: 150; source: "emoji/🏆" }
             }
             Item {
-                id: resultGroup
                 objectName: "superResultGroup"
                 anchors.fill: parent
 
@@ -149,8 +148,8 @@ SuperPokerMainView {
                         required property int index
                         objectName: "superResult" + index
                         anchors.centerIn: parent
-                        width: Math.min(resultGroup.width - 30, 560)
-                        height: width / 4
+                        width: 540
+                        height: 135
                         hand: index + 2
                         visible: false
                     }
