@@ -23,6 +23,11 @@ class XocDiaMainView : public SceneBase, public XocDiaUIInterface {
 
 public:
     static constexpr int seatCount = 12; // the dealer's and eleven more
+    // The dimming layer's places: below the doors (the felt alone dark), below the countdown (doors, seats and the
+    // bottom bar dark, the bowl, its countdown and the controls bright), and below the bowl alone.
+    static constexpr int dimBelowDoors = 5;
+    static constexpr int dimBelowCountdown = 6;
+    static constexpr int dimBelowBowl = 7;
 
     // The open table, for the screens that put a text into its error strip; null without one.
     static XocDiaMainView* Instance();
@@ -57,6 +62,10 @@ public:
     void ShowErrorInfomation(const QString& message) override;
     void TweenPosition(int seatId, bool isReconnected) override;
     void ClearChips() override;
+    // The dimming layer at one of its places among the table's pieces, shown; what comes after it stays bright.
+    void HighlightBowl(int index);
+    // Everything lifted above the layer goes back first, so that nothing vanishes with it.
+    void DisableHighlight();
     void InvitationSent(int seatId) override;
     void SetListBet(const QList<Money>& values) override;
     void ShowBtnDatLai(bool isShown) override { bottomBar->ShowBtnDatLai(isShown); }
@@ -70,6 +79,8 @@ protected:
 
 private:
     void bindControls();
+    void showDimmer() { objBlackBackground->setVisible(true); }
+    void lowerFromDimmer();
     void UpdateUserStage(UserStage stage);
     void OnBtnSeatClicked(XocDiaSeatView* seat);
     void OnDoorClicked(int door);
