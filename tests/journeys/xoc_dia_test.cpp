@@ -162,6 +162,41 @@ TEST_F(XocDia, TheBowlRequestADoorsTotalAndEnteringAgain)
     EXPECT_EQ(SceneManager::activeName(), "XocDia");
 }
 
+// The invitation popup lists whom the invitation reaches, and sends it for its seat only on the player's word.
+TEST_F(XocDia, TheInvitationPopupListsThePlayersOnlineAndSendsOnTheWord)
+{
+    for (const char* code : {"ca", "en"}) {
+        SCOPED_TRACE(code);
+        language = code;
+        startLoggedIn();
+        service.botsPlay = false;
+        enterTable();
+        sandbox.game.scriptNext("usr", 0, [](const sandbox::Call& call) {
+            call.reply(QList<UserInvitable>{{"2001", "Mai <b>", ""}, {"2002", "Sokha", ""}});
+        });
+        const int sent = sandbox.game.requestCount("rom", 3);
+        XocDiaMainView::Instance()->invitePopup()->Show(7);
+        wait(1);
+        EXPECT_EQ(sandbox.game.lastRequest("usr", 0), R"({"gameId":"XDG"})");
+        EXPECT_TRUE(sees("Mai <b>")) << "a name is plain text";
+        EXPECT_EQ(sandbox.game.requestCount("rom", 3), sent) << "nothing is sent before the tap";
+        shot(QString("xocdia_%1_invite").arg(code));
+        tap("inviteSend");
+        wait(1);
+        EXPECT_EQ(sandbox.game.lastRequest("rom", 3),
+                  R"({"roomId":7001,"minBet":1000,"maxBet":20000,"moneyType":0,"gameId":"XDG","seatId":7})");
+        EXPECT_FALSE(isShown("inviteSend"));
+
+        sandbox.game.failNext("usr", 0, sandbox::GameServer::refused, "Try again later");
+        XocDiaMainView::Instance()->invitePopup()->Show(8);
+        wait(1);
+        EXPECT_TRUE(isShown("retry")) << "a failed list says so";
+        tap("close");
+        wait(0.5);
+        closeClient();
+    }
+}
+
 TEST_F(XocDia, PopupsInBothLanguages)
 {
     for (const char* code : {"ca", "en"}) {

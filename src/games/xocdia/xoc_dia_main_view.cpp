@@ -52,6 +52,7 @@ void XocDiaMainView::AwakeView()
     for (int i = 0; i < seats.size(); ++i)
         seats[i]->setPools(&bubbles, &moneyEffects);
     bindControls();
+    popupUserInvite->onInvite.add(this, [this](int seatId) { gameManager->InviteUser(seatId); });
     UpdateUserStage(UserStage::VIEW);
     PanelMuaCua->setVisible(false);
     objCountDown->setVisible(false);

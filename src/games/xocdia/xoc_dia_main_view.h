@@ -10,6 +10,7 @@
 #include "games/xocdia/xoc_dia_bottom_view.h"
 #include "games/xocdia/xoc_dia_door_view.h"
 #include "games/xocdia/xoc_dia_game_manager.h"
+#include "games/xocdia/xoc_dia_invite_view.h"
 #include "games/xocdia/xoc_dia_menu_view.h"
 #include "games/xocdia/xoc_dia_seat_view.h"
 #include "games/xocdia/xoc_dia_shake_view.h"
@@ -34,6 +35,7 @@ public:
 
     int CurrentStep() const { return m_currentStep; }
     XocDiaGameManager* manager() const { return gameManager; }
+    XocDiaInviteView* invitePopup() const { return popupUserInvite; }
     XocDiaSeatView* GetSeatFromUserId(const QString& userId) const;
     XocDiaTimeSheet* timeSheet() const { return sheet; }
 
@@ -133,6 +135,7 @@ private:
     Ref<> objBlackBackground{this, "tableDimmer"};
     Ref<XocDiaShakeView> popupTimeShake{this, "shakePopup"};
     Ref<XocDiaMenuView> menu{this, "menuPopup"};
+    Ref<XocDiaInviteView> popupUserInvite{this, "invitePopup"};
     Ref<UIButton> btnMenu{this, "tableMenu"};
     Ref<UIButton> btnChat{this, "seatChat"};
     Ref<UIButton> btnCashIn{this, "tableCashIn"};

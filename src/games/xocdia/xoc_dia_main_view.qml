@@ -162,4 +162,5 @@ XocDiaMainView {
     XocDiaShakeViewLayout { objectName: "shakePopup" }
     XocDiaStandingViewLayout { objectName: "standingPopup" }
     XocDiaMenuViewLayout { objectName: "menuPopup" }
+    XocDiaInviteViewLayout { objectName: "invitePopup" }
 }
