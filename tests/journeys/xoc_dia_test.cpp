@@ -263,6 +263,9 @@ TEST_F(XocDia, TheDealerShakesSellsAndBalances)
     waitForStep(Master);
     wait(0.5);
     EXPECT_EQ(label("evenTotal"), "3.000");
+    EXPECT_EQ(findItem(XocDiaMainView::Instance(), "dealerPanel")->parentItem(),
+              findItem(XocDiaMainView::Instance(), "tableDimmer"))
+        << "the dealer's block stands above the dark table while he decides";
     shot("xocdia_dealer_2_decides");
     tap("sellEven");
     wait(1);

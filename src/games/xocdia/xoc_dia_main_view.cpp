@@ -393,7 +393,8 @@ void XocDiaMainView::MasterCanCua(const Step& step)
     if (ownIsDealer()) {
         m_currentStep = stepOf(Steps::MasterSell);
         ShowStepInfomation(text("XOCDIA_DEALER_DECIDES", "Nhà cái cân cửa"));
-        showDimmer();
+        // Over the bottom bar too, so that the dealer's block is what stands out while he decides.
+        HighlightBowl(dimBelowCountdown);
         bottomBar->HighLightMasterView(objBlackBackground);
         bottomBar->SetCurrentBet(gameManager->totalBetEven, gameManager->totalBetOdd);
         bottomBar->EnableMasterButtonController();
@@ -496,6 +497,8 @@ Routine XocDiaMainView::openBowl(QList<int> coins)
 
 void XocDiaMainView::ResetTable()
 {
+    // A round that ended without its bowl or payout leaves nothing lifted into the next.
+    lowerFromDimmer();
     if (seatMoveToSlot) {
         // Down from above the dimming layer, should the payout still be showing, then off the door.
         seatMoveToSlot->DisableHighLight(objBlackBackground);
