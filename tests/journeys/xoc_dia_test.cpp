@@ -453,7 +453,7 @@ TEST_F(XocDiaSoak, BalancesStayExactThroughDropsDealingAndBoughtDoors)
 {
     enterTable();
     service.seconds = {
-        .idle = 1, .shake = 0.5, .bet = 3, .stopBet = 0.5, .master = 1.5, .masterSell = 1.5, .openBowl = 1, .pay = 2.5};
+        .idle = 0.5, .shake = 0.5, .bet = 2, .stopBet = 0.5, .master = 1, .masterSell = 1, .openBowl = 1, .pay = 2};
     int bets = 0;
     int dealt = 0;
     int bought = 0;
@@ -476,7 +476,9 @@ TEST_F(XocDiaSoak, BalancesStayExactThroughDropsDealingAndBoughtDoors)
             tap("door" + QString::number(round % 6));
             ++bets;
         }
-        const int dropAt = round % 8; // a step of the round, or none
+        // A step of the round, or none: each step loses the connection a dozen times, and the rest of the rounds
+        // stay at the table, since every drop goes by the lobby.
+        const int dropAt = round % 16;
         for (const int each : {BetStep, StopBet, Master, OpenBowl, Pay}) {
             if (each == BetStep && dropAt == 0)
                 sandbox.game.dropAll();
