@@ -15,7 +15,16 @@ TEST(VipProgress, IsAPercentWithFractionsAndEmptyWithoutATarget)
     EXPECT_EQ(VipItemView::progressOf({.currentMoney = 1, .money = 3}), 100.0 / 3);
 }
 
-class Rewards : public WalletJourney {};
+class Rewards : public WalletJourney {
+protected:
+    void openVipRewards()
+    {
+        Screens::open(ScreenName::shop);
+        wait(1);
+        tapAndRest("close"); // the shop's help
+        tapAndRest("tabVip");
+    }
+};
 
 TEST_F(Rewards, AnExchangeByChoiceAndFromTheList)
 {
@@ -56,10 +65,7 @@ TEST_F(Rewards, TheVipClaimOfTheOwnLevelAndTheTopUpHistory)
     phoneAccount().user.total_trans = 650'000;
     startWithPhone();
     const Money before = phoneAccount().user.m;
-    Screens::open(ScreenName::shop);
-    wait(1);
-    tapAndRest("close");
-    tapAndRest("tabVip");
+    openVipRewards();
     ASSERT_TRUE(waitForText("VIP 3"));
     EXPECT_FALSE(isShown("vipClaim1")) << "only on the player's own level";
     ASSERT_TRUE(isShown("vipClaim3"));
@@ -94,10 +100,7 @@ TEST_F(Rewards, TheVipClaimOfTheOwnLevelAndTheTopUpHistory)
 TEST_F(Rewards, AVipShareLogsInFirstAndSaysSoOnlyWhenItIsDone)
 {
     startWithPhone();
-    Screens::open(ScreenName::shop);
-    wait(1);
-    tapAndRest("close");
-    tapAndRest("tabVip");
+    openVipRewards();
     ASSERT_TRUE(waitFor("vipShare1"));
     tapAndRest("vipShare1");
     EXPECT_FALSE(DialogManager::isLoading()) << "no network here: nothing waits, nothing is said";
@@ -106,10 +109,7 @@ TEST_F(Rewards, AVipShareLogsInFirstAndSaysSoOnlyWhenItIsDone)
     auto network = std::make_shared<SigningInNetwork>();
     services.social = network;
     startWithPhone();
-    Screens::open(ScreenName::shop);
-    wait(1);
-    tapAndRest("close");
-    tapAndRest("tabVip");
+    openVipRewards();
     ASSERT_TRUE(waitFor("vipShare1"));
     shot("vip_share_" + language);
     tapAndRest("vipShare1");
