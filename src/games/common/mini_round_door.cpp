@@ -26,6 +26,11 @@ void MiniRoundDoor::ClearInfo()
     totalBet->setText("0");
     userBet->setText("0");
     countBet->setText("0");
+    ClearWin();
+}
+
+void MiniRoundDoor::ClearWin()
+{
     if (winValue)
         winValue->setVisible(false);
     selected->setVisible(false);

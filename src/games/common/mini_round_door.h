@@ -18,6 +18,8 @@ public:
     // Leaves the own stake as it is.
     void UpdateOtherInfo(Money total, Money count);
     void ClearInfo();
+    // The win marks only; the figures stay.
+    void ClearWin();
     void ShowWinIcon() { selected->setVisible(true); }
     // Nothing is shown for an amount of 0 or less.
     void ShowWinValue(Money amount);
