@@ -37,9 +37,20 @@ BCCHistoryMoneyView::BCCHistoryMoneyView()
 {
 }
 
+void BCCHistoryMoneyView::AwakeView()
+{
+    UIPopUp::AwakeView();
+    table->onRetry().add(this, &BCCHistoryMoneyView::request);
+}
+
 void BCCHistoryMoneyView::ShowHistory()
 {
     ShowDialog();
+    request();
+}
+
+void BCCHistoryMoneyView::request()
+{
     table.showLoading();
     api.sendRequest(0, limit);
 }

@@ -19,7 +19,11 @@ public:
 
     static Columns<bcc::BCCMoneyHistory> historyColumns();
 
+protected:
+    void AwakeView() override;
+
 private:
+    void request();
     void onHistory(const bcc::BCCMoneyHistoryResponse& reply);
 
     Table<bcc::BCCMoneyHistory> table;
