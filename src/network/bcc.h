@@ -39,9 +39,9 @@ struct RoomInfo {
     QString roundId;
     QList<SlotInfo> slots_;
     TXMStep timeStep;
-    QList<int> result;            // the last throw
-    QList<Money> betValues;       // the chips, in button order
-    QList<QList<int>> histories;  // the last throws, oldest first
+    QList<int> result;           // the last throw
+    QList<Money> betValues;      // the chips, in button order
+    QList<QList<int>> histories; // the last throws, oldest first
 };
 BOOST_DESCRIBE_STRUCT(RoomInfo, (), (roomId, roundId, slots_, timeStep, result, betValues, histories))
 

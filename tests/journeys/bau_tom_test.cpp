@@ -220,8 +220,8 @@ TEST_F(BauTom, ScriptedPushes)
     EXPECT_EQ(label("slot4/winValue"), "(not shown)") << "no slot wins, no win shown";
     EXPECT_EQ(user().money(), balance) << "a balance of 0 is none";
 
-    sandbox.game.pushJson("bcc", 5,
-                          R"({"result":[9,-1,1],"money":777,"slotWins":[{"slotId":1,"win":2000},{"slotId":8,"win":5}]})");
+    sandbox.game.pushJson(
+        "bcc", 5, R"({"result":[9,-1,1],"money":777,"slotWins":[{"slotId":1,"win":2000},{"slotId":8,"win":5}]})");
     server().push("bcc", 3, TXM3_Response{.slotId = 12, .totalBet = 9, .roomId = bcc::roomId, .userBetCount = 1});
     frames(5);
     EXPECT_EQ(marks(1), "lit");

@@ -1,4 +1,6 @@
 // A throw: three dice side by side.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Portal.Ui
 import Portal.Games

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Portal.Ui
 import Portal.Games
@@ -32,7 +34,7 @@ BCCMainView {
             }
         }
         // Where the chips staked on the slot lie.
-        Item { objectName: "chipArea" + slot.faceIndex; x: 190; y: 24; width: 60; height: 60 }
+        Item { objectName: "chipArea" + slot.faceIndex; x: 176; y: 34; width: 60; height: 60 }
         Mark { objectName: "markTwo" + slot.faceIndex; text: "x2" }
         Mark { objectName: "markThree" + slot.faceIndex; text: "x3"; color: Theme.alert }
     }
@@ -181,7 +183,7 @@ BCCMainView {
 
         ChipRowLayout { objectName: "chips"; anchors.verticalCenter: parent.verticalCenter }
         ToggleButton { objectName: "betAll"; width: 150; size: Theme.textSmall; text: Lang.t("BCC_ALL_IN") }
-        Button { objectName: "reBet"; width: 150; size: Theme.textSmall; icon: "emoji/🔁"; text: Lang.t("BCC_REBET") }
+        Button { objectName: "reBet"; width: 240; size: Theme.textSmall; icon: "emoji/🔁"; text: Lang.t("BCC_REBET") }
         Button { objectName: "double"; width: 130; size: Theme.textSmall; text: "x2" }
     }
     BccChatPanelLayout { objectName: "chatPanel"; x: 880; y: 92; width: 376; height: 532; visible: false }

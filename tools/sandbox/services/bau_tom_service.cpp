@@ -98,8 +98,7 @@ void BauTomService::payOut()
     for (Connection* connection : sandbox.game.connections()) {
         // A player who has bet is told even before entering again after a resume.
         const Account* account = connection->account;
-        if (connection->rooms.contains(audience) ||
-            (account && std::ranges::count(m_bets, account, &Bet::account)))
+        if (connection->rooms.contains(audience) || (account && std::ranges::count(m_bets, account, &Bet::account)))
             pushPayout(dice, *connection);
     }
     m_bets.clear();
@@ -149,8 +148,8 @@ void BauTomService::enter(const Call& call)
                         .betValues = betValues,
                         .histories = m_throws.mid(std::max(qsizetype(0), m_throws.size() - 20))};
     for (int face = 0; face < bcc::faces; ++face)
-        reply.slots_.append({QString::number(face), "", count(face), total(face),
-                             account ? total(face, account) : 0, face});
+        reply.slots_.append(
+            {QString::number(face), "", count(face), total(face), account ? total(face, account) : 0, face});
     call.reply(reply);
 }
 
