@@ -34,9 +34,9 @@ void registerFeatures()
     registerTaiXiu();
     registerTienLen();
     registerLongHo();
-    registerBauTom();
     registerXocDia();
     registerXdm();
     registerSocial();
     registerMiniGames();
+    registerBauTom();
 }

@@ -24,16 +24,23 @@ struct BauTom : Journey {
     }
     void openFromTile()
     {
-        tapAndRest("tileBCC"); // its download
+        tapTile(); // its download
         wait(2);
         if (SceneManager::activeName() != BCCMainView::sceneName)
-            tapAndRest("tileBCC");
+            tapTile();
         ASSERT_TRUE(waitForScene(BCCMainView::sceneName));
         wait(1);
         // What the lobby opened by itself floats over the scene.
         TopManager::DeleteAllMiniGame();
         Screens::closeAll();
         wait(0.5);
+    }
+    // Its tile is among the last, beyond the right edge of the tiles.
+    void tapTile()
+    {
+        drag("tileScroll", -600, 0);
+        wait(1);
+        tapAndRest("tileBCC");
     }
     // Until the server is in that step and the client has heard of it.
     void waitForStep(int index)
@@ -98,7 +105,7 @@ TEST_F(BauTom, ARoundByTapsAndItsStakesAgainNextRound)
     EXPECT_EQ(marks(2), "lit x2");
     EXPECT_EQ(marks(5), "lit");
     EXPECT_EQ(marks(0), "-");
-    EXPECT_EQ(label("slot2/winValue"), "+60.000") << "twice the stake and the stake";
+    EXPECT_EQ(label("slot2/winValue"), "+ 60K") << "twice the stake and the stake";
     EXPECT_EQ(account().user.m, before + 60'000);
     EXPECT_EQ(user().money(), account().user.m);
     EXPECT_EQ(label("balance"), StringClass::FormatFormMoney(account().user.m));
@@ -121,6 +128,24 @@ TEST_F(BauTom, ARoundByTapsAndItsStakesAgainNextRound)
     EXPECT_EQ(sandbox.game.lastRequest("bcc", 3),
               R"({"roomId":300000,"slotId":2,"userId":"1001","bet":20000,"moneyType":0})");
     EXPECT_EQ(slot(2), "20.000 1 20.000");
+
+    tap("tableHistory");
+    wait(1);
+    EXPECT_EQ(textsOf("round").value(0), QString::number(table.roundId().toInt() - 1));
+    EXPECT_EQ(textsOf("bet").value(0) + " " + textsOf("receive").value(0), "5K 15K") << "one line a bet";
+    shot("bautom_history");
+    Screens::closeAll();
+    tap("tableChat");
+    wait(1);
+    shot("bautom_chat");
+    tap("tableChat");
+    tap("tableTop");
+    wait(1);
+    shot("bautom_top");
+    Screens::closeAll();
+    tap("tableJackpots");
+    wait(1);
+    shot("bautom_jackpots");
 }
 
 } // namespace
@@ -160,7 +185,7 @@ TEST_F(BauTom, EveryStepAndPopupInKhmer)
     waitForStep(bcc::Step::paying);
     wait(0.5);
     EXPECT_EQ(marks(4), "lit x3");
-    EXPECT_EQ(label("slot4/winValue"), "+40.000");
+    EXPECT_EQ(label("slot4/winValue"), "+ 40K");
     shot("bautom_3_paid_ca");
     tap("tableHistory");
     wait(1);
@@ -225,7 +250,7 @@ TEST_F(BauTom, ScriptedPushes)
     server().push("bcc", 3, TXM3_Response{.slotId = 12, .totalBet = 9, .roomId = bcc::roomId, .userBetCount = 1});
     frames(5);
     EXPECT_EQ(marks(1), "lit");
-    EXPECT_EQ(label("slot1/winValue"), "+2.000");
+    EXPECT_EQ(label("slot1/winValue"), "+ 2K");
     EXPECT_EQ(user().money(), 777);
     EXPECT_EQ(label("balance"), "777");
 
@@ -245,6 +270,7 @@ TEST_F(BauTom, ResumingEntersAgainInEveryStep)
     frames(10);
     EXPECT_EQ(SceneManager::activeName(), BCCMainView::sceneName);
     EXPECT_EQ(slot(3), "1.000 1 1.000") << "the room as the server tells it";
+    EXPECT_EQ(sandbox.game.lastRequest("bcc", 0), R"({"roomId":300000})");
 
     table.nextDice = {3, 0, 0};
     waitForStep(bcc::Step::paying);

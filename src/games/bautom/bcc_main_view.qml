@@ -24,6 +24,7 @@ BCCMainView {
             anchors.fill: parent
             door: slot.faceIndex
             color: scene.tint
+            isShortWin: true
 
             Column {
                 anchors.centerIn: parent

@@ -41,5 +41,6 @@ void MiniRoundDoor::ShowWinValue(Money amount)
     if (!winValue)
         return;
     winValue->setVisible(amount > 0);
-    winValue->setText("+" + StringClass::FormatFormMoney(amount));
+    winValue->setText(m_isShortWin ? "+ " + StringClass::FormatShortMoney(amount)
+                                   : "+" + StringClass::FormatFormMoney(amount));
 }

@@ -10,6 +10,8 @@ class MiniRoundDoor : public UIButton {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int door MEMBER m_door NOTIFY doorChanged)
+    // The win as "+ 1.5K" rather than "+1.500".
+    Q_PROPERTY(bool isShortWin MEMBER m_isShortWin)
 
 public:
     int door() const { return m_door; }
@@ -37,4 +39,5 @@ private:
     Ref<Label> userBet{this, "own"};
     Ref<Label> countBet{this, "count"};
     int m_door = 0;
+    bool m_isShortWin = false;
 };
