@@ -9,6 +9,7 @@
 #include "games/bautom/bau_tom_rules.h"
 #include "games/bautom/bcc_chat_panel.h"
 #include "games/bautom/bcc_history_item_view.h"
+#include "games/bautom/money_result.h"
 #include "games/common/chip_pile.h"
 #include "games/common/chip_row.h"
 #include "games/common/mini_round_door.h"
@@ -72,7 +73,7 @@ private:
     Ref<Label> timeLabel{this, "timeLabel"};
     TimeCountDownUpdater timeRemain{this, "timeRemain"};
     Ref<> disk{this, "disk"};
-    Ref<Label> resultMoneyEffect{this, "resultMoneyEffect"};
+    Ref<MoneyResult> resultMoneyEffect{this, "resultMoneyEffect"};
     Ref<BCCHistoryItemView> resultController{this, "result"};
     Refs<BCCHistoryItemView> strip{this, "throw"};
     Ref<MiniChat> miniChat{this, "miniChat"};

@@ -163,7 +163,7 @@ BCCMainView {
                 border { width: 4; color: Theme.goldLine }
             }
         }
-        Label { objectName: "resultMoneyEffect"; anchors.centerIn: parent; width: 240; size: Theme.textTitle; bold: true; color: Theme.success; align: Text.AlignHCenter; fit: true }
+        MoneyResultLayout { objectName: "resultMoneyEffect"; anchors.centerIn: parent }
     }
     Row {
         x: 872
