@@ -167,10 +167,15 @@ TEST_F(BauTom, EveryStepAndPopupInKhmer)
     tap("tableChat");
     wait(1);
     EXPECT_FALSE(isShown("miniChat"));
+    type("chatText", "សួស្តី");
+    tap("sendChat");
+    wait(0.5);
     shot("bautom_chat_ca");
     tap("tableChat");
     wait(1);
     EXPECT_TRUE(isShown("miniChat"));
+    EXPECT_TRUE(sees("សួស្តី")) << "the compact chat shows what was said in the panel";
+    shot("bautom_mini_chat_ca");
     tap("tableTop");
     wait(1);
     shot("bautom_top_ca");
