@@ -2,6 +2,7 @@
 
 #include "sandbox/services/account_history_service.h"
 #include "sandbox/services/banner_service.h"
+#include "sandbox/services/bau_tom_service.h"
 #include "sandbox/services/bundle_service.h"
 #include "sandbox/services/captcha_service.h"
 #include "sandbox/services/cash_in_service.h"
@@ -53,6 +54,7 @@ void addServices(Sandbox& sandbox)
 {
     sandbox.service<AccountHistoryService>();
     sandbox.service<BannerService>();
+    sandbox.service<BauTomService>();
     sandbox.service<BundleService>();
     sandbox.service<CaptchaService>();
     sandbox.service<CashInService>();

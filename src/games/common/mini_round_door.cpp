@@ -26,6 +26,11 @@ void MiniRoundDoor::ClearInfo()
     totalBet->setText("0");
     userBet->setText("0");
     countBet->setText("0");
+    ClearWin();
+}
+
+void MiniRoundDoor::ClearWin()
+{
     if (winValue)
         winValue->setVisible(false);
     selected->setVisible(false);
@@ -36,5 +41,6 @@ void MiniRoundDoor::ShowWinValue(Money amount)
     if (!winValue)
         return;
     winValue->setVisible(amount > 0);
-    winValue->setText("+" + StringClass::FormatFormMoney(amount));
+    winValue->setText(m_isShortWin ? "+ " + StringClass::FormatShortMoney(amount)
+                                   : "+" + StringClass::FormatFormMoney(amount));
 }

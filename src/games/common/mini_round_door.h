@@ -10,6 +10,8 @@ class MiniRoundDoor : public UIButton {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int door MEMBER m_door NOTIFY doorChanged)
+    // The win as "+ 1.5K" rather than "+1.500".
+    Q_PROPERTY(bool isShortWin MEMBER m_isShortWin)
 
 public:
     int door() const { return m_door; }
@@ -18,6 +20,8 @@ public:
     // Leaves the own stake as it is.
     void UpdateOtherInfo(Money total, Money count);
     void ClearInfo();
+    // The win marks only; the figures stay.
+    void ClearWin();
     void ShowWinIcon() { selected->setVisible(true); }
     // Nothing is shown for an amount of 0 or less.
     void ShowWinValue(Money amount);
@@ -35,4 +39,5 @@ private:
     Ref<Label> userBet{this, "own"};
     Ref<Label> countBet{this, "count"};
     int m_door = 0;
+    bool m_isShortWin = false;
 };
