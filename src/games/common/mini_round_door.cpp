@@ -36,5 +36,5 @@ void MiniRoundDoor::ShowWinValue(Money amount)
     if (!winValue)
         return;
     winValue->setVisible(amount > 0);
-    winValue->setText("+" + StringClass::FormatFormMoney(amount));
+    winValue->setText("+" + (m_plainWinValue ? QString::number(amount) : StringClass::FormatFormMoney(amount)));
 }

@@ -10,6 +10,8 @@ class MiniRoundDoor : public UIButton {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int door MEMBER m_door NOTIFY doorChanged)
+    // The win in plain digits, "+25000", where the figures are otherwise grouped.
+    Q_PROPERTY(bool plainWinValue MEMBER m_plainWinValue NOTIFY doorChanged)
 
 public:
     int door() const { return m_door; }
@@ -35,4 +37,5 @@ private:
     Ref<Label> userBet{this, "own"};
     Ref<Label> countBet{this, "count"};
     int m_door = 0;
+    bool m_plainWinValue = false;
 };

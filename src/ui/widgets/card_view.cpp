@@ -20,7 +20,7 @@ QString CardView::spriteOf(const Card& card)
 void CardView::show(const QString& sprite)
 {
     m_current = sprite;
-    LoadAssetBundle::LoadSprite(cardSprite, "card", sprite);
+    LoadAssetBundle::LoadSprite(cardSprite, m_bundle, sprite == u"card_back" ? m_back : sprite);
 }
 
 Routine CardView::flipTo(Card card)
