@@ -23,6 +23,7 @@ struct TuLinh : Journey {
             drag("tileScroll", -500, 0);
             wait(1);
         }
+        shot("tulinh_0_tile_" + language);
         // The first tap of a new player fetches the game, the next opens it.
         tap("tileTuLinh");
         wait(3);

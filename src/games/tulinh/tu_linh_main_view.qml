@@ -92,9 +92,9 @@ TuLinhMainView {
             width: 150
             height: 140
 
-            Rectangle { anchors.centerIn: parent; width: 128; height: 128; radius: 64; color: Theme.night; border { width: 4; color: Theme.gold } }
-            Label { objectName: "timer"; anchors.centerIn: parent; width: 120; size: Theme.textHuge; bold: true; color: Theme.gold; align: Text.AlignHCenter }
-            Label { objectName: "timerEnd"; anchors.centerIn: parent; width: 120; size: Theme.textHuge; bold: true; color: Theme.muted; align: Text.AlignHCenter }
+            Rectangle { anchors.centerIn: parent; width: 128; height: 128; radius: 64; color: Theme.night; border { width: 4; color: Theme.gold } visible: timer.visible || timerEnd.visible }
+            Label { id: timer; objectName: "timer"; anchors.centerIn: parent; width: 120; size: Theme.textHuge; bold: true; color: Theme.gold; align: Text.AlignHCenter }
+            Label { id: timerEnd; objectName: "timerEnd"; anchors.centerIn: parent; width: 120; size: Theme.textHuge; bold: true; color: Theme.muted; align: Text.AlignHCenter }
         }
 
         Row {
