@@ -93,8 +93,8 @@ QList<QByteArray> hostileEnvelopes(const ControllerKind& kind)
 
 class HostileServer : public Journey, public testing::WithParamInterface<std::tuple<std::string, bool>> {
 protected:
-    // Opens what asks the server: the lobby, the windows of Tai Xiu and Long Ho, the Tu Linh page and, one at a time, every screen. The
-    // replies that each asked for are bent while it is showing.
+    // Opens what asks the server: the lobby, the windows of Tai Xiu and Long Ho, the Tu Linh page and, one at a time,
+    // every screen. The replies that each asked for are bent while it is showing.
     void bendReplies()
     {
         bendRepliesTo([this] { tapEverything(); });

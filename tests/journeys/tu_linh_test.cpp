@@ -5,6 +5,7 @@
 #include "hub/game_host.h"
 #include "sandbox/services/tu_linh_service.h"
 #include "support/journey.h"
+#include "support/soak.h"
 
 namespace {
 
@@ -249,30 +250,36 @@ TEST_F(TuLinh, BalancesStayExactThroughDropsInEveryPhaseSoak)
     table.seconds = {.bet = 8, .afterResult = 7};
     startLoggedIn();
     openFromTile();
+    const auto isBack = [&] { return sandbox.game.connections(sandbox::TuLinhService::audience).size() == 1; };
     int bets = 0;
-    for (int round = 0; round < 200; ++round) {
-        SCOPED_TRACE(round);
-        waitForBetting(true);
-        if (round % 4 == 0)
-            sandbox.game.dropAll();
-        waitUntil([&] { return sandbox.game.connections(sandbox::TuLinhService::audience).size() == 1; }, 30);
-        frames(10);
-        if (table.isBetting()) {
-            tap(round % 5 == 0 ? "chip2" : "chip0");
-            tap("gate" + QString::number(round % 4 + 1));
-            ++bets;
-        }
-        waitForBetting(false);
-        if (round % 4 == 1)
-            sandbox.game.dropAll();
-        wait(2);
-        if (round % 4 == 2)
-            sandbox.game.dropAll();
-        waitUntil([&] { return sandbox.game.connections(sandbox::TuLinhService::audience).size() == 1; }, 30);
-        wait(1);
-        ASSERT_EQ(clientConfigs().User->money(), account().user.m);
-        ASSERT_EQ(label("balance"), StringClass::FormatFormMoney(account().user.m));
-    }
+    // Step 0 takes the bets, step 1 shows the result; a third of the rounds keep their connection.
+    soakRounds(sandbox, {.steps = 2,
+                         .dropCycle = 3,
+                         .checkStep = 1,
+                         .bet =
+                             [&](int round) {
+                                 if (!table.isBetting())
+                                     return;
+                                 tap(round % 5 == 0 ? "chip2" : "chip0");
+                                 tap("gate" + QString::number(round % 4 + 1));
+                                 ++bets;
+                             },
+                         .waitForStep = [&](int step) { waitForBetting(step == 0); },
+                         // In the pause after the result every drop has healed and the wins have been told.
+                         .check =
+                             [&](int) {
+                                 wait(2);
+                                 waitUntil(isBack, 30);
+                                 wait(1);
+                                 ASSERT_EQ(clientConfigs().User->money(), account().user.m);
+                                 ASSERT_EQ(label("balance"), StringClass::FormatFormMoney(account().user.m));
+                             },
+                         .rejoin =
+                             [&] {
+                                 waitForBetting(true);
+                                 waitUntil(isBack, 30);
+                                 frames(10);
+                             }});
     EXPECT_GT(bets, 150);
 }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 // Three cards side by side, "card0" to "card2".
 import QtQuick
 import Portal.Ui

@@ -6,6 +6,7 @@
 #include "core/tracking_events.h"
 #include "engine/clock.h"
 #include "games/common/bct_helper.h"
+#include "games/common/chip_split.h"
 #include "games/tulinh/tu_linh_history.h"
 #include "games/tulinh/tu_linh_screens.h"
 #include "hub/screen_names.h"
@@ -17,8 +18,10 @@
 void TuLinhMainView::AwakeView()
 {
     m_outcomes.resize(BCTGate::count);
-    for (int gate = 1; gate <= BCTGate::count; ++gate)
+    for (int gate = 1; gate <= BCTGate::count; ++gate) {
         gates[gate - 1]->onClick.add(this, [this, gate] { bet(gate); });
+        piles[gate - 1].emplace(chipFlights, chipAreas[gate - 1].get());
+    }
     chipRow->setValues(chipValues);
     chipRow->onChosen.add(this, [this](Money value) { SetBet(value); });
     // The toggle turns itself on and off after the tap.
@@ -134,6 +137,34 @@ void TuLinhMainView::showCells(const QString& totals, const QString& counts, con
             gateOf(gate)->UpdateInfo(total.value(gate - 1), count.value(gate - 1), self.value(gate - 1));
         else
             gateOf(gate)->UpdateOtherInfo(total.value(gate - 1), count.value(gate - 1));
+        layChips(gate, total.value(gate - 1), own ? std::optional(self.value(gate - 1)) : std::nullopt, true);
+    }
+}
+
+void TuLinhMainView::layChips(int gate, Money total, std::optional<Money> own, bool isFlown)
+{
+    Money& ofAll = chipsOfAll[gate - 1];
+    Money& ofOwn = chipsOfOwn[gate - 1];
+    const Money ownAdded = own && *own > ofOwn ? *own - ofOwn : 0;
+    const Money othersAdded = total > ofAll ? total - ofAll - ownAdded : 0;
+    ofAll = std::max(ofAll, total);
+    ofOwn = own ? std::max(ofOwn, *own) : ofOwn;
+    ChipPile& pile = *piles[gate - 1];
+    const auto add = [&](Money amount, QQuickItem* from) {
+        if (amount > 0 && pile.size() < mostChipsOnAGate)
+            pile.add(from, chips::split(chipValues, amount), chipValues, nullptr, {}, isFlown);
+    };
+    add(ownAdded, chipRow.get());
+    add(othersAdded, othersSeat.get());
+}
+
+void TuLinhMainView::clearChips()
+{
+    chipFlights.reset();
+    for (int gate = 0; gate < BCTGate::count; ++gate) {
+        piles[gate]->clear();
+        chipsOfAll[gate] = 0;
+        chipsOfOwn[gate] = 0;
     }
 }
 
@@ -162,6 +193,14 @@ void TuLinhMainView::JointResponse(const BCT8Response& state)
 
     const QList<QList<Card>> cards = BCTHelper::parseCards(state.bctllc, BCTGate::groups);
     const QList<QList<bool>> history = BCTHelper::parseHistory(state.history);
+    clearChips();
+    const QList<Money> totals = BCTHelper::parseLong(state.total_bet_cell);
+    const QList<Money> own = BCTHelper::parseLong(state.total_self_bet_cell);
+    // What lies on the table already lies there; only later bets fly in.
+    if (state.game_state != 0) {
+        for (int gate = 1; gate <= BCTGate::count; ++gate)
+            layChips(gate, totals.value(gate - 1), own.value(gate - 1), false);
+    }
     handOf(0)->SetCards(cards[0]);
     for (int gate = 1; gate <= BCTGate::count; ++gate) {
         gateOf(gate)->ClearInfo();
@@ -207,6 +246,7 @@ Routine TuLinhMainView::StartRound(BCT3StartResponse start)
     // Cleared at once, so that a bet in the first half second keeps its figures.
     for (int gate = 1; gate <= BCTGate::count; ++gate)
         gateOf(gate)->ClearInfo();
+    clearChips();
     timerEndObj.StopCountDown();
     co_await seconds(dealPause);
     for (int gate = 1; gate <= BCTGate::count; ++gate) {
@@ -258,6 +298,9 @@ Routine TuLinhMainView::EndRound(BCT4ResultResponse result)
         showOutcomes(gate);
     }
     co_await seconds(revealTime);
+    // The lost stakes go to the bank and the won ones to their players.
+    for (int gate = 1; gate <= BCTGate::count; ++gate)
+        piles[gate - 1]->flyTo(won.contains(gate) ? balance.get() : jackpot.get());
     isRevealed = true;
     showWins();
     co_await seconds(resultPause - revealTime);

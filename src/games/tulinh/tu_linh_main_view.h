@@ -3,6 +3,8 @@
 // becomes active, sends bets while betting is open, deals and turns the cards, and shows what the pushes say.
 #pragma once
 
+#include "games/common/chip_flights.h"
+#include "games/common/chip_pile.h"
 #include "games/common/chip_row.h"
 #include "games/common/mini_round_api.h"
 #include "games/common/mini_round_door.h"
@@ -27,6 +29,8 @@ public:
     static constexpr double dealPause = 0.5;
     static constexpr int maxItemSize = 17; // dots kept per gate
     static inline const QList<Money> chipValues{1'000, 5'000, 10'000, 50'000, 100'000, 500'000};
+    // More chips on one gate would only bury it; its figures tell the rest.
+    static constexpr int mostChipsOnAGate = 40;
 
     void CallReconnect() override { jointApi.sendRequest(); }
 
@@ -58,6 +62,10 @@ private:
     Routine EndRound(BCT4ResultResponse result);
     void showWins();
     void showCells(const QString& totals, const QString& counts, const std::optional<QString>& own);
+    // Chips for what was staked on the gate since it was last shown: the own from the chip row, the others' from the
+    // table's edge.
+    void layChips(int gate, Money total, std::optional<Money> own, bool isFlown);
+    void clearChips();
     void showOutcomes(int gate);
     void showBalance();
     TuLinhHand* handOf(int group) const { return cardGroups[group].get(); }
@@ -69,6 +77,8 @@ private:
         {this, "hand0"}, {this, "hand1"}, {this, "hand2"}, {this, "hand3"}, {this, "hand4"}};
     Ref<MiniRoundDoor> gates[BCTGate::count]{{this, "gate1"}, {this, "gate2"}, {this, "gate3"}, {this, "gate4"}};
     Ref<OutcomeStrip> strips[BCTGate::count]{{this, "strip1"}, {this, "strip2"}, {this, "strip3"}, {this, "strip4"}};
+    Ref<> chipAreas[BCTGate::count]{{this, "chipArea1"}, {this, "chipArea2"}, {this, "chipArea3"}, {this, "chipArea4"}};
+    Ref<> othersSeat{this, "others"}; // where the other players' chips come from
     Ref<Label> roundId{this, "roundId"};
     Ref<Label> jackpot{this, "jackpot"};
     Ref<Label> balance{this, "balance"};
@@ -104,6 +114,10 @@ private:
     QList<Money> pendingWins;
     Money pendingJackpot = 0;
     QList<QList<bool>> m_outcomes;
+    ChipFlights chipFlights{this};
+    std::optional<ChipPile> piles[BCTGate::count];
+    Money chipsOfAll[BCTGate::count]{}; // what the chips on each gate stand for
+    Money chipsOfOwn[BCTGate::count]{};
     // They go on while the page is hidden, and each new round's message ends the last one's.
     RoutineScope m_round;
 };

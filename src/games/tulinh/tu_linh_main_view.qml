@@ -29,6 +29,7 @@ TuLinhMainView {
             Label { width: 170; height: 40; text: gate.name; size: Theme.textBody; bold: true; color: Theme.text; fit: true }
         }
         TuLinhHandLayout { objectName: "hand" + gate.door; anchors.horizontalCenter: parent.horizontalCenter; y: 56; cardWidth: 76 }
+        Item { objectName: "chipArea" + gate.door; x: parent.width / 2; y: 110; width: 2; height: 2 }
     }
     component SideButton: Button {
         width: 72
@@ -48,6 +49,7 @@ TuLinhMainView {
         Button { objectName: "leave"; x: 16; y: 12; width: 170; icon: "emoji/⬅️"; text: Lang.t("BCT_LEAVE"); size: Theme.textSmall }
         Label { x: 200; y: 6; width: 230; text: Lang.t("BCT_TITLE"); size: Theme.textTitle; bold: true; color: Theme.gold; fit: true }
         Label { objectName: "roundId"; x: 200; y: 46; width: 230; size: Theme.textSmall; color: Theme.muted }
+        Item { objectName: "others"; x: 640; y: 250; width: 2; height: 2 }
         Plate {
             x: 450
             y: 8
