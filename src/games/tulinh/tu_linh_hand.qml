@@ -29,6 +29,8 @@ TuLinhHand {
                 height: hand.cardWidth * 1.4
                 bundle: "tulinhcard"
                 back: "card_0_0"
+                flipHalf: 0.15
+                flipLift: 15
             }
         }
     }

@@ -17,6 +17,9 @@ class CardView : public Node {
     // Where the faces come from, and the name of the back there.
     Q_PROPERTY(QString bundle MEMBER m_bundle NOTIFY bundleChanged)
     Q_PROPERTY(QString back MEMBER m_back NOTIFY bundleChanged)
+    // Each half of a flip, and how far the face rises while it turns.
+    Q_PROPERTY(double flipHalf MEMBER m_flipHalf NOTIFY bundleChanged)
+    Q_PROPERTY(double flipLift MEMBER m_flipLift NOTIFY bundleChanged)
 
 public:
     // A card that does not exist shows the back.
@@ -52,6 +55,8 @@ private:
     QString m_current;
     QString m_bundle = QStringLiteral("card");
     QString m_back = QStringLiteral("card_back");
+    double m_flipHalf = 0.1;
+    double m_flipLift = 0;
     double m_turn = 0;
     double m_strip = 0;
     bool m_isSpinning = false;

@@ -204,7 +204,10 @@ void TuLinhService::finishRound()
         for (int gate = 1; gate <= BCTGate::count; ++gate) {
             const Money onGate = stakedOn(gate, account, false);
             const Money win = won.contains(gate) ? 2 * onGate : 0;
-            const Money share = jackpotGates.contains(gate) && jackpotStakes > 0 ? pot * onGate / jackpotStakes : 0;
+            // In 128 bits, since a pot times a large stake passes 64.
+            const Money share = jackpotGates.contains(gate) && jackpotStakes > 0
+                                    ? Money(static_cast<__int128>(pot) * onGate / jackpotStakes)
+                                    : 0;
             winsByGate.append(QString("%1:%2").arg(gate).arg(win));
             if (onGate == 0)
                 continue;
