@@ -1,6 +1,11 @@
 #include "games/common/mini_round_door.h"
 
 #include "core/string_class.h"
+#include "engine/tween.h"
+
+namespace {
+constexpr double iconFadeTime = 0.3;
+}
 
 void MiniRoundDoor::onCreated()
 {
@@ -29,6 +34,18 @@ void MiniRoundDoor::ClearInfo()
     if (winValue)
         winValue->setVisible(false);
     selected->setVisible(false);
+    if (iconWin)
+        iconWin->setVisible(false);
+}
+
+void MiniRoundDoor::ShowWinIcon()
+{
+    selected->setVisible(true);
+    if (!iconWin)
+        return;
+    iconWin->setVisible(true);
+    iconWin->setOpacity(0);
+    tween::fadeTo(iconWin, 1, iconFadeTime);
 }
 
 void MiniRoundDoor::ShowWinValue(Money amount)

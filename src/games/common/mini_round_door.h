@@ -20,7 +20,8 @@ public:
     // Leaves the own stake as it is.
     void UpdateOtherInfo(Money total, Money count);
     void ClearInfo();
-    void ShowWinIcon() { selected->setVisible(true); }
+    // With the layout's win icon, when it has one, fading in.
+    void ShowWinIcon();
     // Nothing is shown for an amount of 0 or less.
     void ShowWinValue(Money amount);
 
@@ -33,6 +34,7 @@ protected:
 private:
     Ref<> selected{this, "won"};
     OptionalRef<Label> winValue{this, "winValue"};
+    OptionalRef<> iconWin{this, "iconWin"};
     Ref<Label> totalBet{this, "total"};
     Ref<Label> userBet{this, "own"};
     Ref<Label> countBet{this, "count"};

@@ -18,6 +18,9 @@ TuLinhMainView {
 
         color: page.tint
         plainWinValue: true
+        // Below the cards, which stay in sight.
+        winTop: 172
+        winHeight: 40
         width: 280
         height: 290
 
@@ -30,6 +33,7 @@ TuLinhMainView {
         }
         TuLinhHandLayout { objectName: "hand" + gate.door; anchors.horizontalCenter: parent.horizontalCenter; y: 56; cardWidth: 76 }
         Item { objectName: "chipArea" + gate.door; x: parent.width / 2; y: 110; width: 2; height: 2 }
+        Picture { objectName: "iconWin"; x: parent.width - 44; y: -2; width: 44; height: 44; source: "emoji/🏆" }
     }
     component SideButton: Button {
         width: 72
