@@ -1,6 +1,8 @@
 #include "hub/screen_names.h"
 #include "journeys/wallet_journey.h"
 #include "sandbox/services/cash_in_service.h"
+#include "support/signing_in_network.h"
+#include "ui/dialog_manager.h"
 #include "views/lobby/cash/vip_item_view.h"
 
 namespace {
@@ -87,6 +89,38 @@ TEST_F(Rewards, TheVipClaimOfTheOwnLevelAndTheTopUpHistory)
     }();
     EXPECT_TRUE(sees("18.000"));
     shot("cash_in_history_" + language);
+}
+
+TEST_F(Rewards, AVipShareLogsInFirstAndSaysSoOnlyWhenItIsDone)
+{
+    startWithPhone();
+    Screens::open(ScreenName::shop);
+    wait(1);
+    tapAndRest("close");
+    tapAndRest("tabVip");
+    ASSERT_TRUE(waitFor("vipShare1"));
+    tapAndRest("vipShare1");
+    EXPECT_FALSE(DialogManager::isLoading()) << "no network here: nothing waits, nothing is said";
+    EXPECT_FALSE(isShown("ok"));
+
+    auto network = std::make_shared<SigningInNetwork>();
+    services.social = network;
+    startWithPhone();
+    Screens::open(ScreenName::shop);
+    wait(1);
+    tapAndRest("close");
+    tapAndRest("tabVip");
+    ASSERT_TRUE(waitFor("vipShare1"));
+    shot("vip_share_" + language);
+    tapAndRest("vipShare1");
+    EXPECT_TRUE(waitForText("Thank you for sharing the game!"));
+    EXPECT_EQ(network->shared.size(), 1) << "after the login it asked for";
+    EXPECT_TRUE(network->isSignedIn);
+    tapAndRest("ok");
+    tapAndRest("vipShare2");
+    EXPECT_TRUE(waitForText("Thank you for sharing the game!"));
+    EXPECT_EQ(network->shared.size(), 2);
+    EXPECT_FALSE(DialogManager::isLoading());
 }
 
 } // namespace

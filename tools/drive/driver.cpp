@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <private/qquickitem_p.h>
 #include <private/qquicktext_p_p.h>
 #include <private/qquickwindow_p.h>
 
@@ -24,39 +25,56 @@ QQuickWindow* window()
     return &Stage::Instance().window();
 }
 
-// A backdrop that hides the whole canvas: nothing drawn before it can be seen.
-bool coversAll(const QQuickItem* item, QRectF box, double opacity)
-{
-    return opacity >= 1 && item->property("coversAll").toBool() &&
-           box.contains(Stage::Instance().canvas()->boundingRect());
-}
+// In the order of drawing. The walk runs once a frame while a journey waits for a control, so it carries each
+// item's transform to the canvas down the tree rather than asking for it anew at every item, and sorts a list of
+// children only when their z values are out of order.
+class Walk {
+public:
+    QList<Seen> seen;
 
-// In the order of drawing.
-void collect(QQuickItem* item, QRectF clip, double opacity, QList<Seen>& seen)
-{
-    opacity *= item->opacity();
-    if (!item->isVisible() || opacity <= 0)
-        return;
-    const QRectF box = item->mapRectToItem(Stage::Instance().canvas(), item->boundingRect());
-    if (coversAll(item, box, opacity))
-        seen.clear();
-    if (box.intersects(clip))
-        seen.append({item, box.intersected(clip)});
-    if (item->clip())
-        clip = clip.intersected(box);
+    explicit Walk(QQuickItem* canvas) : whole(canvas->boundingRect())
+    {
+        seen.reserve(1024);
+        collect(canvas, QTransform(), whole, 1);
+    }
 
-    QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (QQuickItem* child : children)
-        collect(child, clip, opacity, seen);
-}
+private:
+    QRectF whole;
+
+    // A backdrop that hides the whole canvas: nothing drawn before it can be seen.
+    bool coversAll(const QQuickItem* item, QRectF box, double opacity) const
+    {
+        return opacity >= 1 && box.contains(whole) && item->property("coversAll").toBool();
+    }
+
+    void collect(QQuickItem* item, const QTransform& toCanvas, QRectF clip, double opacity)
+    {
+        opacity *= item->opacity();
+        if (!item->isVisible() || opacity <= 0)
+            return;
+        const QRectF box = toCanvas.mapRect(item->boundingRect());
+        if (coversAll(item, box, opacity))
+            seen.clear();
+        if (box.intersects(clip))
+            seen.append({item, box.intersected(clip)});
+        if (item->clip())
+            clip = clip.intersected(box);
+
+        QList<QQuickItem*> children = item->childItems();
+        if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+            std::ranges::stable_sort(children, {}, &QQuickItem::z);
+        for (QQuickItem* child : std::as_const(children)) {
+            QTransform childToCanvas = toCanvas;
+            QQuickItemPrivate::get(child)->itemToParentTransform(childToCanvas);
+            collect(child, childToCanvas, clip, opacity);
+        }
+    }
+};
 
 QList<Seen> visibleItems()
 {
     Driver::layOut();
-    QList<Seen> seen;
-    collect(Stage::Instance().canvas(), Stage::Instance().canvas()->boundingRect(), 1, seen);
-    return seen;
+    return Walk(Stage::Instance().canvas()).seen;
 }
 
 bool hasName(const QQuickItem* item, const QString& path)
