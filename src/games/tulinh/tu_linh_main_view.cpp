@@ -15,6 +15,17 @@
 #include "ui/win/top_effect.h"
 #include "views/common/history/history_boards.h"
 
+namespace {
+
+// In milliseconds, from the server's whole seconds; no phase lasts a day.
+qint64 phaseLeft(Money seconds)
+{
+    constexpr Money day = 24 * 60 * 60;
+    return std::clamp<Money>(seconds, 0, day) * 1000;
+}
+
+} // namespace
+
 void TuLinhMainView::AwakeView()
 {
     m_outcomes.resize(BCTGate::count);
@@ -196,10 +207,14 @@ void TuLinhMainView::JointResponse(const BCT8Response& state)
     clearChips();
     const QList<Money> totals = BCTHelper::parseLong(state.total_bet_cell);
     const QList<Money> own = BCTHelper::parseLong(state.total_self_bet_cell);
-    // What lies on the table already lies there; only later bets fly in.
-    if (state.game_state != 0) {
-        for (int gate = 1; gate <= BCTGate::count; ++gate)
+    // What lies on the table already lies there; only later bets fly in. The stakes of a round that is over are gone.
+    for (int gate = 1; gate <= BCTGate::count; ++gate) {
+        if (state.game_state != 0) {
             layChips(gate, totals.value(gate - 1), own.value(gate - 1), false);
+        } else {
+            chipsOfAll[gate - 1] = totals.value(gate - 1);
+            chipsOfOwn[gate - 1] = own.value(gate - 1);
+        }
     }
     handOf(0)->SetCards(cards[0]);
     for (int gate = 1; gate <= BCTGate::count; ++gate) {
@@ -215,11 +230,11 @@ void TuLinhMainView::JointResponse(const BCT8Response& state)
         isPaid = false;
         timerEndObj.StopCountDown();
         betEnable = true;
-        timerObj.StartCountDown(std::max<Money>(state.current_time, 0) * 1000);
+        timerObj.StartCountDown(phaseLeft(state.current_time));
     } else {
         timerObj.StopCountDown();
         betEnable = false;
-        timerEndObj.StartCountDown(std::max<Money>(state.current_time, 0) * 1000);
+        timerEndObj.StartCountDown(phaseLeft(state.current_time));
     }
 }
 

@@ -23,9 +23,11 @@ QString rateOf(const QString& win, const QString& lose)
     bool isLoseCount = false;
     const qint64 won = win.trimmed().toLongLong(&isWinCount);
     const qint64 lost = lose.trimmed().toLongLong(&isLoseCount);
-    if (!isWinCount || !isLoseCount || won < 0 || lost < 0 || won + lost <= 0)
+    // In floating point, where two huge counts do not overflow.
+    const double played = double(won) + double(lost);
+    if (!isWinCount || !isLoseCount || won < 0 || lost < 0 || played <= 0)
         return {};
-    return QString::number(std::llround(100.0 * double(won) / double(won + lost))) + "%";
+    return QString::number(std::llround(100.0 * double(won) / played)) + "%";
 }
 
 Figures apply(Figures shown, const QList<SoiCauData>& rows)
