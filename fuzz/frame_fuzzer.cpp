@@ -2,6 +2,7 @@
 // every shape that the mapper knows. None of it may crash, read out of bounds or hang; refusing is fine.
 #include "core/network/frame_reader.h"
 #include "core/network/response_object.h"
+#include "network/bct.h"
 #include "network/chd.h"
 #include "network/drg.h"
 #include "network/evn.h"
@@ -69,6 +70,7 @@ void handle(const MessagePacket& packet)
     readAndWrite<xdg::XocDiaGamePlayInfo>(data);
     readAndWrite<xdg::PayResponse>(data);
     readAndWrite<XDM11ResultUserResponse>(data);
+    readAndWrite<BCT11ResultUserResponse>(data);
     // The mini games.
     readAndWrite<PKM0_Response>(data);
     readAndWrite<PKM2_Push>(data);

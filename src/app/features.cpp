@@ -6,6 +6,7 @@
 #include "games/slots/offline/demo_hall.h"
 #include "games/taixiu/tai_xiu_feature.h"
 #include "games/tienlen/tien_len_feature.h"
+#include "games/tulinh/tu_linh_feature.h"
 #include "games/xdm/xdm_feature.h"
 #include "games/xocdia/xoc_dia_feature.h"
 #include "hub/launcher/mini_game_view.h"
@@ -39,4 +40,5 @@ void registerFeatures()
     registerSocial();
     registerMiniGames();
     registerBauTom();
+    registerTuLinh();
 }

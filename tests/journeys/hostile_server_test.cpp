@@ -94,8 +94,8 @@ QList<QByteArray> hostileEnvelopes(const ControllerKind& kind)
 
 class HostileServer : public Journey, public testing::WithParamInterface<std::tuple<std::string, bool>> {
 protected:
-    // Opens what asks the server: the lobby, the windows of Tai Xiu and Long Ho and, one at a time, every screen. The
-    // replies that each asked for are bent while it is showing.
+    // Opens what asks the server: the lobby, the windows of Tai Xiu and Long Ho, the Tu Linh page and, one at a time,
+    // every screen. The replies that each asked for are bent while it is showing.
     void bendReplies()
     {
         bendRepliesTo([this] { tapEverything(); });
@@ -105,6 +105,9 @@ protected:
         bendRepliesTo([] { TopManager::ShowGameByGameId(GameEnum::PokerLongHo); });
         bendRepliesTo([this] { tapEverything(); });
         TopManager::DeleteAllMiniGame();
+        bendRepliesTo([] { TopManager::ShowGameByGameId(GameEnum::TuLinh); });
+        bendRepliesTo([this] { tapEverything(); });
+        restoreSession();
         bendRepliesTo([this] { openScene(GameEnum::BCC); });
         bendRepliesTo([this] { tapEverything(); });
         backToLobby();
@@ -124,7 +127,8 @@ protected:
         QStringList tapped;
         for (const Driver::ControlBox& control : driver.controls()) {
             if (tapped.contains(control.name) || control.name.contains("logout", Qt::CaseInsensitive) ||
-                control.name.contains("close", Qt::CaseInsensitive) || !isShown(control.name))
+                control.name.contains("close", Qt::CaseInsensitive) || control.name == "leave" ||
+                !isShown(control.name))
                 continue;
             tapped << control.name;
             driver.tap(control.name);
@@ -186,6 +190,7 @@ protected:
     void makeListeners()
     {
         TopManager::ShowGameByGameId(GameEnum::PokerLongHo);
+        TopManager::ShowGameByGameId(GameEnum::TuLinh);
         TopManager::ShowGameMiniTaiXiu();
         for (const QString& name : Screens::names())
             Screens::open(name);
@@ -245,6 +250,7 @@ TEST_P(HostileServer, RefusesWhatDoesNotFitAndCarriesOn)
     EXPECT_TRUE(heardReplies.contains("txm0"));
     EXPECT_TRUE(heardReplies.contains("lho0"));
     EXPECT_TRUE(asVisitor || heardReplies.contains("bcc0"));
+    EXPECT_TRUE(heardReplies.contains("bct1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobbies, HostileServer,

@@ -6,9 +6,11 @@
 #include "engine/widgets/label.h"
 
 #include <QEventLoop>
+
 #include <QQuickWindow>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <private/qquickitem_p.h>
 #include <private/qquicktext_p_p.h>
 #include <private/qquickwindow_p.h>
@@ -228,12 +230,52 @@ bool Driver::drag(const QString& name, QPointF distance)
     return true;
 }
 
+namespace {
+
+// Whether the item and every parent are shown, whatever the clips.
+bool isShownUnclipped(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Driver::reveal(const QString& name)
+{
+    const QString own = name.section(u'/', -1);
+    for (QQuickItem* item : Stage::Instance().canvas()->findChildren<QQuickItem*>(own)) {
+        if (!hasName(item, name) || !isShownUnclipped(item))
+            continue;
+        QQuickItem* flickable = item->parentItem();
+        while (flickable && !flickable->inherits("QQuickFlickable"))
+            flickable = flickable->parentItem();
+        if (!flickable || !flickable->property("interactive").toBool())
+            continue;
+        const auto* content = flickable->property("contentItem").value<QQuickItem*>();
+        const QRectF box = item->mapRectToItem(content, item->boundingRect());
+        const auto bring = [&](const char* axis, double from, double length, double view, double extent) {
+            const double offset = std::clamp(from + length / 2 - view / 2, 0.0, std::max(0.0, extent - view));
+            flickable->setProperty(axis, offset);
+        };
+        bring("contentX", box.x(), box.width(), flickable->width(), flickable->property("contentWidth").toDouble());
+        bring("contentY", box.y(), box.height(), flickable->height(), flickable->property("contentHeight").toDouble());
+        return true;
+    }
+    return false;
+}
+
 bool Driver::press(const QString& name)
 {
     // A list or a window is dragged by its name too, though it is no control.
     std::optional<Seen> target = topmost(name, Control::staticMetaObject);
     if (!target)
         target = topmost(name, QQuickItem::staticMetaObject);
+    if (!target && reveal(name))
+        target = topmost(name, Control::staticMetaObject);
     if (!target)
         return false;
     m_pointer = Stage::Instance().canvas()->mapToScene(target->box.center()).toPoint();

@@ -42,6 +42,7 @@
 #include "sandbox/services/tai_xiu_service.h"
 #include "sandbox/services/tien_len_service.h"
 #include "sandbox/services/transfer_service.h"
+#include "sandbox/services/tu_linh_service.h"
 #include "sandbox/services/vault_service.h"
 #include "sandbox/services/vip_service.h"
 #include "sandbox/services/xdm_service.h"
@@ -99,6 +100,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<ZodiacService>();
     sandbox.service<SuperPokerService>();
     sandbox.service<DogRacingService>();
+    sandbox.service<TuLinhService>();
 }
 
 } // namespace sandbox

@@ -1,6 +1,11 @@
 #include "games/common/mini_round_door.h"
 
 #include "core/string_class.h"
+#include "engine/tween.h"
+
+namespace {
+constexpr double iconFadeTime = 0.3;
+}
 
 void MiniRoundDoor::onCreated()
 {
@@ -34,6 +39,18 @@ void MiniRoundDoor::ClearWin()
     if (winValue)
         winValue->setVisible(false);
     selected->setVisible(false);
+    if (iconWin)
+        iconWin->setVisible(false);
+}
+
+void MiniRoundDoor::ShowWinIcon()
+{
+    selected->setVisible(true);
+    if (!iconWin)
+        return;
+    iconWin->setVisible(true);
+    iconWin->setOpacity(0);
+    tween::fadeTo(iconWin, 1, iconFadeTime);
 }
 
 void MiniRoundDoor::ShowWinValue(Money amount)
@@ -41,6 +58,8 @@ void MiniRoundDoor::ShowWinValue(Money amount)
     if (!winValue)
         return;
     winValue->setVisible(amount > 0);
-    winValue->setText(m_isShortWin ? "+ " + StringClass::FormatShortMoney(amount)
-                                   : "+" + StringClass::FormatFormMoney(amount));
+    const QString figure = m_isShortWin      ? " " + StringClass::FormatShortMoney(amount)
+                           : m_plainWinValue ? QString::number(amount)
+                                             : StringClass::FormatFormMoney(amount);
+    winValue->setText("+" + figure);
 }
