@@ -15,22 +15,6 @@ LhoHistoryResponse cardRow(const PlayedRound& round, const Play& play)
     return {play.bets, round.time, round.roundId, play.win, play.refund, round.cards};
 }
 
-// Slot 0 is the first side, any other the second. A player's refund is set against their bets in order.
-QList<TXMBetSlot> betsOnSide(const PlayedRound& round, bool isFirstSide)
-{
-    QList<TXMBetSlot> side;
-    for (const Play& play : round.plays) {
-        Money refund = play.refund;
-        for (const MyBet& bet : play.bets) {
-            const Money refunded = std::min(refund, bet.bet);
-            refund -= refunded;
-            if ((bet.slotId == 0) == isFirstSide)
-                side.append({bet.bet, refunded, round.time, play.displayName});
-        }
-    }
-    return side;
-}
-
 HIS2_Response diceDetail(const PlayedRound& round)
 {
     const Play best = round.plays.isEmpty() ? Play() : std::ranges::max(round.plays, {}, &Play::win);
@@ -50,6 +34,35 @@ LHOHistory cardDetail(const PlayedRound& round)
 }
 
 } // namespace
+
+// Slot 0 is the first side, any other the second. A player's refund is set against their bets on the larger side,
+// the latest first, as the round's settling gave it back.
+QList<TXMBetSlot> betsOnSide(const PlayedRound& round, bool isFirstSide)
+{
+    Money first = 0;
+    Money second = 0;
+    for (const Play& play : round.plays) {
+        for (const MyBet& bet : play.bets)
+            (bet.slotId == 0 ? first : second) += bet.bet;
+    }
+    const bool isLarger = isFirstSide ? first > second : second > first;
+    QList<TXMBetSlot> side;
+    for (const Play& play : round.plays) {
+        QList<Money> refunds(play.bets.size(), 0);
+        Money refund = isLarger ? play.refund : 0;
+        for (qsizetype i = play.bets.size() - 1; i >= 0 && refund > 0; --i) {
+            if ((play.bets[i].slotId == 0) == isFirstSide) {
+                refunds[i] = std::min(refund, play.bets[i].bet);
+                refund -= refunds[i];
+            }
+        }
+        for (qsizetype i = 0; i < play.bets.size(); ++i) {
+            if ((play.bets[i].slotId == 0) == isFirstSide)
+                side.append({play.bets[i].bet, refunds[i], round.time, play.displayName});
+        }
+    }
+    return side;
+}
 
 HistoryService::HistoryService(Sandbox& sandbox) : Service(sandbox)
 {
