@@ -4,6 +4,14 @@
 #include "core/json.h"
 #include "core/money.h"
 
+// The time from now to a step's end, as steps give both; 0 where that is negative or does not fit, as figures from
+// outside may be anything.
+inline qint64 timeLeft(qint64 end, qint64 now)
+{
+    qint64 left = 0;
+    return __builtin_sub_overflow(end, now, &left) || left < 0 ? 0 : left;
+}
+
 struct EmptyEntity {};
 BOOST_DESCRIBE_STRUCT(EmptyEntity, (), ())
 

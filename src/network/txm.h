@@ -31,6 +31,9 @@ struct TXMStep {
     qint64 time{};
     int index{};
     qint64 currentTime{};
+
+    // From currentTime to time, or 0.
+    qint64 remaining() const { return timeLeft(time, currentTime); }
 };
 BOOST_DESCRIBE_STRUCT(TXMStep, (), (state, time, index, currentTime))
 

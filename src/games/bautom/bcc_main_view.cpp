@@ -97,7 +97,7 @@ void BCCMainView::EnterResponse(const bcc::RoomInfo& reply)
         bettingStep(reply.timeStep);
     } else if (m_currentStep == bcc::Step::paying) {
         payingStep(reply.result, {}, 0);
-        startCountdown(reply.timeStep.time - reply.timeStep.currentTime, "BCC_TIME_REMAINING");
+        startCountdown(reply.timeStep.remaining(), "BCC_TIME_REMAINING");
     }
     for (int i = 0; i < slotViews.size(); ++i) {
         const bcc::SlotInfo slot = reply.slots_.value(i);
@@ -119,7 +119,7 @@ void BCCMainView::StepPush(const TXM2_Push& push)
     } else if (m_currentStep == bcc::Step::betting) {
         bettingStep(push.step);
     } else if (m_currentStep == bcc::Step::paying) {
-        startCountdown(push.step.time - push.step.currentTime, "BCC_TIME_REMAINING");
+        startCountdown(push.step.remaining(), "BCC_TIME_REMAINING");
         btnReBet->SetEnableUIButton(false);
     }
     m_stakes.step(m_currentStep);
@@ -150,7 +150,7 @@ void BCCMainView::idleStep(const TXMStep& step)
     clearChips();
     disk->setVisible(true);
     resultMoneyEffect->setVisible(false);
-    startCountdown(step.time - step.currentTime, "BCC_GAME_WILL_START");
+    startCountdown(step.remaining(), "BCC_GAME_WILL_START");
 }
 
 void BCCMainView::bettingStep(const TXMStep& step)

@@ -248,8 +248,7 @@ void XocDiaMainView::UpdateRoomInfo(const XocDiaGamePlayInfo& info)
     if (stage == UserStage::MASTER && !wasDealer && m_currentStep == stepOf(Steps::Idle)) {
         const Step& idle = gameManager->step();
         bottomBar->DisableMasterButtonController();
-        popupTimeShake->StartTimer(std::max<qint64>(idle.time - idle.currentTime, 0),
-                                   [this] { gameManager->ForceShakeBowl(); });
+        popupTimeShake->StartTimer(timeLeft(idle.time, idle.currentTime), [this] { gameManager->ForceShakeBowl(); });
     }
 }
 
@@ -346,8 +345,8 @@ void XocDiaMainView::StepChange(const Step& step)
     debug->setText(QString::number(step.winUserMoney));
     m_currentStep = step.index;
     const double total = double(std::max<qint64>(step.time, 0)) / 1000;
-    const double remaining =
-        step.currentTime != 0 ? double(qAbs(step.time - step.currentTime)) / 1000 : double(step.time) / 1000;
+    const double remaining = step.currentTime != 0 ? std::abs(double(step.time) - double(step.currentTime)) / 1000
+                                                   : double(step.time) / 1000;
     switch (Steps(step.index)) {
     case Steps::Idle:
         ResetTable();

@@ -366,8 +366,8 @@ Routine DogRacingView::countSteps()
 
 void DogRacingView::showStep()
 {
-    const double left =
-        std::max(0.0, (m_step.time - m_step.currentTime) / 1000.0 - (Clock::Instance().time() - m_stepReceived));
+    const double left = std::max(0.0, double(timeLeft(m_step.time, m_step.currentTime)) / 1000.0 -
+                                          (Clock::Instance().time() - m_stepReceived));
     const QString key = m_step.drState == DRState::Bet    ? "DOG_STEP_BET"
                         : m_step.drState == DRState::Race ? "DOG_STEP_RACE"
                                                           : "DOG_STEP_RESULT";
