@@ -16,6 +16,7 @@
 #include "sandbox/services/history_service.h"
 #include "sandbox/services/key_exchange_service.h"
 #include "sandbox/services/ledger.h"
+#include "sandbox/services/line_slot_service.h"
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/long_ho_service.h"
 #include "sandbox/services/lucky_wheel_service.h"
@@ -88,6 +89,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<TaiXiuService>();
     sandbox.service<TaiXiuJackpotService>();
     sandbox.service<TienLenService>();
+    sandbox.service<LineSlotService>();
     sandbox.service<LongHoService>();
     sandbox.service<XocDiaService>();
     sandbox.service<XdmService>();
