@@ -37,18 +37,28 @@ struct BonusErrorDialog {
     static inline std::function<void(const ErrorMessage&)> show;
 };
 
-// A failure goes to handlerError when one is set, and then always to the bonus error dialog.
+// A failure goes to handlerError when one is set, and then always to the bonus error dialog; "busy", which the
+// window sends again, shows its dialog once until the window says that a reply came.
 template <class Base>
 class ShowsBonusError : public Base {
 public:
+    static constexpr int busy = 1004;
+
     using Base::Base;
+
+    void answered() { m_hasShownBusy = false; }
 
 protected:
     void HandleErrorMessage(const ErrorMessage& error) override
     {
         if (!this->handlerError.isEmpty())
             this->handlerError.fire(error);
+        if (error.code == busy && std::exchange(m_hasShownBusy, true))
+            return;
         if (BonusErrorDialog::show)
             BonusErrorDialog::show(error);
     }
+
+private:
+    bool m_hasShownBusy = false;
 };
