@@ -57,17 +57,6 @@ SlotMachineMainView {
         spacing: Theme.gap
         Tool { objectName: "backToLobby"; icon: "emoji/🏠" }
         MoneyPill { objectName: "balance"; width: 290; height: 64 }
-        Rectangle {
-            objectName: "trialMarker"
-            width: trialCoins.implicitWidth + 28
-            height: 64
-            radius: 32
-            visible: false
-            color: "#402a1a4a"
-            border.color: Theme.goldLight
-            border.width: 2
-            Label { id: trialCoins; objectName: "trialCoins"; anchors.centerIn: parent; size: Theme.textSmall; bold: true; color: Theme.goldLight }
-        }
     }
     Plate {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -325,6 +314,20 @@ SlotMachineMainView {
         }
     }
 
+    // Trial coins, apart from the balance.
+    Rectangle {
+        objectName: "trialMarker"
+        x: Theme.margin
+        y: 646
+        width: trialCoins.implicitWidth + 32
+        height: 56
+        radius: 28
+        visible: false
+        color: "#402a1a4a"
+        border.color: Theme.goldLight
+        border.width: 2
+        Label { id: trialCoins; objectName: "trialCoins"; anchors.centerIn: parent; size: Theme.textSmall; bold: true; color: Theme.goldLight }
+    }
     SlotBonusGamesLayout { objectName: "bonusGames"; accent: root.accent }
     SelectLineViewLayout { objectName: "selectLineView" }
     PayableViewLayout { objectName: "payableView" }
