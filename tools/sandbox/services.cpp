@@ -30,6 +30,7 @@
 #include "sandbox/services/pot_service.h"
 #include "sandbox/services/profile_service.h"
 #include "sandbox/services/ranking_service.h"
+#include "sandbox/services/reel3_service.h"
 #include "sandbox/services/referral_service.h"
 #include "sandbox/services/registration_service.h"
 #include "sandbox/services/room_service.h"
@@ -90,6 +91,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<TaiXiuJackpotService>();
     sandbox.service<TienLenService>();
     sandbox.service<LineSlotService>();
+    sandbox.service<Reel3Service>();
     sandbox.service<LongHoService>();
     sandbox.service<XocDiaService>();
     sandbox.service<XdmService>();

@@ -7,7 +7,7 @@
 #include "network/slo.h"
 
 using SLOEnterApi = LineSlotApi<0, SLO0_Request, SLO0_Response>;
-using SLOPlayApi = LineSlotApi<1, SLO1_Request, SLO1_Response>;
+using SLOPlayApi = ReportsToItsHandlerOnly<LineSlotApi<1, SLO1_Request, SLO1_Response>>;
 using SLOReconnectApi = LineSlotApi<99, SLO99_Request, SLO0_Response>;
 
 using CNFPushApi = PushApiBaseController<"cnf", 10, SlotConfigChange>;

@@ -32,6 +32,20 @@ private:
     static inline const bool listed = listSlotKind<Response>({"slo", "s45", "s20"}, Type, false);
 };
 
+// A play whose failure goes to handlerError only: without one it is dropped, as the window always sets one.
+template <class Base>
+class ReportsToItsHandlerOnly : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void HandleErrorMessage(const ErrorMessage& error) override
+    {
+        if (!this->handlerError.isEmpty())
+            this->handlerError.fire(error);
+    }
+};
+
 // The dialog that a failed bonus move shows after the controller's error handler, set once by the slot games.
 struct BonusErrorDialog {
     static inline std::function<void(const ErrorMessage&)> show;
