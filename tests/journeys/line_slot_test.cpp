@@ -82,11 +82,17 @@ TEST_F(LineSlot, TheScreensReadInTheSecondLanguage)
     machines.nextBonus = "0";
     spinAndRest(8);
     shot("slot_line_ca_5_chests");
-    machines.nextBonus = "2";
+    machines.nextBonus = "1";
     for (const char* chest : {"chest1", "chest2", "chest3"})
         tapAndRest(chest);
     wait(4);
-    shot("slot_line_ca_6_card");
+    shot("slot_line_ca_6_wheel");
+    tap("bonusWheelSpin");
+    wait(12);
+    machines.nextFaces = {plain};
+    machines.nextBonus = "2";
+    spinAndRest(8);
+    shot("slot_line_ca_7_card");
 }
 
 TEST_F(LineSlot, WinsShowByTheirSizeAndBetsFollowTheLinesAndLevels)

@@ -61,3 +61,21 @@ TEST_F(Reel3Windows, FourRoomsSpinSideBySideOverALineMachine)
     openWindow(GameEnum::S3W, 1, "windowS3W_1");
     EXPECT_GE(sandbox.game.requestCount("s3w", 0), 2);
 }
+
+TEST_F(Reel3Windows, TheWindowsReadInTheSecondLanguage)
+{
+    language = "ca";
+    startLoggedIn();
+    tapAndRest("tileS34_1"); // its download
+    tapAndRest("tileS34_1");
+    ASSERT_TRUE(waitFor("windowS34_1"));
+    tap("windowS34_1/s3AutoCounts");
+    wait(0.5);
+    shot("slot_reel3_ca_1_auto_counts");
+    tap("windowS34_1/s3Auto10");
+    wait(4);
+    shot("slot_reel3_ca_2_spinning");
+    tap("windowS34_1/s3StopAuto");
+    wait(8);
+    EXPECT_EQ(user().m, account().user.m);
+}

@@ -145,7 +145,7 @@ Slot33MainView {
                 spacing: 8
                 Button { objectName: "s3Spin"; width: 150; height: 72; kind: "primary"; text: Lang.t("SLOT_SPIN") }
                 Button { objectName: "s3AutoPlay"; width: 100; height: 72; text: Lang.t("SLOT_AUTO"); size: Theme.textSmall }
-                Button { objectName: "s3StopAuto"; width: 100; height: 72; visible: false; icon: "emoji/⏹️"; text: Lang.t("SLOT_AUTO"); size: Theme.textSmall }
+                Button { objectName: "s3StopAuto"; width: 100; height: 72; visible: false; icon: "emoji/⏹️" }
                 Column {
                     Button { objectName: "s3AutoCounts"; width: 72; height: 48; icon: "emoji/🔢" }
                     Label { objectName: "s3AutoCount"; width: 72; align: Text.AlignHCenter; size: Theme.textSmall; color: Theme.goldLight }
