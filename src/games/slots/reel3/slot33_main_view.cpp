@@ -82,6 +82,8 @@ void Slot33MainView::AwakeView()
     if (auto* close = findChild<UIButton*>("close"))
         close->onClick.add(this, &Slot33MainView::closeView);
     txtPotValue->follow(key);
+    AudioManager::defineGroup("Slot33" + QString::number(gameIndex),
+                              GameHelper::GetGameAssetBundleName(key.game, gameIndex));
     bgAuto->setVisible(false);
     showBets();
     showAuto();
