@@ -3,8 +3,6 @@
 #include "config/server_configs.h"
 #include "core/network/network_client.h"
 #include "engine/clock.h"
-#include "engine/ref.h"
-#include "engine/stage.h"
 #include "platform/http.h"
 #include "ui/bundles/load_asset_bundle.h"
 #include "ui/layers.h"
@@ -146,31 +144,8 @@ bool ClientTest::waitFor(const QString& name, double limit)
     return waitUntil([&] { return isShown(name); }, limit);
 }
 
-void ClientTest::reveal(const QString& name)
-{
-    QQuickItem* item = findItem(Stage::Instance().canvas(), name.section('/', 0, 0));
-    if (!item || !item->isVisible())
-        return;
-    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-        if (!up->inherits("QQuickFlickable"))
-            continue;
-        const QRectF box = item->mapRectToItem(up, item->boundingRect());
-        const auto scroll = [&](const char* at, const char* extent, double length, double start, double end,
-                                double middle) {
-            if (start >= 0 && end <= length)
-                return;
-            const double most = std::max(0.0, up->property(extent).toDouble() - length);
-            up->setProperty(at, std::clamp(up->property(at).toDouble() + middle - length / 2, 0.0, most));
-        };
-        scroll("contentX", "contentWidth", up->width(), box.left(), box.right(), box.center().x());
-        scroll("contentY", "contentHeight", up->height(), box.top(), box.bottom(), box.center().y());
-        return;
-    }
-}
-
 void ClientTest::tap(const QString& name)
 {
-    reveal(name);
     EXPECT_TRUE(driver.tap(name)) << "Cannot tap " << name << ". " << screenDump();
 }
 

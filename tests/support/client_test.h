@@ -59,13 +59,7 @@ protected:
     void type(const QString& name, const QString& text);
     void drag(const QString& name, double dx, double dy);
 
-    bool isShown(const QString& name)
-    {
-        reveal(name);
-        return driver.find(name) != nullptr;
-    }
-    // Scrolls the rows that hold a named item, such as a game's tile, until it is in sight, as a player would.
-    void reveal(const QString& name);
+    bool isShown(const QString& name) { return driver.find(name) != nullptr; }
     // Whether any visible text contains the part.
     bool sees(const QString& part);
     // Of the topmost label of that name; empty if none is visible.
