@@ -40,6 +40,7 @@ const QList<Benchmark> benchmarks = {
     {"open_screen", 4 * 25.0, true, 3},
     {"soak", 1.05, false, 3},
     {"xocdia_payout", 4, false, 3},
+    {"slot_spin", 2, false, 3},
 };
 
 // Measured together, from the same runs of the start.

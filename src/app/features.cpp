@@ -4,6 +4,7 @@
 #include "games/longho/long_ho_feature.h"
 #include "games/minigames/minigames_feature.h"
 #include "games/slots/offline/demo_hall.h"
+#include "games/slots/slot_machines_feature.h"
 #include "games/taixiu/tai_xiu_feature.h"
 #include "games/tienlen/tien_len_feature.h"
 #include "games/tulinh/tu_linh_feature.h"
@@ -39,6 +40,7 @@ void registerFeatures()
     registerXdm();
     registerSocial();
     registerMiniGames();
+    registerSlotMachines();
     registerBauTom();
     registerTuLinh();
 }

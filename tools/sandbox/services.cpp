@@ -17,6 +17,7 @@
 #include "sandbox/services/history_service.h"
 #include "sandbox/services/key_exchange_service.h"
 #include "sandbox/services/ledger.h"
+#include "sandbox/services/line_slot_service.h"
 #include "sandbox/services/login_service.h"
 #include "sandbox/services/long_ho_service.h"
 #include "sandbox/services/lucky_wheel_service.h"
@@ -30,6 +31,7 @@
 #include "sandbox/services/pot_service.h"
 #include "sandbox/services/profile_service.h"
 #include "sandbox/services/ranking_service.h"
+#include "sandbox/services/reel3_service.h"
 #include "sandbox/services/referral_service.h"
 #include "sandbox/services/registration_service.h"
 #include "sandbox/services/room_service.h"
@@ -91,6 +93,8 @@ void addServices(Sandbox& sandbox)
     sandbox.service<TaiXiuService>();
     sandbox.service<TaiXiuJackpotService>();
     sandbox.service<TienLenService>();
+    sandbox.service<LineSlotService>();
+    sandbox.service<Reel3Service>();
     sandbox.service<LongHoService>();
     sandbox.service<XocDiaService>();
     sandbox.service<XdmService>();

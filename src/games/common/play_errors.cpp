@@ -8,9 +8,10 @@ PlayErrors::PlayErrors(ViewBase* view, RequestControllerBase& play, double resen
 void PlayErrors::fail(const ErrorMessage& error)
 {
     // A closed window bets nothing, so its pause would never end.
-    if (error.code == busy && !m_view->isActive())
+    const bool isBusy = error.code == busy || error.code == bonusBusy;
+    if (isBusy && !m_view->isActive())
         return end();
-    if (error.code == busy && m_resends < maxResends) {
+    if (isBusy && m_resends < maxResends) {
         ++m_resends;
         m_pending.stop();
         m_isResendDue = true;

@@ -9,6 +9,7 @@
 class PlayErrors {
 public:
     static constexpr int busy = 1007;
+    static constexpr int bonusBusy = 1004; // a bonus move
     static constexpr int maxResends = 5;
 
     // The pauses run on the view, so that closing it ends them; it then calls drop().

@@ -1,0 +1,121 @@
+#include "games/slots/reels/reel_view.h"
+
+#include "engine/tween.h"
+
+namespace {
+
+constexpr double wildFadeTime = 0.3;
+constexpr int wildCells = 3;
+
+} // namespace
+
+void ReelView::setOwner(const SymbolView::Owner* owner)
+{
+    for (SymbolView* cell : lstSymbol.all())
+        cell->setOwner(owner);
+}
+
+void ReelView::onActivated()
+{
+    ClearEffect();
+    CloseExpandWild();
+}
+
+void ReelView::Spin(QList<int> results, double spinTime, double delayTime, bool isFreeSpin)
+{
+    const int spin = ++m_spin;
+    tween::killAll(this);
+    tween::value(this, m_lift, windUp, windUpTime, [this](double at) {
+        setLift(at);
+    }).onComplete([this, spin, results, spinTime, delayTime, isFreeSpin] {
+        if (spin != m_spin)
+            return;
+        setLift(drop);
+        ShowSymbols(false);
+        setStrip(0, true);
+        SetSymbolsData(results, isFreeSpin);
+        const double turning = delayTime + spinTime;
+        const double end = turnsPerSpin + delayTime * turnsPerSpin / std::max(spinTime, 0.01);
+        tween::value(this, 0, end, turning, [this](double at) { setStrip(at, true); })
+            .ease(Ease::Linear)
+            .onComplete([this, spin] {
+                if (spin != m_spin)
+                    return;
+                setStrip(0, false);
+                ShowSymbols(true);
+                tween::value(this, drop, 0, landTime, [this](double at) { setLift(at); })
+                    .ease(Ease::OutBack)
+                    .onComplete([this, spin] {
+                        if (spin == m_spin)
+                            ShowEffect();
+                    });
+            });
+    });
+}
+
+void ReelView::SetSymbolsData(const QList<int>& results, bool isFreeSpin)
+{
+    m_data = results;
+    for (int row = 0; row < cellCount() && row < results.size(); ++row) {
+        if (results[row] >= 0)
+            lstSymbol[row]->SetImage(results[row], isFreeSpin);
+    }
+}
+
+void ReelView::ShowSymbols(bool isShow)
+{
+    for (SymbolView* cell : lstSymbol.all())
+        cell->setOpacity(isShow ? 1 : 0);
+}
+
+void ReelView::ShowEffect()
+{
+    if (m_data.size() >= wildCells &&
+        std::all_of(m_data.begin(), m_data.begin() + wildCells, [](int s) { return s == 0; }))
+        ShowExpandWild();
+}
+
+void ReelView::ShowExpandWild()
+{
+    if (!expandWildImage)
+        return;
+    expandWildImage->setOpacity(0);
+    expandWildImage->setVisible(true);
+    tween::fadeTo(expandWildImage, 1, wildFadeTime);
+}
+
+void ReelView::CloseExpandWild()
+{
+    if (!expandWildImage)
+        return;
+    tween::killAll(expandWildImage);
+    expandWildImage->setVisible(false);
+    expandWildImage->setOpacity(0);
+}
+
+void ReelView::ClearEffect()
+{
+    for (SymbolView* cell : lstSymbol.all()) {
+        cell->setRotation(0);
+        cell->ClearEffect();
+    }
+}
+
+void ReelView::RandomSymbols(int maxIndex)
+{
+    for (SymbolView* cell : lstSymbol.all())
+        cell->RandomSymbol(maxIndex);
+}
+
+void ReelView::setLift(double lift)
+{
+    m_lift = lift;
+    emit liftChanged();
+}
+
+void ReelView::setStrip(double strip, bool isTurning)
+{
+    m_strip = strip;
+    m_isTurning = isTurning;
+    emit stripChanged();
+}

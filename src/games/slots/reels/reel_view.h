@@ -1,0 +1,62 @@
+// One reel: it winds up, turns its strip for the spin time and its delay, and lands on the cells the server chose. The
+// owner starts each reel with its own delay so that they stop one after another, and draws the win lines itself.
+#pragma once
+
+#include "games/slots/reels/symbol_view.h"
+
+class ReelView : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+    // How far the strip has turned, in strip lengths; it shows while the reel turns.
+    Q_PROPERTY(double strip READ strip NOTIFY stripChanged)
+    Q_PROPERTY(bool isTurning READ isTurning NOTIFY stripChanged)
+    // The reel's drop from its place at rest: up is positive.
+    Q_PROPERTY(double lift READ lift NOTIFY liftChanged)
+
+public:
+    static constexpr double windUpTime = 0.2;
+    static constexpr double landTime = 0.3;
+    static constexpr double windUp = 50;
+    static constexpr double drop = -100;
+    static constexpr double turnsPerSpin = 3;
+
+    void setOwner(const SymbolView::Owner* owner);
+    // Returns at once; the reel lands windUpTime + delay + spinTime + landTime later.
+    void Spin(QList<int> results, double spinTime, double delayTime, bool isFreeSpin);
+    // A negative symbol keeps the cell's picture.
+    void SetSymbolsData(const QList<int>& results, bool isFreeSpin);
+    void ShowSymbols(bool isShow);
+    void ShowEffect();
+    void ShowExpandWild();
+    void CloseExpandWild();
+    void ClearEffect();
+    void RandomSymbols(int maxIndex);
+
+    // Null past the last cell.
+    SymbolView* cell(int row) const { return lstSymbol[row]; }
+    int cellCount() const { return lstSymbol.size(); }
+    const QList<int>& data() const { return m_data; }
+
+    double strip() const { return m_strip; }
+    bool isTurning() const { return m_isTurning; }
+    double lift() const { return m_lift; }
+
+signals:
+    void stripChanged();
+    void liftChanged();
+
+protected:
+    void onActivated() override;
+
+private:
+    void setLift(double lift);
+    void setStrip(double strip, bool isTurning);
+
+    Refs<SymbolView> lstSymbol{this, "cell"};
+    OptionalRef<Picture> expandWildImage{this, "expandWild"};
+    QList<int> m_data;
+    double m_strip = 0;
+    bool m_isTurning = false;
+    double m_lift = 0;
+    int m_spin = 0; // a later spin takes over from an earlier one's steps
+};

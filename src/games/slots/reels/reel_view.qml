@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Portal.Ui
+import Portal.Slots
+
+ReelView {
+    id: reel
+
+    // The pictures that run past while the reel turns.
+    property var stripPictures: []
+    readonly property real cellHeight: height / 3
+
+    width: 150
+    height: 378
+    clip: true
+
+    Item {
+        width: reel.width
+        height: reel.height
+        y: -reel.lift
+
+        Column {
+            Repeater {
+                model: 3
+                SymbolViewLayout {
+                    required property int index
+                    objectName: "cell" + index
+                    width: reel.width
+                    height: reel.cellHeight
+                }
+            }
+        }
+        Item {
+            anchors.fill: parent
+            visible: reel.isTurning
+            clip: true
+
+            Column {
+                y: -(reel.strip % 1) * reel.cellHeight * reel.stripPictures.length
+                Repeater {
+                    model: reel.stripPictures.length * 2
+                    Item {
+                        id: passing
+                        required property int index
+                        width: reel.width
+                        height: reel.cellHeight
+                        Picture {
+                            anchors.centerIn: parent
+                            width: reel.cellHeight - 30
+                            height: width
+                            opacity: 0.75
+                            source: reel.stripPictures[passing.index % reel.stripPictures.length]
+                        }
+                    }
+                }
+            }
+        }
+        Picture {
+            objectName: "expandWild"
+            anchors.fill: parent
+            anchors.margins: 6
+            visible: false
+            source: "emoji/🌟"
+        }
+    }
+}

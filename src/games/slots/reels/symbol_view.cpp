@@ -1,0 +1,52 @@
+#include "games/slots/reels/symbol_view.h"
+
+#include "engine/random.h"
+#include "engine/tween.h"
+
+namespace {
+
+constexpr double pulseScale = 1.2;
+constexpr double pulseTime = 0.5;
+
+} // namespace
+
+void SymbolView::SetImage(int symbol, bool isFreeSpin)
+{
+    if (!m_owner || !m_owner->pictureOf)
+        return;
+    m_symbol = symbol;
+    m_isFreeSpin = isFreeSpin;
+    image->setSource(m_owner->pictureOf(symbol, isFreeSpin));
+    emit pictureChanged();
+    if (m_owner->effectOf) {
+        if (QQuickItem* effect = m_owner->effectOf(symbol)) {
+            effect->setParentItem(this);
+            effect->setPosition({(width() - effect->width()) / 2, height() - effect->height() - 8});
+        }
+    }
+}
+
+void SymbolView::RandomSymbol(int maxIndex)
+{
+    if (m_owner && maxIndex > 0)
+        SetImage(Random::Instance().between(0, maxIndex - 1), false);
+}
+
+void SymbolView::ShowEffectHighlight()
+{
+    m_isHighlighted = true;
+    emit highlightChanged();
+}
+
+void SymbolView::ShowEffectTween()
+{
+    tween::scaleTo(this, pulseScale, pulseTime).loops(Tween::endless, true);
+}
+
+void SymbolView::ClearEffect()
+{
+    m_isHighlighted = false;
+    emit highlightChanged();
+    tween::killAll(this);
+    setScale(1);
+}

@@ -1,0 +1,34 @@
+// A win line: a polyline through points given in the line's own space, y up as the design measures it, in one of ten
+// looks. The machines take them from a pool and give them back.
+#pragma once
+
+#include "engine/node.h"
+
+#include <QVariantList>
+
+class WinLineView : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+    // Points as the layout draws them: y down, in the item's own space.
+    Q_PROPERTY(QVariantList drawn READ drawn NOTIFY pointsChanged)
+    Q_PROPERTY(int look READ look NOTIFY pointsChanged)
+
+public:
+    static constexpr int lookCount = 10;
+
+    // `look` is the line's id; its look is id mod 10.
+    void setLine(int lineId, const QList<QPointF>& pointsYUp);
+    const QList<QPointF>& points() const { return m_points; }
+    QVariantList drawn() const;
+    int look() const { return m_look; }
+
+    // A point of the item, in y-up coordinates of this line.
+    static QPointF yUp(QQuickItem* line, QQuickItem* item, QPointF point);
+
+signals:
+    void pointsChanged();
+
+private:
+    QList<QPointF> m_points;
+    int m_look = 0;
+};

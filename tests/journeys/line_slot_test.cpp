@@ -1,0 +1,350 @@
+#include "config/client_configs.h"
+#include "core/string_class.h"
+#include "engine/ref.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/toggle.h"
+#include "hub/screen_names.h"
+#include "hub/top_manager.h"
+#include "journeys/line_slot_journey.h"
+#include "ui/language_manager.h"
+
+namespace {
+
+using sandbox::LineSlotService;
+using namespace line_slot_faces;
+
+using LineSlot = LineSlotJourney;
+
+const QList<QList<int>> plain = noWin();
+
+} // namespace
+
+TEST_F(LineSlot, ASpinFromTheLobbyLandsItsReelsAndPaysItsLines)
+{
+    openMachine();
+    shot("slot_line_1_mode");
+    enterReal();
+    shot("slot_line_2_room");
+    const Money before = user().m;
+    machines.nextFaces.push_back(faces({{{2, 3, 4, 5, 6}, {1, 1, 1, 2, 3}, {4, 5, 6, 7, 2}}}));
+    tap("spin");
+    wait(1.5);
+    shot("slot_line_3_spinning");
+    wait(4);
+    shot("slot_line_4_lines");
+    wait(6);
+    EXPECT_EQ(user().m, before - 20 * 100 + 8 * 100);
+    EXPECT_EQ(user().m, account().user.m);
+    EXPECT_EQ(label("winValue"), "800");
+
+    // The win may be doubled once, until the next spin.
+    ASSERT_TRUE(isShown("doubleBig"));
+    shot("slot_line_4b_double");
+    tapAndRest("doubleBig");
+    wait(2);
+    EXPECT_EQ(sandbox.game.requestCount("slo", 3), 1);
+    EXPECT_FALSE(isShown("doubleBig"));
+    EXPECT_EQ(user().m, account().user.m);
+
+    // The paytable opens on its first page and pages no further than its ends.
+    tapAndRest("paytable");
+    shot("slot_line_16_paytable");
+    tap("pagePrev");
+    tap("pageNext");
+    tap("pageNext");
+    tap("pageNext");
+    wait(0.5);
+    shot("slot_line_17_paytable_lines");
+    EXPECT_TRUE(sees("3 / 3"));
+    tapAndRest("close");
+    tapAndRest("paytable");
+    EXPECT_TRUE(sees("1 / 3"));
+}
+
+TEST_F(LineSlot, TheScreensReadInTheSecondLanguage)
+{
+    language = "ca";
+    openMachine();
+    shot("slot_line_ca_1_mode");
+    enterReal();
+    machines.nextFaces = {faces({{{2, 3, 4, 5, 6}, {1, 1, 1, 2, 3}, {4, 5, 6, 7, 2}}})};
+    tap("spin");
+    wait(5.5);
+    shot("slot_line_ca_2_lines");
+    wait(6);
+    tapAndRest("lines");
+    shot("slot_line_ca_3_picker");
+    tapAndRest("close");
+    tapAndRest("paytable");
+    shot("slot_line_ca_4_paytable");
+    tapAndRest("close");
+    machines.nextFaces = {plain};
+    machines.nextBonus = "0";
+    spinAndRest(8);
+    shot("slot_line_ca_5_chests");
+    machines.nextBonus = "1";
+    for (const char* chest : {"chest1", "chest2", "chest3"})
+        tapAndRest(chest);
+    wait(4);
+    shot("slot_line_ca_6_wheel");
+    tap("bonusWheelSpin");
+    wait(12);
+    machines.nextFaces = {plain};
+    machines.nextBonus = "2";
+    spinAndRest(8);
+    shot("slot_line_ca_7_card");
+}
+
+TEST_F(LineSlot, WinsShowByTheirSizeAndBetsFollowTheLinesAndLevels)
+{
+    openMachine();
+    enterReal();
+    // Big (80 line bets) and super (160) wins get their effect; a plain one its banner.
+    machines.nextFaces = {middleLine(1), middleLine(3)};
+    tap("spin");
+    wait(5);
+    shot("slot_line_5_big_win");
+    wait(7);
+    EXPECT_EQ(label("winValue"), "8.000");
+    tap("spin");
+    wait(5);
+    shot("slot_line_6_super_win");
+    wait(7);
+    EXPECT_EQ(label("totalWinValue"), StringClass::FormatFormMoney(8'000 + label("winValue").remove('.').toLongLong()));
+    EXPECT_EQ(user().m, account().user.m);
+
+    // The picker's toggles count only once accepted.
+    tapAndRest("lines");
+    tap("oddLines");
+    shot("slot_line_7_picker");
+    tap("line2");
+    tapAndRest("acceptLines");
+    EXPECT_EQ(label("lineCount"), "11");
+    EXPECT_EQ(label("totalBet"), "1.100");
+    tapAndRest("lines");
+    tap("noLines");
+    tapAndRest("acceptLines");
+    EXPECT_TRUE(sees(LanguageManager::LoadKey("SLOT_SLECTED_ONELINE")));
+    tapAndRest("ok");
+    tap("allLines");
+    tap("line20");
+    wait(0.5);
+    tapAndRest("close");
+    machines.nextFaces = {plain};
+    spinAndRest();
+    EXPECT_TRUE(
+        sandbox.game.lastRequest("slo", 1).contains(R"(","lines":[0,1,2,4,6,8,10,12,14,16,18],"oneLinePrice":100})"))
+        << sandbox.game.lastRequest("slo", 1).toStdString();
+    EXPECT_TRUE(sandbox.game.lastRequest("slo", 1).startsWith(R"({"roomId":")")) << "the room id is text";
+    tapAndRest("maxLines");
+    tapAndRest("betLevel");
+    EXPECT_EQ(label("price"), "1.000");
+    EXPECT_EQ(label("totalBet"), "20.000");
+
+    // A configuration push for this family changes the levels and keeps the choice inside them.
+    machines.pushConfig({.totalBetConfig = TotalBetConfig{true, {5'000}}, .oneLinePrices = {50}, .gameId = "slo"});
+    wait(0.5);
+    EXPECT_EQ(label("price"), "1.000") << "the code is compared with its case";
+    machines.pushConfig({.totalBetConfig = TotalBetConfig{true, {5'000}}, .oneLinePrices = {50}, .gameId = "SLO"});
+    wait(0.5);
+    EXPECT_EQ(label("price"), "5.000");
+    EXPECT_EQ(label("totalBet"), "5.000");
+    machines.pushConfig({.oneLinePrices = {}, .gameId = "SLO"});
+    wait(0.5);
+    tapAndRest("spin");
+    EXPECT_EQ(spins(), 3) << "no level, no spin";
+}
+
+TEST_F(LineSlot, RefusedSpinsAreSentAgainOrEndTheRound)
+{
+    addScreen(ScreenName::cashIn);
+    openMachine();
+    enterReal("currencySecond");
+    sandbox.game.failNext("slo", 1, 1007, "Busy");
+    machines.nextFaces = {plain};
+    spinAndRest();
+    EXPECT_EQ(spins(), 2) << "busy is sent again";
+    EXPECT_EQ(user().mk, account().user.mk);
+    EXPECT_EQ(user().mk, 86'000 - 20 * 1'000);
+
+    tap("autoCounts");
+    tap("auto10");
+    wait(0.2);
+    sandbox.game.failNext("slo", 1, 3, "Not enough money for this spin");
+    wait(14);
+    EXPECT_TRUE(sees("Not enough money for this spin"));
+    shot("slot_line_8_not_enough");
+    tapAndRest("ok");
+    EXPECT_EQ(opened[ScreenName::cashIn], 1);
+    EXPECT_FALSE(isOn("autoPlay"));
+}
+
+TEST_F(LineSlot, AutoPlayRunsByCountOrWithoutEnd)
+{
+    openMachine();
+    enterReal();
+    for (int i = 0; i < 20; ++i)
+        machines.nextFaces.push_back(plain);
+    tap("autoCounts");
+    shot("slot_line_9_auto_counts");
+    tap("auto10");
+    waitUntil([&] { return spins() == 10 && !isOn("autoPlay"); }, 120);
+    wait(8);
+    EXPECT_EQ(spins(), 10);
+    EXPECT_FALSE(isShown("autoCount"));
+    tap("autoPlay"); // without end
+    waitUntil([&] { return spins() == 14; }, 60);
+    tap("spin"); // stops auto play and spins nothing
+    wait(8);
+    EXPECT_FALSE(isOn("autoPlay"));
+    EXPECT_LE(spins(), 15);
+    EXPECT_EQ(user().m, account().user.m);
+
+    // Both ways out: back to the choice of mode, and to the lobby.
+    tapAndRest("leaveRoom");
+    EXPECT_TRUE(isShown("playReal"));
+    enterReal();
+    tapAndRest("backToLobby");
+    wait(2);
+    EXPECT_TRUE(waitForScene("Lobby"));
+}
+
+TEST_F(LineSlot, TrialPlaySendsNothingAndLeavesTheRealPurse)
+{
+    openMachine();
+    tapAndRest("playTrial");
+    const Money before = user().m;
+    for (int spin = 0; spin < 6; ++spin)
+        spinAndRest(9);
+    shot("slot_line_10_trial");
+    EXPECT_EQ(spins(), 0);
+    EXPECT_EQ(user().m, before);
+    tapAndRest("betLevel");
+    EXPECT_TRUE(sees("Can not change bet value in trial mode."));
+}
+
+TEST_F(LineSlot, AJackpotOpensTheChestsAndTheWheelInOneChain)
+{
+    openMachine();
+    enterReal();
+    machines.nextFaces = {middleLine(10)};
+    machines.nextBonus = "0";
+    tap("spin");
+    wait(5);
+    shot("slot_line_11_jackpot");
+    wait(9);
+    ASSERT_TRUE(isShown("chest0"));
+    shot("slot_line_12_chests");
+    machines.nextBonus = "1";
+    for (const char* chest : {"chest2", "chest2", "chest5", "chest7"})
+        tapAndRest(chest); // a second tap on an open chest sends nothing
+    EXPECT_EQ(sandbox.game.requestCount("slo", 3), 3);
+    wait(4);
+    ASSERT_TRUE(isShown("bonusWheelSpin"));
+    shot("slot_line_13_wheel");
+    tap("bonusWheelSpin");
+    tap("bonusWheelSpin");
+    wait(10);
+    EXPECT_EQ(sandbox.game.requestCount("mni", 1), 1);
+    EXPECT_FALSE(isShown("bonusWheelSpin"));
+    wait(2);
+    EXPECT_EQ(user().m, account().user.m);
+}
+
+TEST_F(LineSlot, ALuckyCardLeftOpenIsResumedChosenAndCollected)
+{
+    openMachine();
+    enterReal();
+    machines.nextFaces = {plain};
+    machines.nextBonus = "2";
+    spinAndRest(8);
+    ASSERT_TRUE(isShown("cardChoice0"));
+    // A lost connection finds the game where it was when the room is resumed.
+    dropAndResume();
+    wait(2);
+    EXPECT_GE(sandbox.game.requestCount("slo", 99), 1);
+    ASSERT_TRUE(isShown("cardChoice0"));
+    shot("slot_line_14_card");
+    tapAndRest("cardChoice0");
+    wait(1);
+    shot("slot_line_15_card_drawn");
+    if (isShown("collect")) {
+        tapAndRest("collect");
+        wait(4);
+    } else {
+        wait(3);
+    }
+    EXPECT_FALSE(isShown("cardChoice0"));
+    EXPECT_EQ(user().m, account().user.m);
+
+    // A wheel left alone runs out of time; the server settles it.
+    machines.nextFaces = {plain};
+    machines.nextBonus = "1";
+    spinAndRest(8);
+    ASSERT_TRUE(isShown("bonusWheelSpin"));
+    wait(LineSlotService::wheelMilliseconds / 1000.0 + 3);
+    EXPECT_FALSE(isShown("bonusWheelSpin"));
+    tapAndRest("spin");
+    wait(10);
+    EXPECT_EQ(user().m, account().user.m);
+}
+
+TEST_F(LineSlot, BalancesHoldOverTwoHundredSpinsThroughDrops)
+{
+    openMachine();
+    enterReal();
+    int round = 0;
+    while (spins() < 200 && round < 400) {
+        ++round;
+        const int before = spins();
+        if (isShown("ok")) {
+            tap("ok");
+            continue;
+        }
+        if (isShown("chest0") || isShown("bonusWheelSpin") || isShown("cardChoice0")) {
+            for (const char* control : {"chest1", "chest4", "chest8", "bonusWheelSpin", "cardChoice1"})
+                if (isShown(control))
+                    tap(control);
+            if (round % 3 == 0)
+                dropAndResume();
+            wait(2);
+            continue;
+        }
+        if (round % 9 == 0)
+            machines.nextBonus = QString::number(round % 27 / 9);
+        if (round % 13 == 0)
+            machines.nextFaces = {middleLine(1)};
+        if (round % 11 == 0)
+            sandbox.game.failNext("slo", 1, 1007, "Busy");
+        tap("spin");
+        switch (round % 5) {
+        case 1: // before the reply
+            dropAndResume();
+            break;
+        case 2: // while the reels turn
+            wait(1.5);
+            dropAndResume();
+            break;
+        case 3: // while the win shows
+            wait(4.5);
+            dropAndResume();
+            break;
+        default:
+            break;
+        }
+        wait(spins() > before ? 5 : 1);
+    }
+    for (int settle = 0;
+         settle < 20 && (isShown("ok") || isShown("chest0") || isShown("bonusWheelSpin") || isShown("cardChoice0"));
+         ++settle) {
+        for (const char* control : {"ok", "chest1", "chest4", "chest8", "bonusWheelSpin", "cardChoice1"})
+            if (isShown(control))
+                tap(control);
+        wait(3);
+    }
+    wait(15);
+    shot("slot_line_soak_end");
+    EXPECT_GE(spins(), 200);
+    EXPECT_EQ(user().m, account().user.m);
+    EXPECT_EQ(user().mk, account().user.mk);
+}
