@@ -11,6 +11,7 @@
 #include "sandbox/services/daily_wheel_service.h"
 #include "sandbox/services/dog_racing_service.h"
 #include "sandbox/services/event_service.h"
+#include "sandbox/services/fruit_machine_service.h"
 #include "sandbox/services/gift_code_service.h"
 #include "sandbox/services/golden_pig_service.h"
 #include "sandbox/services/history_service.h"
@@ -60,6 +61,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<ChatService>();
     sandbox.service<ConfigService>();
     sandbox.service<EventService>();
+    sandbox.service<FruitMachineService>();
     sandbox.service<GiftCodeService>();
     sandbox.service<GoldenPigService>();
     sandbox.service<HistoryService>();
