@@ -2,6 +2,7 @@
 
 #include "games/longho/long_ho_feature.h"
 #include "games/minigames/minigames_feature.h"
+#include "games/slots/fruit/fruit_feature.h"
 #include "games/slots/offline/demo_hall.h"
 #include "games/taixiu/tai_xiu_feature.h"
 #include "games/tienlen/tien_len_feature.h"
@@ -37,4 +38,5 @@ void registerFeatures()
     registerXdm();
     registerSocial();
     registerMiniGames();
+    registerFruitMachines();
 }
