@@ -4,6 +4,7 @@
 #include "hub/screen_names.h"
 #include "sandbox/services/fruit_machine_service.h"
 #include "sandbox/services/play_log.h"
+#include "sandbox/services/pot_service.h"
 #include "support/journey.h"
 
 namespace {
@@ -334,6 +335,56 @@ TEST_F(FruitMachine, RejoinsWithADoubleUpPendingAndLeavesTheRoom)
     tapAndRest("tileSlotsMari");
     ASSERT_TRUE(waitFor("enterRoom"));
     EXPECT_TRUE(isShown("enterRoom")) << "a new page, at the room selection";
+}
+
+TEST_F(FruitMachine, ALuckyCellLightsMoreCellsAndAJackpotShowsWhateverTheRound)
+{
+    openPage();
+    enterAndBuyIn();
+    bet({7, 4});
+    machine.nextLucky = {{2, {1, 10}}}; // an Apple and a Bell
+    machine.nextResult = 18;
+    tap("play");
+    wait(6.5);
+    EXPECT_EQ(textOf("fruitWin"), "0") << "the Lucky cells are still being lit";
+    wait(1.5);
+    shot("fruit_7_lucky");
+    playOut();
+    EXPECT_EQ(textOf("fruitWin"), "25");
+    EXPECT_TRUE(isUsable("big"));
+    expectBalancesAsTheServer();
+
+    machine.nextLucky = {{5, {}}}; // a run type that lights nothing
+    machine.nextResult = 6;
+    tap("play");
+    playOut();
+    EXPECT_EQ(textOf("fruitWin"), "0") << "a Lucky run that brings nothing";
+    EXPECT_FALSE(isUsable("big"));
+
+    const Money pot = sandbox.service<sandbox::PotService>().change("xes").money[0];
+    machine.nextJackpot = true;
+    machine.nextResult = 5; // nothing on Watermelon
+    tap("play");
+    wait(4.5);
+    EXPECT_TRUE(sees(StringClass::FormatFormMoney(pot + 2 * 100 / 100))) << "the jackpot's effect";
+    playOut();
+    expectBalancesAsTheServer();
+}
+
+TEST_F(FruitMachine, ReadsInTheSecondLanguage)
+{
+    language = "ca";
+    openPage();
+    shot("fruit_ca_1_rooms");
+    enterAndBuyIn("currencySecond");
+    bet({7, 7, 2});
+    machine.nextResult = 13;
+    tap("play");
+    wait(1.5);
+    shot("fruit_ca_2_spin");
+    playOut();
+    EXPECT_EQ(textOf("fruitWin"), "10");
+    shot("fruit_ca_3_won");
 }
 
 TEST_F(FruitMachine, BalancesHoldOverTwoHundredRoundsThroughDrops)
