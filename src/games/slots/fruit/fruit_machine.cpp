@@ -381,6 +381,19 @@ void FruitMachine::settleNow()
     showControls();
 }
 
+void FruitMachine::leave()
+{
+    settleNow();
+    if (m_bets.totalBetCredit > 0) {
+        UpdateUserMoney(m_bets.totalBetCredit);
+        m_bets.totalBetCredit = 0;
+        setTotalBet(0);
+    }
+    m_isAutoPlay = false;
+    ClearRound();
+    UpdateCredits();
+}
+
 void FruitMachine::endRound(const XES2_Response& reply)
 {
     UpdateCredits(reply.user);

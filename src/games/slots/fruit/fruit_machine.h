@@ -73,6 +73,9 @@ public:
     // Ends a round or a double-up that is being shown, as its end would: the stake stays spent and the win is paid.
     void settleNow();
 
+    // Settles what is being shown, and gives back the credits placed and not played.
+    void leave();
+
     void UpdateCredits(const std::optional<UserResult>& user = std::nullopt);
     void UpdateUserMoney(Money increase);
     void ClearRound();
