@@ -32,6 +32,7 @@
 #include "sandbox/services/ranking_service.h"
 #include "sandbox/services/referral_service.h"
 #include "sandbox/services/registration_service.h"
+#include "sandbox/services/second_fruit_machine_service.h"
 #include "sandbox/services/room_service.h"
 #include "sandbox/services/session_service.h"
 #include "sandbox/services/sms_service.h"
@@ -79,6 +80,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<RankingService>();
     sandbox.service<ReferralService>();
     sandbox.service<RegistrationService>();
+    sandbox.service<SecondFruitMachineService>();
     sandbox.service<RoomService>();
     sandbox.service<SessionService>();
     sandbox.service<SmsService>();
