@@ -31,12 +31,15 @@ struct FruitMachine : Journey {
             tapAndRest("tileSlotsMari"); // after its download
         ASSERT_TRUE(waitFor("enterRoom"));
     }
-    void enterAndBuyIn(const QString& currency = "currencyMain", const QString& price = "price0")
+    void enterAndBuyIn(const QString& currency = "currencyMain", const QString& price = "price0",
+                       const QString& buyInShot = {})
     {
         tap(currency);
         tapAndRest("enterRoom");
         ASSERT_TRUE(waitFor("buyIn"));
         tap(price);
+        if (!buyInShot.isEmpty())
+            shot(buyInShot);
         tapAndRest("buyIn");
         ASSERT_TRUE(waitFor("play"));
     }
@@ -127,7 +130,7 @@ TEST_F(FruitMachine, PlaysInEitherCurrencyAtTheChosenPrice)
             tapAndRest("leaveGame");
             tapAndRest("tileSlotsMari");
         }
-        enterAndBuyIn(each.currency, each.price);
+        enterAndBuyIn(each.currency, each.price, each.moneyType == 0 ? "fruit_1_buy_in" : "");
         EXPECT_EQ(
             sandbox.game.lastRequest("xes", 1),
             QString(R"({"roomId":"%1","creditPrice":%2})").arg(each.moneyType == 0 ? 801 : 802).arg(each.creditPrice));
@@ -376,7 +379,7 @@ TEST_F(FruitMachine, ReadsInTheSecondLanguage)
     language = "ca";
     openPage();
     shot("fruit_ca_1_rooms");
-    enterAndBuyIn("currencySecond");
+    enterAndBuyIn("currencySecond", "price0", "fruit_ca_1_buy_in");
     bet({7, 7, 2});
     machine.nextResult = 13;
     tap("play");

@@ -112,6 +112,7 @@ void MariSlotsMainView::UpdateMoneyType()
     tgMain->setOn(moneyType == MoneyType::Main);
     tgSecond->setOn(moneyType != MoneyType::Main);
     txtRoomMoney->setText(moneyType == MoneyType::Main ? serverConfigs().Gold : serverConfigs().Silver);
+    m_machine.UpdateCredits();
 }
 
 void MariSlotsMainView::OnBtnAcceptRoomSelect()

@@ -116,14 +116,21 @@ MariSlotsMainView {
         visible: false
 
         FruitBoard {}
-        Column {
+        Row {
             x: 30
             y: 664
-            Row {
-                spacing: 24
-                Label { objectName: "winUserMoney"; size: Theme.textSmall; color: Theme.muted }
-                Label { objectName: "loseUserMoney"; size: Theme.textSmall; color: Theme.muted }
-                Label { objectName: "potPosition"; size: Theme.textSmall; color: Theme.muted }
+            spacing: 28
+
+            Repeater {
+                model: [["winUserMoney", "FRUIT_WIN_USER"], ["loseUserMoney", "FRUIT_LOSE_USER"], ["potPosition", "FRUIT_POT_POSITION"]]
+                Row {
+                    id: figure
+                    required property var modelData
+                    spacing: 8
+                    visible: value.visible
+                    Label { text: Lang.t(figure.modelData[1]); size: Theme.textSmall; color: Theme.muted }
+                    Label { id: value; objectName: figure.modelData[0]; size: Theme.textSmall; bold: true; color: Theme.gold }
+                }
             }
         }
     }
