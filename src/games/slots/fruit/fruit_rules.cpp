@@ -109,6 +109,25 @@ QList<double> spinTimes(int steps, const SpinTiming& timing)
     return times;
 }
 
+QList<double> demoSpinTimes(int steps, int stopSteps, const SpinTiming& timing)
+{
+    const int start = timing.startSteps();
+    QList<double> times;
+    double now = 0;
+    const auto step = [&](double wait) {
+        times.append(now);
+        now += wait;
+    };
+    for (int i = 0; i < start; ++i)
+        step(std::max(timing.timeStart - i * timing.offsetStart, timing.minOffset));
+    for (int i = 0; i < steps - start - stopSteps; ++i)
+        step(timing.minOffset);
+    const double stopOffset = stopSteps > 0 ? (timing.timeStop - timing.minOffset) / stopSteps : 0;
+    for (int k = 0; k < stopSteps; ++k)
+        step(timing.minOffset + k * stopOffset);
+    return times;
+}
+
 int spinSteps(int from, int result, int cells, int turns)
 {
     if (cells <= 0)

@@ -53,6 +53,9 @@ struct SpinTiming {
 // When each step of a spin of that many steps falls, in seconds from its start; the first falls at once. The last
 // step is the one that stops and stays lit. A spin shorter than its phases is lengthened by whole turns of the ring.
 QList<double> spinTimes(int steps, const SpinTiming& timing = {});
+// The same for the showcase ring, which speeds up, runs and slows down over stopSteps steps with no pause before
+// the last.
+QList<double> demoSpinTimes(int steps, int stopSteps, const SpinTiming& timing);
 // Steps from the cell where the light stands to the result, after the timing's whole turns.
 int spinSteps(int from, int result, int cells, int turns);
 
