@@ -13,6 +13,11 @@ Item {
     readonly property int cell: 74
     readonly property int step: 78
     // The emoji of the slots, by slotId, and whether a slot that pays nothing is shown as closed.
+    // The first machine has its rows of multiplier lights and shows what each slot pays; the second has a lucky ring
+    // and a colour ring in their place, and three colour slots.
+    property bool hasLights: true
+    property bool showsPays: true
+    property bool hasColours: false
     property var slotFruit: ["BAR", "7", "⭐", "🍉", "🔔", "🥭", "🍊", "🍎"]
 
     anchors.fill: parent
@@ -63,9 +68,44 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 6
                 spacing: 6
+                visible: board.hasLights
 
                 FruitLightRow { name: "lightBig"; title: Lang.t("FRUIT_BIG_ROW"); tint: board.tint }
                 FruitLightRow { name: "lightSmall"; title: Lang.t("FRUIT_SMALL_ROW"); tint: board.tint }
+            }
+
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 4
+                spacing: 6
+                visible: !board.hasLights
+
+                Row {
+                    spacing: 4
+                    Repeater {
+                        model: 8
+                        MariSlotsItemViewLayout {
+                            id: luckyCell
+                            required property int index
+                            objectName: "luckyCell" + luckyCell.index
+                            width: 44
+                            height: 44
+                        }
+                    }
+                }
+                Row {
+                    spacing: 4
+                    Repeater {
+                        model: 12
+                        MariSlotsItemViewLayout {
+                            id: colourCell
+                            required property int index
+                            objectName: "colourCell" + colourCell.index
+                            width: 28
+                            height: 28
+                        }
+                    }
+                }
             }
 
             Plate {
@@ -139,6 +179,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 336
                 spacing: 8
+                visible: board.hasLights
                 Label { text: Lang.t("FRUIT_TOTAL_WIN"); size: Theme.textSmall; color: Theme.muted }
                 Label { objectName: "fruitTotalWin"; size: Theme.textSmall; bold: true; color: Theme.gold }
             }
@@ -205,6 +246,7 @@ Item {
                 }
                 Label {
                     objectName: "fruitPay" + slot.index
+                    visible: board.showsPays
                     anchors.right: parent.right
                     anchors.rightMargin: 12
                     y: 18
@@ -259,10 +301,33 @@ Item {
             }
         }
     }
+    Row {
+        x: 612
+        y: 600
+        spacing: 12
+        visible: board.hasColours
+
+        Repeater {
+            model: ["🔴", "🟢", "🔵"]
+            UIButton {
+                id: colour
+                required property int index
+                required property string modelData
+                objectName: "colourSlot" + colour.index
+                width: 212
+                height: 60
+
+                Plate { anchors.fill: parent; radius: 16; lineColor: colour.interactable ? board.tint : Theme.violetLine }
+                Picture { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; source: "emoji/" + colour.modelData; grey: !colour.interactable }
+                Label { objectName: "colourBet" + colour.index; anchors.right: parent.right; anchors.rightMargin: 18; anchors.verticalCenter: parent.verticalCenter; size: 28; bold: true }
+            }
+        }
+    }
     Label {
         x: 612
         y: 600
         width: 660
+        visible: !board.hasColours
         text: Lang.t("FRUIT_PLAY_HINT")
         size: Theme.textSmall
         color: Theme.muted

@@ -32,6 +32,38 @@ const RingLists& mariRing()
     return ring;
 }
 
+const RingLists& hkRing()
+{
+    static const RingLists ring{.apple = {1, 2, 7, 13, 19},
+                                .bar = {23},
+                                .bell = {10, 20, 22},
+                                .lucky = {0, 6, 18},
+                                .mango = {3, 14, 15},
+                                .orange = {8, 9, 21},
+                                .seven = {11},
+                                .star = {16, 17},
+                                .watermelon = {4, 5}};
+    return ring;
+}
+
+QString hkCellFace(int cell)
+{
+    if (cell == 0)
+        return "🍀";
+    if (cell == 6 || cell == 18)
+        return "🎁";
+    if (cell == 12)
+        return "💰";
+    const std::optional<Fruit> fruit = hkRing().fruitOf(cell);
+    return fruit ? emojiOf(*fruit) : QString();
+}
+
+QString colourFace(int colour)
+{
+    static const QString faces[] = {"🔴", "🟢", "🔵"};
+    return faces[((colour % 3) + 3) % 3];
+}
+
 Fruit mariCellFruit(int cell)
 {
     return mariRing().fruitOf(cell).value_or(Fruit::Bar);

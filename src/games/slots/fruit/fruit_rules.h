@@ -30,6 +30,12 @@ struct RingLists {
 const RingLists& mariRing();
 // What each cell of that ring shows, for drawing it.
 Fruit mariCellFruit(int cell);
+// The ring of the second machine: cell 0 runs the lucky ring, cells 6 and 18 bring follow-up rounds, cell 12 opens
+// the tapping bonus; the others show the fruit that they pay.
+const RingLists& hkRing();
+QString hkCellFace(int cell);
+// The colour of each cell of the colour ring, and of each colour slot: red, green, blue.
+QString colourFace(int colour);
 // The emoji that a fruit is drawn with; Bar and Seven are drawn as their words, "BAR" and "7".
 QString emojiOf(Fruit fruit);
 // Its sound's name in the result group: "Apple", "Bar" and so on.
