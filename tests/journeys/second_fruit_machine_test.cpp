@@ -1,8 +1,10 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
 #include "engine/widgets/control.h"
+#include "games/slots/fruit/fruit_feature.h"
 #include "games/slots/fruit/slots_mari_hk_main_view.h"
 #include "hub/game_host.h"
+#include "hub/screen_names.h"
 #include "sandbox/services/second_fruit_machine_service.h"
 #include "support/journey.h"
 
@@ -11,7 +13,11 @@ namespace {
 using sandbox::SecondFruitMachineService;
 
 struct SecondFruitMachine : Journey {
-    SecondFruitMachine() { settings["IsShowWinUserMoney"] = true; }
+    SecondFruitMachine()
+    {
+        settings["IsShowWinUserMoney"] = true;
+        registerExtras = [] { registerSecondFruitMachine(); };
+    }
 
     void openPage()
     {
@@ -196,6 +202,88 @@ TEST_F(SecondFruitMachine, ABonusStillOpenReopensOnEnteringAndAutoPlayWaitsForIt
     wait(machine.bonusSeconds + 1);
     EXPECT_EQ(page().state(), SlotsMariHKMainView::SlotHKState::Bet);
     expectBalancesAsTheServer();
+}
+
+TEST_F(SecondFruitMachine, ACountdownWithNoPushAfterItAsksTheRoom)
+{
+    machine.pushesBonusEnd = false;
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    machine.nextResult = 12;
+    tap("play");
+    ASSERT_TRUE(waitFor("tapBonus", 10));
+    tapAndRest("tapBonus");
+    machine.nextTap = 4;
+    tap("tapBonus");
+    wait(machine.bonusSeconds);
+    EXPECT_FALSE(isShown("tapBonus")) << "the countdown closed the bonus";
+    EXPECT_EQ(sandbox.game.requestCount("xhk", 99), 0);
+    wait(SlotsMariHKMainView::pushWait + 1);
+    EXPECT_EQ(sandbox.game.lastRequest("xhk", 99), R"({"roomId":811})");
+    EXPECT_FALSE(page().isSpinning()) << "the room's answer frees the page";
+    EXPECT_TRUE(isUsable("big")) << "the bonus's credits may be doubled";
+    sandbox.game.push("mni", 1, MiniGameTimeout{"xhk", 811, "tap-1"});
+    wait(0.5);
+    EXPECT_EQ(sandbox.game.requestCount("xhk", 2), 1) << "a push with no bonus open changes nothing";
+    expectBalancesAsTheServer();
+}
+
+TEST_F(SecondFruitMachine, DoublesUpRefusesAndRejoinsInTheSecondCurrency)
+{
+    addScreen(ScreenName::cashIn);
+    openPage();
+    enterAndBuyIn("currencySecond");
+    tap("fruitSlot7");
+    tap("fruitSlot7");
+    playRound(2); // 10 credits
+    ASSERT_EQ(textOf("fruitWin"), "10");
+    tap("stakeMinus");
+    EXPECT_EQ(textOf("fruitWin"), "9");
+    tap("stakePlus");
+    EXPECT_EQ(textOf("fruitWin"), "20");
+    machine.nextDraw = 8;
+    tap("big");
+    EXPECT_EQ(sandbox.game.lastRequest("xhk", 3), R"({"roomId":"812","big":1,"credit":20})");
+    playOut();
+    EXPECT_EQ(textOf("fruitWin"), "40");
+    expectBalancesAsTheServer();
+
+    sandbox.game.dropAll();
+    waitUntil([&] { return !sandbox.game.connections(SecondFruitMachineService::audience).isEmpty(); });
+    wait(2);
+    EXPECT_EQ(sandbox.game.lastRequest("xhk", 99), R"({"roomId":812})");
+    EXPECT_TRUE(isUsable("small")) << "the double-up is still offered after the re-join";
+    machine.nextDraw = 8;
+    tap("small");
+    playOut();
+    EXPECT_EQ(textOf("fruitWin"), "0");
+    EXPECT_EQ(textOf("fruitBet7"), "0") << "a lost double-up clears the bets";
+    expectBalancesAsTheServer();
+
+    tap("fruitSlot7");
+    sandbox.game.failNext("xhk", 2, 3, "Not enough money for these credits");
+    tap("play");
+    wait(1);
+    EXPECT_TRUE(sees("Not enough money for these credits"));
+    tapAndRest("ok");
+    EXPECT_EQ(opened[ScreenName::cashIn], 1);
+    sandbox.game.failNext("xhk", 2, 4, "Please buy credits before you play");
+    tap("play");
+    wait(1);
+    EXPECT_TRUE(sees("Please buy credits before you play"));
+    tapAndRest("ok");
+    sandbox.game.failNext("xhk", 2, 9, "The machine is resting");
+    tap("play");
+    wait(1);
+    EXPECT_TRUE(sees("The machine is resting"));
+    tapAndRest("ok");
+    EXPECT_EQ(user().mk, account().user.mk) << "the credits taken as they were placed came back";
+    EXPECT_TRUE(isUsable("play"));
+
+    tapAndRest("leaveGame");
+    EXPECT_EQ(sandbox.game.lastRequest("rom", 8), R"({"roomId":812})");
+    EXPECT_FALSE(isShown("play"));
 }
 
 TEST_F(SecondFruitMachine, ReadsInTheSecondLanguage)

@@ -330,7 +330,7 @@ void SecondFruitMachineService::endBonus(const QString& userId, const QString& b
                                        .results = {bonusCell},
                                        .resultText = "bonus",
                                        .plays = {{.userId = userId, .win = collected * seat->creditPrice}}});
-    for (Connection* connection : sandbox.game.connections(audience)) {
+    for (Connection* connection : pushesBonusEnd ? sandbox.game.connections(audience) : QList<Connection*>{}) {
         if (connection->account && connection->account->user.userId == userId)
             connection->push("mni", 1, MiniGameTimeout{"xhk", seat->roomId, bonusId});
     }

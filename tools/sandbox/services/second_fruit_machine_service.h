@@ -37,6 +37,8 @@ public:
     std::optional<int> nextDraw;
     std::optional<Money> nextTap;
     double bonusSeconds = 10;
+    // Whether the end of a bonus is pushed; the room tells it all the same.
+    bool pushesBonusEnd = true;
     // The pot that the progress push measures against.
     static constexpr Money potTarget = 1'000'000;
 

@@ -16,6 +16,10 @@ void registerFruitMachines()
                                    .emoji = "🍒",
                                    .color = QColor("#ff7a2f"),
                                    .isDiscardedOnClose = true});
+}
+
+void registerSecondFruitMachine()
+{
     Games::add<SlotsMariHKMainView>({.key = {GameEnum::SlotsHK},
                                      .kind = GameKind::Page,
                                      .bundle = "slotsmarihk",
