@@ -3,7 +3,8 @@
 #include "games/bautom/bau_tom_feature.h"
 #include "games/longho/long_ho_feature.h"
 #include "games/minigames/minigames_feature.h"
-#include "games/slots/offline/demo_hall.h"
+#include "games/slots/fruit/fruit_feature.h"
+#include "games/slots/offline/lobby_all_view.h"
 #include "games/taixiu/tai_xiu_feature.h"
 #include "games/tienlen/tien_len_feature.h"
 #include "games/tulinh/tu_linh_feature.h"
@@ -41,4 +42,5 @@ void registerFeatures()
     registerMiniGames();
     registerBauTom();
     registerTuLinh();
+    registerFruitMachines();
 }

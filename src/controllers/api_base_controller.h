@@ -28,10 +28,12 @@ public:
 protected:
     RequestControllerBase(ControllerOwner* view, const QString& code, int type);
 
+    // A failed reply, or one that could not be read. By default it goes to handlerError, or to the view without one.
+    virtual void HandleErrorMessage(const ErrorMessage& error);
+
 private:
     void ActiveChange(bool active);
     void onResponse(const ResponseObject& response);
-    void HandleErrorMessage(const ErrorMessage& error);
 
     const int senderId;
     std::optional<RequestBase> requestBase;
