@@ -200,6 +200,63 @@ TEST_F(SecondFruitMachine, ABonusStillOpenReopensOnEnteringAndAutoPlayWaitsForIt
     expectBalancesAsTheServer();
 }
 
+TEST_F(SecondFruitMachine, AutoPlayTapsThroughTheBonusAndPlaysOnAfterItsEnd)
+{
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    machine.nextResult = 12;
+    holdPlay();
+    ASSERT_TRUE(waitUntil([&] { return page().state() == SlotsMariHKMainView::SlotHKState::SCBB; }, 10))
+        << "auto play starts the bonus";
+    wait(1);
+    EXPECT_GT(sandbox.game.requestCount("xhk", 6), 0) << "and taps";
+    EXPECT_EQ(sandbox.game.requestCount("xhk", 2), 1) << "no play while the bonus is open";
+    ASSERT_TRUE(waitUntil([&] { return sandbox.game.requestCount("xhk", 2) > 1; }, machine.bonusSeconds + 5))
+        << "the push ends it and auto play goes on";
+    EXPECT_TRUE(page().isAutoPlay());
+    EXPECT_FALSE(isShown("ok"));
+
+    // A late tap and a countdown with no push after it: the room's answer lets auto play go on.
+    machine.pushesBonusEnd = false;
+    machine.nextResult = 12;
+    ASSERT_TRUE(waitUntil([&] { return page().state() == SlotsMariHKMainView::SlotHKState::SCBB; }, 20));
+    const int plays = sandbox.game.requestCount("xhk", 2);
+    sandbox.game.scriptNext("xhk", 6, [](const sandbox::Call& call) { call.fail(1005, "The time is up"); });
+    ASSERT_TRUE(waitUntil([&] { return sandbox.game.requestCount("xhk", 2) > plays; },
+                          machine.bonusSeconds + SlotsMariHKMainView::pushWait + 5));
+    EXPECT_TRUE(page().isAutoPlay());
+    EXPECT_FALSE(isShown("ok"));
+    tap("play");
+    playOut();
+    wait(machine.bonusSeconds + SlotsMariHKMainView::pushWait + 2);
+    expectBalancesAsTheServer();
+}
+
+TEST_F(SecondFruitMachine, ARefusalOfASecondPlayLeavesTheBonusAndAutoPlayAlone)
+{
+    // Across a re-join, the play lost with the connection may still reach the room and open the bonus, and the
+    // one sent after the re-join is then refused.
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    machine.nextResult = 12;
+    sandbox.game.scriptNext("xhk", 2, [this](const sandbox::Call& call) {
+        sandbox.game.serve(call);
+        call.fail(sandbox::GameServer::refused, "The bonus is still open");
+    });
+    holdPlay();
+    ASSERT_TRUE(waitUntil([&] { return page().state() == SlotsMariHKMainView::SlotHKState::SCBB; }, 10));
+    EXPECT_FALSE(isShown("ok"));
+    EXPECT_TRUE(page().isAutoPlay());
+    ASSERT_TRUE(waitUntil([&] { return sandbox.game.requestCount("xhk", 2) > 1; }, machine.bonusSeconds + 5))
+        << "auto play goes on after the bonus";
+    tap("play");
+    playOut();
+    wait(machine.bonusSeconds + SlotsMariHKMainView::pushWait + 2);
+    expectBalancesAsTheServer();
+}
+
 TEST_F(SecondFruitMachine, ACountdownWithNoPushAfterItAsksTheRoom)
 {
     machine.pushesBonusEnd = false;

@@ -382,7 +382,7 @@ void SlotsMariHKMainView::OnBtnCancelBetClicked()
 
 void SlotsMariHKMainView::OnBtnPlayClicked()
 {
-    if (currentState == SlotHKState::SCBB)
+    if (isBonusOpen())
         return;
     isAutoPlay_ = false;
     showControls();
@@ -392,7 +392,7 @@ void SlotsMariHKMainView::OnBtnPlayClicked()
 
 void SlotsMariHKMainView::OnBtnAutoPlayClicked()
 {
-    if (currentState == SlotHKState::SCBB)
+    if (isBonusOpen())
         return;
     isAutoPlay_ = true;
     showControls();
@@ -406,6 +406,9 @@ void SlotsMariHKMainView::CallPlayAction()
         btnPlay->ResetButton();
         return;
     }
+    // The room refuses a play while its bonus is open: auto play waits, and the bonus's end plays on.
+    if (isBonusOpen())
+        return;
     winCredit = 0;
     setWin(0);
     m_sound.StopCommonSound();
@@ -477,6 +480,11 @@ void SlotsMariHKMainView::XHKPlayErrorResponse(const ErrorMessage& error)
     if (!canSend()) {
         // Refused only because it reached the new connection before the session was back; the re-join frees the
         // page.
+        return;
+    }
+    if (m_presentation.isRunning() || isBonusOpen()) {
+        // A play sent after a re-join while the one lost with the connection was still on its way: that one is
+        // being shown, or opened the bonus, and the room refused the second. Nothing was taken for it.
         return;
     }
     m_isSpinning = false;
@@ -743,6 +751,11 @@ void SlotsMariHKMainView::CloseSCBB()
 void SlotsMariHKMainView::XHKMiniGameTimeOutResponse(const ErrorMessage&)
 {
     CloseSCBB();
+}
+
+bool SlotsMariHKMainView::isBonusOpen() const
+{
+    return currentState == SlotHKState::SCBB || tappingPanel->isVisible() || m_pushWait.isRunning();
 }
 
 void SlotsMariHKMainView::endSCBB()

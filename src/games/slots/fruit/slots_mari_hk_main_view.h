@@ -59,6 +59,8 @@ protected:
 
 private:
     bool isBusy() const { return m_isSpinning || currentState == SlotHKState::SCBB; }
+    // From the round that opens the bonus until the room says it is over.
+    bool isBonusOpen() const;
     void XHKEnterResponse(const XHK0_Response& reply);
     void XHKReconnectResponse(const XHK0_Response& reply);
     void XHKBuyInResponse(const XHK1_Response& reply);
