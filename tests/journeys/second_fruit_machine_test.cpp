@@ -115,6 +115,36 @@ TEST_F(SecondFruitMachine, ColourBetsAndBetsThatStandOnTheSlots)
     EXPECT_EQ(textOf("colourBet2"), QString::number(SecondFruitMachineService::mainPrice));
 }
 
+TEST_F(SecondFruitMachine, AWholeRoundInTheSecondCurrency)
+{
+    openPage();
+    enterAndBuyIn("currencySecond");
+    const Money main = user().m;
+    const Money second = user().mk;
+    tap("fruitSlot7");
+    tap("colourSlot0");
+    EXPECT_EQ(user().mk, second - 11 * 1000) << "the credits come off the second balance";
+    machine.nextColour = 3;
+    machine.nextTurns = QList<int>{1, 5};
+    playRound(6);
+    EXPECT_EQ(lastPlay(),
+              R"({"roomId":"812","slotBets":[{"slotId":7,"credit":1}],"slotColorBets":[{"slotId":0,"credit":10}]})");
+    shot("hk_second_currency_round");
+    expectBalancesAsTheServer();
+
+    machine.nextResult = 12;
+    tap("play");
+    ASSERT_TRUE(waitFor("tapBonus", 10));
+    tapAndRest("tapBonus");
+    machine.nextTap = 3;
+    tap("tapBonus");
+    wait(machine.bonusSeconds + 1);
+    EXPECT_EQ(page().state(), SlotsMariHKMainView::SlotHKState::Bet);
+    EXPECT_EQ(user().m, main) << "the main balance is not touched";
+    EXPECT_NE(user().mk, second);
+    expectBalancesAsTheServer();
+}
+
 TEST_F(SecondFruitMachine, FollowUpRoundsAndTheLuckyRing)
 {
     openPage();
