@@ -153,7 +153,7 @@ private:
     Ref<> objTappingTimer{this, "tapTimer"};
     Ref<> objTappingHelper{this, "tapHelper"};
     Ref<UIButton> btnTapping{this, "tapBonus"};
-    UITimer tappingTimer{this, "tapSeconds"};
+    UITimer tappingTimer{this, "tapSeconds", {.digits = 2}};
 
     XHKReconnectApi xhkReconnectApi{this, &SlotsMariHKMainView::XHKReconnectResponse};
     XHKEnterApi xhkEnterApi{this, &SlotsMariHKMainView::XHKEnterResponse};
