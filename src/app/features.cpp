@@ -3,7 +3,8 @@
 #include "games/bautom/bau_tom_feature.h"
 #include "games/longho/long_ho_feature.h"
 #include "games/minigames/minigames_feature.h"
-#include "games/slots/offline/demo_hall.h"
+#include "games/slots/fruit/fruit_feature.h"
+#include "games/slots/offline/lobby_all_view.h"
 #include "games/slots/slot_machines_feature.h"
 #include "games/taixiu/tai_xiu_feature.h"
 #include "games/tienlen/tien_len_feature.h"
@@ -43,4 +44,5 @@ void registerFeatures()
     registerSlotMachines();
     registerBauTom();
     registerTuLinh();
+    registerFruitMachines();
 }

@@ -12,6 +12,7 @@
 #include "sandbox/services/daily_wheel_service.h"
 #include "sandbox/services/dog_racing_service.h"
 #include "sandbox/services/event_service.h"
+#include "sandbox/services/fruit_machine_service.h"
 #include "sandbox/services/gift_code_service.h"
 #include "sandbox/services/golden_pig_service.h"
 #include "sandbox/services/history_service.h"
@@ -35,6 +36,7 @@
 #include "sandbox/services/referral_service.h"
 #include "sandbox/services/registration_service.h"
 #include "sandbox/services/room_service.h"
+#include "sandbox/services/second_fruit_machine_service.h"
 #include "sandbox/services/session_service.h"
 #include "sandbox/services/sms_service.h"
 #include "sandbox/services/statistics_service.h"
@@ -65,6 +67,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<ChatService>();
     sandbox.service<ConfigService>();
     sandbox.service<EventService>();
+    sandbox.service<FruitMachineService>();
     sandbox.service<GiftCodeService>();
     sandbox.service<GoldenPigService>();
     sandbox.service<HistoryService>();
@@ -82,6 +85,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<RankingService>();
     sandbox.service<ReferralService>();
     sandbox.service<RegistrationService>();
+    sandbox.service<SecondFruitMachineService>();
     sandbox.service<RoomService>();
     sandbox.service<SessionService>();
     sandbox.service<SmsService>();

@@ -1,0 +1,257 @@
+#include "games/slots/fruit/fruit_rules.h"
+
+#include <numeric>
+
+namespace fruit {
+
+std::optional<Fruit> RingLists::fruitOf(int cell) const
+{
+    const std::pair<const QList<int>*, Fruit> order[] = {
+        {&apple, Fruit::Apple}, {&bar, Fruit::Bar},     {&bell, Fruit::Bell},
+        {&lucky, Fruit::Lucky}, {&mango, Fruit::Mango}, {&orange, Fruit::Orange},
+        {&seven, Fruit::Seven}, {&star, Fruit::Star},   {&watermelon, Fruit::Watermelon},
+    };
+    for (const auto& [cells, fruit] : order) {
+        if (cells->contains(cell))
+            return fruit;
+    }
+    return std::nullopt;
+}
+
+const RingLists& mariRing()
+{
+    static const RingLists ring{.apple = {1, 2, 7, 13, 19},
+                                .bar = {0, 23},
+                                .bell = {10, 20, 22},
+                                .lucky = {6, 18},
+                                .mango = {3, 14, 15},
+                                .orange = {8, 9, 21},
+                                .seven = {11, 12},
+                                .star = {16, 17},
+                                .watermelon = {4, 5}};
+    return ring;
+}
+
+const RingLists& hkRing()
+{
+    static const RingLists ring{.apple = {1, 2, 7, 13, 19},
+                                .bar = {23},
+                                .bell = {10, 20, 22},
+                                .lucky = {0, 6, 18},
+                                .mango = {3, 14, 15},
+                                .orange = {8, 9, 21},
+                                .seven = {11},
+                                .star = {16, 17},
+                                .watermelon = {4, 5}};
+    return ring;
+}
+
+QString hkCellFace(int cell)
+{
+    if (cell == 0)
+        return "🍀";
+    if (cell == 6 || cell == 18)
+        return "🎁";
+    if (cell == 12)
+        return "💰";
+    const std::optional<Fruit> fruit = hkRing().fruitOf(cell);
+    return fruit ? emojiOf(*fruit) : QString();
+}
+
+QString colourFace(int colour)
+{
+    static const QString faces[] = {"🔴", "🟢", "🔵"};
+    return faces[((colour % 3) + 3) % 3];
+}
+
+Fruit mariCellFruit(int cell)
+{
+    return mariRing().fruitOf(cell).value_or(Fruit::Bar);
+}
+
+QString emojiOf(Fruit fruit)
+{
+    switch (fruit) {
+    case Fruit::Bar:
+        return "BAR";
+    case Fruit::Seven:
+        return "7";
+    case Fruit::Star:
+        return "⭐";
+    case Fruit::Watermelon:
+        return "🍉";
+    case Fruit::Bell:
+        return "🔔";
+    case Fruit::Mango:
+        return "🥭";
+    case Fruit::Orange:
+        return "🍊";
+    case Fruit::Apple:
+        return "🍎";
+    case Fruit::Lucky:
+        return "🍀";
+    }
+    return "🍎";
+}
+
+QString soundOf(Fruit fruit)
+{
+    switch (fruit) {
+    case Fruit::Bar:
+        return "Bar";
+    case Fruit::Seven:
+        return "Seven";
+    case Fruit::Star:
+        return "Star";
+    case Fruit::Watermelon:
+        return "Watermelon";
+    case Fruit::Bell:
+        return "Bell";
+    case Fruit::Mango:
+        return "Mango";
+    case Fruit::Orange:
+        return "Orange";
+    case Fruit::Apple:
+        return "Apple";
+    case Fruit::Lucky:
+        return "Lucky";
+    }
+    return {};
+}
+
+QList<double> spinTimes(int steps, const SpinTiming& timing)
+{
+    const int start = timing.startSteps();
+    const int stop = timing.stepToStop;
+    QList<double> times;
+    double now = 0;
+    const auto step = [&](double wait) {
+        times.append(now);
+        now += wait;
+    };
+    for (int i = 0; i < start && times.size() < steps - 1; ++i)
+        step(std::max(timing.timeStart - i * timing.offsetStart, timing.minOffset));
+    for (int i = 0; i < steps - start - stop; ++i)
+        step(timing.minOffset);
+    const double stopOffset = (timing.timeStop - timing.minOffset) / stop;
+    for (int k = 0; k < stop - 1 && times.size() < steps - 1; ++k)
+        step(timing.minOffset + k * stopOffset);
+    now += 0.1;
+    times.append(now);
+    return times;
+}
+
+QList<double> demoSpinTimes(int steps, int stopSteps, const SpinTiming& timing)
+{
+    const int start = timing.startSteps();
+    QList<double> times;
+    double now = 0;
+    const auto step = [&](double wait) {
+        times.append(now);
+        now += wait;
+    };
+    for (int i = 0; i < start; ++i)
+        step(std::max(timing.timeStart - i * timing.offsetStart, timing.minOffset));
+    for (int i = 0; i < steps - start - stopSteps; ++i)
+        step(timing.minOffset);
+    const double stopOffset = stopSteps > 0 ? (timing.timeStop - timing.minOffset) / stopSteps : 0;
+    for (int k = 0; k < stopSteps; ++k)
+        step(timing.minOffset + k * stopOffset);
+    return times;
+}
+
+int spinSteps(int from, int result, int cells, int turns)
+{
+    if (cells <= 0)
+        return 0;
+    const SpinTiming timing;
+    int steps = result + turns * cells - from;
+    while (steps < timing.startSteps() + timing.stepToStop)
+        steps += cells;
+    return steps;
+}
+
+QList<LightStep> lightSteps(int value, int lights)
+{
+    QList<LightStep> steps;
+    if (lights <= 0)
+        return steps;
+    const int target = value + 24;
+    for (int i = 0; i <= target - 6; ++i)
+        steps.append({i % lights, 0.1});
+    for (int i = std::max(0, target - 5); i <= target; ++i)
+        steps.append({i % lights, (i - target + 6) * 0.1});
+    return steps;
+}
+
+QList<double> drawWaits()
+{
+    QList<double> waits(10, 0.1);
+    for (int i = 0; i < 6; ++i)
+        waits.append((i + 1) * 0.1);
+    waits.append(0.5);
+    return waits;
+}
+
+Money creditsOf(Money balance, Money price)
+{
+    return price <= 0 || balance <= 0 ? 0 : balance / price;
+}
+
+bool FruitBets::place(int slot, Money credits)
+{
+    if (slot < 0 || slot >= slotCount)
+        return false;
+    if (totalBetCredit <= 0)
+        clear();
+    if (credits <= 0 || current[size_t(slot)] >= maxSlotCredits)
+        return false;
+    ++current[size_t(slot)];
+    ++totalBetCredit;
+    return true;
+}
+
+int FruitBets::placeAll(Money credits, const std::array<bool, slotCount>& open)
+{
+    if (totalBetCredit <= 0)
+        clear();
+    int placed = 0;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (credits - placed <= 0 || !open[size_t(slot)] || current[size_t(slot)] >= maxSlotCredits)
+            continue;
+        ++current[size_t(slot)];
+        ++placed;
+    }
+    totalBetCredit += placed;
+    return placed;
+}
+
+Money FruitBets::sum(const std::array<int, slotCount>& bets) const
+{
+    return std::accumulate(bets.begin(), bets.end(), Money(0));
+}
+
+QList<Slot> FruitBets::placed() const
+{
+    QList<Slot> bets;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (current[size_t(slot)] > 0)
+            bets.append({slot, current[size_t(slot)]});
+    }
+    return bets;
+}
+
+std::array<int, slotCount> multipliersOf(const XES0_Response& room)
+{
+    const auto at = [](const QList<int>& list, int i) { return i < list.size() ? list[i] : 0; };
+    return {room.fixBar,
+            at(room.bigMultiple, 0),
+            at(room.bigMultiple, 1),
+            at(room.bigMultiple, 2),
+            at(room.smallMultiple, 0),
+            at(room.smallMultiple, 1),
+            at(room.smallMultiple, 2),
+            room.fixApple};
+}
+
+} // namespace fruit

@@ -1,0 +1,247 @@
+#include "games/slots/fruit/mari_slots_main_view.h"
+
+#include "config/client_configs.h"
+#include "config/server_configs.h"
+#include "core/string_class.h"
+#include "core/tracking_events.h"
+#include "hub/push_handler.h"
+#include "hub/top_manager.h"
+#include "session/network_processor.h"
+#include "ui/dialog_manager.h"
+#include "ui/language_manager.h"
+
+namespace {
+
+constexpr int notEnoughCredit = 4;
+
+} // namespace
+
+void MariSlotsMainView::AwakeView()
+{
+    m_machine.awake();
+    tgMain->setText(serverConfigs().Gold);
+    tgSecond->setText(serverConfigs().Silver);
+    tgMain->onClick.add(this, [this] { OnBtnRoomSelect(MoneyType::Main); });
+    tgSecond->onClick.add(this, [this] { OnBtnRoomSelect(MoneyType::Second); });
+    btnEnter->onClick.add(this, &MariSlotsMainView::OnBtnAcceptRoomSelect);
+    btnBuyIn->onClick.add(this, &MariSlotsMainView::OnBtnAcceptCreditPriceClicked);
+    btnChangeRoom->onClick.add(this, [this] { showPanel(panelSelectRoom); });
+    btnTop->onClick.add(this, &MariSlotsMainView::OnBtnTopPlayerClicked);
+    btnLeave->onClick.add(this, &MariSlotsMainView::OnBtnCloseClicked);
+    PushHandler::followAll(this, [this](const HuAll_Response& pots) { OnHuUpdate(pots); });
+    UpdateMoneyType();
+}
+
+void MariSlotsMainView::onActivated()
+{
+    TrackingEvents::Instance().Track("SlotsMari", true);
+    GamePage::onActivated();
+    m_machine.reset();
+    m_wantsBuyIn = m_isLeaving = false;
+    const User* user = clientConfigs().User ? &*clientConfigs().User : nullptr;
+    txtSRMoney->setText(StringClass::FormatFormMoney(user ? user->m : 0));
+    txtSRMoneyK->setText(StringClass::FormatFormMoney(user ? user->mk : 0));
+    showPanel(panelSelectRoom);
+    ClientConfigs& configs = clientConfigs();
+    if (configs.GameId().compare("xes", Qt::CaseInsensitive) == 0 && configs.RoomId != 0)
+        xesReconnectApi.sendRequest(int(configs.RoomId));
+    else
+        xesEnterApi.sendRequest(MoneyType::Main);
+    const bool showsFigures = serverConfigs().IsShowWinUserMoney;
+    for (QQuickItem* item : {(QQuickItem*)m_machine.txtWinUserMoney.get(), (QQuickItem*)txtLoseUserMoney.get(),
+                             (QQuickItem*)txtPotPosition.get(), objTotalCredit.get(), objTotalBet.get()})
+        item->setVisible(showsFigures);
+}
+
+void MariSlotsMainView::CallReconnect()
+{
+    if (m_machine.room())
+        xesReconnectApi.sendRequest(m_machine.room()->roomId);
+}
+
+Money MariSlotsMainView::balance() const
+{
+    const std::optional<User>& user = clientConfigs().User;
+    return user ? user->balance(moneyType) : 0;
+}
+
+void MariSlotsMainView::setBalance(Money balance)
+{
+    if (std::optional<User>& user = clientConfigs().User)
+        user->setBalance(moneyType, balance);
+}
+
+void MariSlotsMainView::applyBalances(const UserResult& result)
+{
+    if (std::optional<User>& user = clientConfigs().User) {
+        user->setMoney(result.money);
+        user->setMoney_k(result.money_k);
+    }
+}
+
+bool MariSlotsMainView::canSend() const
+{
+    return NetworkProcessor::state() == NetWorkState::CONNECTED && !DialogManager::isLoading();
+}
+
+void MariSlotsMainView::buyIn(int roomId, Money creditPrice)
+{
+    xesBuyInApi.sendRequest(QString::number(roomId), creditPrice);
+}
+
+void MariSlotsMainView::play(int roomId, const QList<Slot>& bets)
+{
+    xesPlayApi.sendRequest(QString::number(roomId), bets);
+}
+
+void MariSlotsMainView::doubleUp(int roomId, int big, Money stake)
+{
+    xesDoubleApi.sendRequest(QString::number(roomId), big, stake);
+}
+
+void MariSlotsMainView::OnBtnRoomSelect(int type)
+{
+    moneyType = type == MoneyType::Main ? MoneyType::Main : MoneyType::Second;
+    UpdateMoneyType();
+}
+
+void MariSlotsMainView::UpdateMoneyType()
+{
+    objGoldPlayerInfo->setVisible(moneyType == MoneyType::Main);
+    objSilverPlayerInfo->setVisible(moneyType != MoneyType::Main);
+    tgMain->setOn(moneyType == MoneyType::Main);
+    tgSecond->setOn(moneyType != MoneyType::Main);
+    txtRoomMoney->setText(moneyType == MoneyType::Main ? serverConfigs().Gold : serverConfigs().Silver);
+    m_machine.UpdateCredits();
+}
+
+void MariSlotsMainView::OnBtnAcceptRoomSelect()
+{
+    DialogManager::ShowScreenCover(true);
+    m_wantsBuyIn = true;
+    xesEnterApi.sendRequest(moneyType);
+}
+
+void MariSlotsMainView::XESEnterResponse(const XES0_Response& reply)
+{
+    // A room without prices cannot be bought into.
+    if (!m_machine.showRoom(reply)) {
+        DialogManager::ShowScreenCover(false);
+        DialogManager::announce(LanguageManager::LoadKey("FRUIT_NO_PRICES"));
+        return;
+    }
+    UpdateMoneyType();
+    if (std::exchange(m_wantsBuyIn, false) && !contentGame->isVisible())
+        showPanel(panelBuyIn);
+}
+
+void MariSlotsMainView::OnBtnAcceptCreditPriceClicked()
+{
+    if (!m_machine.room())
+        return;
+    DialogManager::ShowScreenCover(true);
+    buyIn(m_machine.room()->roomId, m_machine.creditPrice());
+}
+
+void MariSlotsMainView::XESReconnectResponse(const XES0_Response& reply)
+{
+    clientConfigs().setGameId({});
+    clientConfigs().RoomId = 0;
+    // A round that is being shown goes on as it is.
+    if (m_machine.isSpinning() && !m_machine.isAwaitingReply())
+        return;
+    moneyType = reply.moneyType == MoneyType::Main ? MoneyType::Main : MoneyType::Second;
+    UpdateMoneyType();
+    if (!m_machine.showRoom(reply))
+        return;
+    // A room not yet bought into goes on to the buy-in.
+    if (reply.creditPrice <= 0) {
+        m_machine.abandonRequest();
+        showPanel(panelBuyIn);
+        return;
+    }
+    m_machine.resumeRoom(reply);
+    showPanel(contentGame);
+    m_machine.abandonRequest();
+}
+
+void MariSlotsMainView::XESPlayErrorResponse(const ErrorMessage& error)
+{
+    // A play that went out as the connection was lost reaches the new one before the session is resumed, and is
+    // refused for that alone: it is sent again once the session is back.
+    if (!canSend()) {
+        m_machine.abandonRequest();
+        return;
+    }
+    m_machine.XESPlayError();
+    if (error.code == ErrorMessage::notEnoughMoney) {
+        handleErrorMessage("xes", 2, error);
+        return;
+    }
+    DialogManager::ShowPopupDialog(
+        {.title = LanguageManager::LoadKey(error.code == notEnoughCredit ? "ANNOUNCEMENT" : "ANNOUNCEMENT_TITLE_ERROR"),
+         .content = error.message});
+}
+
+void MariSlotsMainView::XESDoubleErrorResponse(const ErrorMessage& error)
+{
+    if (!canSend()) {
+        m_machine.XESDoubleError();
+        return;
+    }
+    m_machine.XESDoubleError();
+    handleErrorMessage("xes", 3, error);
+}
+
+void MariSlotsMainView::OnBtnCloseClicked()
+{
+    if (m_isLeaving)
+        return;
+    const std::optional<XES0_Response>& room = m_machine.room();
+    if (!room || room->roomId <= 0) {
+        leave();
+        return;
+    }
+    m_isLeaving = true;
+    roomMiniGameOutApi.sendRequest(room->roomId);
+}
+
+void MariSlotsMainView::RoomMiniGameOutResponse(const User& user)
+{
+    m_isLeaving = false;
+    m_machine.settleNow();
+    if (std::optional<User>& player = clientConfigs().User; player && user.valid())
+        player->UpdateUser(user);
+    leave();
+}
+
+void MariSlotsMainView::leave()
+{
+    m_machine.settleNow();
+    m_machine.ClearRound();
+    HidePage();
+}
+
+void MariSlotsMainView::OnBtnTopPlayerClicked()
+{
+    TopManager::ShowTopHonor({GameEnum::SlotsMari});
+}
+
+void MariSlotsMainView::OnHuUpdate(const HuAll_Response& pots)
+{
+    const int level = m_machine.currentBetIndex();
+    for (const SLOPot_Response& pot : pots.GamePots) {
+        if (pot.gameId.isEmpty() || pot.gameId.toLower() != u"xes")
+            continue;
+        txtLoseUserMoney->setText(
+            StringClass::FormatFormMoney(level < pot.loseMoney.size() ? pot.loseMoney[level] : 0));
+        txtPotPosition->setText(StringClass::FormatFormMoney(level < pot.position.size() ? pot.position[level] : 0));
+    }
+}
+
+void MariSlotsMainView::showPanel(QQuickItem* panel)
+{
+    DialogManager::ShowScreenCover(false);
+    for (QQuickItem* each : {panelSelectRoom.get(), panelBuyIn.get(), contentGame.get()})
+        each->setVisible(each == panel);
+}

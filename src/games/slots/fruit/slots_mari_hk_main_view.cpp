@@ -1,0 +1,896 @@
+#include "games/slots/fruit/slots_mari_hk_main_view.h"
+
+#include "config/client_configs.h"
+#include "config/server_configs.h"
+#include "core/string_class.h"
+#include "core/tracking_events.h"
+#include "engine/clock.h"
+#include "engine/random.h"
+#include "hub/push_handler.h"
+#include "hub/top_manager.h"
+#include "session/network_processor.h"
+#include "ui/dialog_manager.h"
+#include "ui/language_manager.h"
+#include "ui/win/top_effect.h"
+
+using namespace fruit;
+
+namespace {
+
+constexpr int notEnoughCredit = 4;
+constexpr int colourFirstBet = 10;
+constexpr int luckyResult = 0;
+constexpr int bonusResult = 12;
+constexpr double finishWait = 0.5;
+constexpr double resultWait = 0.8;
+constexpr double tapPause = 1;
+constexpr int colourTurns = 3; // the colour and lucky rings turn this many times more than the main ring
+
+QString money(Money amount)
+{
+    return StringClass::FormatFormMoney(amount);
+}
+
+template <size_t N>
+Money sum(const std::array<int, N>& bets)
+{
+    return std::accumulate(bets.begin(), bets.end(), Money(0));
+}
+
+template <size_t N>
+QList<Slot> placed(const std::array<int, N>& bets)
+{
+    QList<Slot> list;
+    for (size_t i = 0; i < N; ++i) {
+        if (bets[i] > 0)
+            list.append({int(i), bets[i]});
+    }
+    return list;
+}
+
+bool canSend()
+{
+    return NetworkProcessor::state() == NetWorkState::CONNECTED && !DialogManager::isLoading();
+}
+
+} // namespace
+
+void SlotsMariHKMainView::AwakeView()
+{
+    for (int cell = 0; cell < lstSlots.size(); ++cell)
+        lstSlots[cell]->setFruit(hkCellFace(cell));
+    for (int cell = 0; cell < lstSlotsColor.size(); ++cell)
+        lstSlotsColor[cell]->setFruit(colourFace(cell));
+    for (int cell = 0; cell < lstSlotsLucky.size(); ++cell)
+        lstSlotsLucky[cell]->setFruit(emojiOf(Fruit(cell % slotCount)));
+    for (int slot = 0; slot < lstSlotButtons.size(); ++slot)
+        lstSlotButtons[slot]->onClick.add(this, [this, slot] { OnBtnBetSlotClicked(slot); });
+    for (int slot = 0; slot < lstColourButtons.size(); ++slot)
+        lstColourButtons[slot]->onClick.add(this, [this, slot] { OnBtnBetSlotColorClicked(slot); });
+    for (int i = 0; i < lstCreditPrice.size(); ++i)
+        lstCreditPrice[i]->onClick.add(this, [this, i] { OnBtnSelectCreditPriceClicked(i); });
+    tgMain->setText(serverConfigs().Gold);
+    tgSecond->setText(serverConfigs().Silver);
+    tgMain->onClick.add(this, [this] { OnBtnRoomSelect(MoneyType::Main); });
+    tgSecond->onClick.add(this, [this] { OnBtnRoomSelect(MoneyType::Second); });
+    btnEnter->onClick.add(this, &SlotsMariHKMainView::OnBtnAcceptRoomSelect);
+    btnBuyIn->onClick.add(this, &SlotsMariHKMainView::OnBtnAcceptCreditPriceClicked);
+    btnChangeRoom->onClick.add(this, [this] { showPanel(panelSelectRoom); });
+    btnTop->onClick.add(this, &SlotsMariHKMainView::OnBtnTopPlayerClicked);
+    btnLeave->onClick.add(this, &SlotsMariHKMainView::OnBtnCloseClicked);
+    btnBetAll->onClick.add(this, &SlotsMariHKMainView::OnBtnBetAllClicked);
+    btnCancel->onClick.add(this, &SlotsMariHKMainView::OnBtnCancelBetClicked);
+    btnPlay->onClick.add(this, &SlotsMariHKMainView::OnBtnPlayClicked);
+    btnPlay->onLongPress.add(this, &SlotsMariHKMainView::OnBtnAutoPlayClicked);
+    btnPlus->onClick.add(this, &SlotsMariHKMainView::OnBtnPlusClicked);
+    btnSub->onClick.add(this, &SlotsMariHKMainView::OnBtnSubClicked);
+    btnBig->onClick.add(this, &SlotsMariHKMainView::OnBtnBigClicked);
+    btnSmall->onClick.add(this, &SlotsMariHKMainView::OnBtnSmallClicked);
+    btnTapping->onClick.add(this, &SlotsMariHKMainView::OnBtnTappingClicked);
+    xhkMiniGamePlayApi.handlerPlayResponse.add(this, &SlotsMariHKMainView::XHKMiniGamePlayResponse);
+    xhkMiniGamePlayApi.handlerMiniGameTimeoutResponse.add(this, &SlotsMariHKMainView::XHKMiniGameTimeOutResponse);
+    PushHandler::followAll(this, [this](const HuAll_Response& pots) { OnHuUpdate(pots); });
+    txtBetMoney->setText("0");
+    tappingPanel->setVisible(false);
+    potSlider->setVisible(false);
+    ClearRound();
+    showControls();
+}
+
+void SlotsMariHKMainView::onActivated()
+{
+    TrackingEvents::Instance().Track("SlotsMariHK", true);
+    GamePage::onActivated();
+    const std::optional<User>& user = clientConfigs().User;
+    txtSRMoney->setText(money(user ? user->m : 0));
+    txtSRMoneyK->setText(money(user ? user->mk : 0));
+    roomData.reset();
+    UpdateMoneyType();
+    ClientConfigs& configs = clientConfigs();
+    if (configs.GameId().toLower() == u"xhk" && configs.RoomId != 0)
+        xhkReconnectApi.sendRequest(int(configs.RoomId));
+    else
+        showPanel(panelSelectRoom);
+    const bool showsFigures = serverConfigs().IsShowWinUserMoney;
+    for (QQuickItem* item : {(QQuickItem*)txtWinUserMoney.get(), (QQuickItem*)txtLoseUserMoney.get(),
+                             (QQuickItem*)txtPotPosition.get(), objTotalCredit.get(), objTotalBet.get()})
+        item->setVisible(showsFigures);
+}
+
+void SlotsMariHKMainView::CallReconnect()
+{
+    if (roomData)
+        xhkReconnectApi.sendRequest(roomData->roomId);
+}
+
+// Rooms and buying in.
+
+void SlotsMariHKMainView::OnBtnRoomSelect(int type)
+{
+    moneyType = type == MoneyType::Main ? MoneyType::Main : MoneyType::Second;
+    UpdateMoneyType();
+}
+
+void SlotsMariHKMainView::UpdateMoneyType()
+{
+    objGoldPlayerInfo->setVisible(moneyType == MoneyType::Main);
+    objSilverPlayerInfo->setVisible(moneyType != MoneyType::Main);
+    tgMain->setOn(moneyType == MoneyType::Main);
+    tgSecond->setOn(moneyType != MoneyType::Main);
+    txtRoomMoney->setText(moneyType == MoneyType::Main ? serverConfigs().Gold : serverConfigs().Silver);
+    UpdateCredits();
+}
+
+void SlotsMariHKMainView::OnBtnAcceptRoomSelect()
+{
+    DialogManager::ShowScreenCover(true);
+    m_wantsBuyIn = true;
+    xhkEnterApi.sendRequest(moneyType);
+}
+
+bool SlotsMariHKMainView::showRoom(const XHK0_Response& reply)
+{
+    if (reply.creditPrices.isEmpty() || std::ranges::any_of(reply.creditPrices, [](int price) { return price <= 0; })) {
+        DialogManager::ShowScreenCover(false);
+        DialogManager::announce(LanguageManager::LoadKey("FRUIT_NO_PRICES"));
+        return false;
+    }
+    roomData = reply;
+    for (int i = 0; i < lstCreditPrice.size(); ++i) {
+        lstCreditPrice[i]->setVisible(i < reply.creditPrices.size());
+        if (i < reply.creditPrices.size())
+            lstCreditPrice[i]->setText(money(reply.creditPrices[i]));
+    }
+    currentBetIndex = std::clamp(currentBetIndex, 0, int(reply.creditPrices.size()) - 1);
+    OnBtnSelectCreditPriceClicked(currentBetIndex);
+    txtWinUserMoney->setText(money(reply.winUserMoney));
+    return true;
+}
+
+void SlotsMariHKMainView::XHKEnterResponse(const XHK0_Response& reply)
+{
+    if (!showRoom(reply))
+        return;
+    UpdateMoneyType();
+    if (reply.miniGameInfo) {
+        showPanel(contentGame);
+        OpenSCBB(reply.miniGameInfo->id);
+    } else if (std::exchange(m_wantsBuyIn, false)) {
+        showPanel(panelBuyIn);
+    }
+    showControls();
+}
+
+void SlotsMariHKMainView::OnBtnSelectCreditPriceClicked(int index)
+{
+    if (!roomData || index < 0 || index >= roomData->creditPrices.size())
+        return;
+    currentBetIndex = index;
+    creditPrice = roomData->creditPrices[index];
+    for (int i = 0; i < lstCreditPrice.size(); ++i)
+        lstCreditPrice[i]->setOn(i == index);
+}
+
+void SlotsMariHKMainView::OnBtnAcceptCreditPriceClicked()
+{
+    if (!roomData)
+        return;
+    DialogManager::ShowScreenCover(true);
+    xhkBuyInApi.sendRequest(QString::number(roomData->roomId), creditPrice);
+}
+
+void SlotsMariHKMainView::XHKBuyInResponse(const XHK1_Response& reply)
+{
+    showPanel(contentGame);
+    if (reply.creditPrice > 0)
+        creditPrice = reply.creditPrice;
+    txtBetMoney->setText(money(creditPrice));
+    UpdateCredits();
+    m_sound.CashIn();
+    ClearRound();
+    showControls();
+}
+
+void SlotsMariHKMainView::XHKReconnectResponse(const XHK0_Response& reply)
+{
+    clientConfigs().setGameId({});
+    clientConfigs().RoomId = 0;
+    // A round that is being shown goes on as it is.
+    if (m_isSpinning && m_presentation.isRunning())
+        return;
+    moneyType = reply.moneyType == MoneyType::Main ? MoneyType::Main : MoneyType::Second;
+    if (!showRoom(reply))
+        return;
+    UpdateMoneyType();
+    if (reply.creditPrice > 0) {
+        creditPrice = reply.creditPrice;
+        if (const int last = int(reply.creditPrices.lastIndexOf(reply.creditPrice)); last >= 0)
+            currentBetIndex = last;
+    }
+    txtBetMoney->setText(money(creditPrice));
+    UpdateCredits();
+    // The page is free again: a play lost with the connection, or a bonus whose end was not heard, is over.
+    m_sending.stop();
+    m_isSpinning = false;
+    m_pushWait.stop();
+    if (currentState == SlotHKState::SCBB || tappingPanel->isVisible())
+        endSCBB();
+    if (reply.roundInfo) {
+        winCredit = betBigSmallCredit = std::max<Money>(0, reply.roundInfo->win);
+        m_canBigSmall = reply.roundInfo->canDouble && winCredit > 0;
+        setWin(winCredit);
+    }
+    if (reply.miniGameInfo) {
+        showPanel(contentGame);
+        OpenSCBB(reply.miniGameInfo->id);
+    } else if (reply.creditPrice > 0) {
+        showPanel(contentGame);
+        if (isAutoPlay_)
+            CallPlayAction();
+    } else {
+        showPanel(panelBuyIn);
+    }
+    showControls();
+}
+
+// Credits and bets.
+
+void SlotsMariHKMainView::UpdateCredits(const std::optional<UserResult>& user)
+{
+    std::optional<User>& player = clientConfigs().User;
+    if (user && player) {
+        player->setMoney(user->money);
+        player->setMoney_k(user->money_k);
+    }
+    const Money balance = player ? player->balance(moneyType) : 0;
+    setTotalCredits(creditsOf(balance, creditPrice));
+    txtBalance->setProperty("moneyType", moneyType);
+    txtBalance->setText(money(balance));
+}
+
+void SlotsMariHKMainView::UpdateUserMoney(Money credits)
+{
+    if (std::optional<User>& player = clientConfigs().User)
+        player->setBalance(moneyType, std::max<Money>(0, player->balance(moneyType) + credits * creditPrice));
+    UpdateCredits();
+}
+
+void SlotsMariHKMainView::ClearRound()
+{
+    lstCurrentBet.fill(0);
+    lstCurrentBetColor.fill(0);
+    showBets();
+    ClearEffect();
+    setWin(0);
+}
+
+void SlotsMariHKMainView::ClearEffect()
+{
+    for (const Refs<MariSlotsItemView>* ring : {&lstSlots, &lstSlotsColor, &lstSlotsLucky}) {
+        for (MariSlotsItemView* cell : ring->all())
+            cell->StopEffect();
+    }
+}
+
+void SlotsMariHKMainView::OnBtnBetSlotClicked(int betId)
+{
+    if (currentState == SlotHKState::SCBB) {
+        if (!m_isSpinning && canBetSCBB)
+            sendTap();
+        return;
+    }
+    if (m_isSpinning || !roomData || betId < 0 || betId >= slotCount || totalCredits <= 0 ||
+        lstCurrentBet[size_t(betId)] > 98)
+        return;
+    ++totalBetCredit;
+    ++lstCurrentBet[size_t(betId)];
+    UpdateUserMoney(-1);
+    m_sound.Bet("S" + QString::number(7 - betId));
+    showBets();
+}
+
+void SlotsMariHKMainView::OnBtnBetSlotColorClicked(int betId)
+{
+    if (isBusy() || !roomData || betId < 0 || betId >= colourSlots || totalCredits <= 0)
+        return;
+    int& bet = lstCurrentBetColor[size_t(betId)];
+    int credits = 0;
+    if (bet == 0 && totalCredits >= colourFirstBet)
+        credits = colourFirstBet;
+    else if (bet >= colourFirstBet && bet <= 98)
+        credits = 1;
+    if (credits == 0)
+        return;
+    bet += credits;
+    totalBetCredit += credits;
+    UpdateUserMoney(-credits);
+    m_sound.Bet("S" + QString::number(7 - betId));
+    showBets();
+}
+
+void SlotsMariHKMainView::OnBtnBetAllClicked()
+{
+    if (isBusy() || !roomData)
+        return;
+    Money placed = 0;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (totalCredits - placed <= 0 || lstCurrentBet[size_t(slot)] > 98)
+            continue;
+        ++lstCurrentBet[size_t(slot)];
+        ++placed;
+    }
+    const int mainPrice = std::clamp(roomData->mainPrice, 0, maxSlotCredits);
+    for (int slot = 0; slot < colourSlots; ++slot) {
+        int& bet = lstCurrentBetColor[size_t(slot)];
+        if (bet > 98)
+            continue;
+        if (bet == 0) {
+            if (mainPrice <= 0)
+                continue;
+            if (totalCredits - placed < mainPrice)
+                break;
+            bet = mainPrice;
+            placed += mainPrice;
+        } else {
+            if (totalCredits - placed <= 0)
+                break;
+            ++bet;
+            ++placed;
+        }
+    }
+    if (placed > 0) {
+        totalBetCredit += placed;
+        UpdateUserMoney(-placed);
+        m_sound.CashIn();
+    }
+    showBets();
+}
+
+void SlotsMariHKMainView::OnBtnCancelBetClicked()
+{
+    if (isBusy())
+        return;
+    if (totalBetCredit > 0) {
+        UpdateUserMoney(totalBetCredit);
+        totalBetCredit = 0;
+        m_sound.ReceiveCoin();
+    }
+    ClearRound();
+}
+
+// Playing.
+
+void SlotsMariHKMainView::OnBtnPlayClicked()
+{
+    if (isBonusOpen())
+        return;
+    isAutoPlay_ = false;
+    showControls();
+    if (!m_isSpinning)
+        CallPlayAction();
+}
+
+void SlotsMariHKMainView::OnBtnAutoPlayClicked()
+{
+    if (isBonusOpen())
+        return;
+    isAutoPlay_ = true;
+    showControls();
+    if (!m_isSpinning)
+        CallPlayAction();
+}
+
+void SlotsMariHKMainView::CallPlayAction()
+{
+    if (!roomData) {
+        btnPlay->ResetButton();
+        return;
+    }
+    // The room refuses a play while its bonus is open: auto play waits, and the bonus's end plays on.
+    if (isBonusOpen())
+        return;
+    winCredit = 0;
+    setWin(0);
+    m_sound.StopCommonSound();
+    m_sound.StopWinSound();
+    txtBigSmall->setText("0");
+    if (totalBetCredit < 1) {
+        // The check counts the colour bets of the repeat too.
+        const Money repeat = sum(lstOldBet) + sum(lstOldBetColor);
+        if (totalCredits < repeat) {
+            totalBetCredit = 0;
+            isAutoPlay_ = false;
+            btnPlay->ResetButton();
+            showControls();
+            DialogManager::ShowPopupDialog(
+                {.title = LanguageManager::LoadKey("ANNOUNCEMENT"),
+                 .content = LanguageManager::LoadKey("ANNOUNCEMENT_NOTE_ENOUGH")
+                                .replace("{0}", moneyType == MoneyType::Main ? serverConfigs().Gold
+                                                                             : serverConfigs().Silver)});
+            return;
+        }
+        if (repeat > 0) {
+            lstCurrentBet = lstOldBet;
+            lstCurrentBetColor = lstOldBetColor;
+            totalBetCredit = repeat;
+        }
+    } else {
+        lstOldBet = lstCurrentBet;
+        lstOldBetColor = lstCurrentBetColor;
+    }
+    showBets();
+    if (sum(lstCurrentBet) + sum(lstCurrentBetColor) <= 0) {
+        isAutoPlay_ = false;
+        btnPlay->ResetButton();
+        showControls();
+        return;
+    }
+    m_isSpinning = true;
+    m_canBigSmall = false;
+    showControls();
+    m_sending.stop();
+    m_sending = start(sendPlay(roomData->roomId, placed(lstCurrentBet), placed(lstCurrentBetColor)));
+}
+
+Routine SlotsMariHKMainView::sendPlay(int roomId, QList<Slot> bets, QList<Slot> colours)
+{
+    // While the session is being resumed a play would be refused.
+    if (!canSend()) {
+        Wait ready = until([] { return canSend(); }, 0.1);
+        co_await ready;
+    }
+    xhkPlayApi.sendRequest(QString::number(roomId), bets, colours);
+}
+
+void SlotsMariHKMainView::XHKPlayResponse(const XHK2_Response& reply)
+{
+    if (reply.user) {
+        if (std::optional<User>& player = clientConfigs().User)
+            player->setBalance(moneyType, std::max<Money>(0, reply.moneyAfterBet));
+    }
+    UpdateCredits();
+    ClearEffect();
+    m_presentation.stop();
+    m_presentation = start(presentRound(reply));
+    txtWinUserMoney->setText(money(reply.winUserMoney));
+}
+
+void SlotsMariHKMainView::XHKPlayErrorResponse(const ErrorMessage& error)
+{
+    if (!canSend()) {
+        // Refused only because it reached the new connection before the session was back; the re-join frees the
+        // page.
+        return;
+    }
+    if (m_presentation.isRunning() || isBonusOpen()) {
+        // A play sent after a re-join while the one lost with the connection was still on its way: that one is
+        // being shown, or opened the bonus, and the room refused the second. Nothing was taken for it.
+        return;
+    }
+    m_isSpinning = false;
+    isAutoPlay_ = false;
+    btnPlay->ResetButton();
+    showControls();
+    if (error.code == ErrorMessage::notEnoughMoney) {
+        handleErrorMessage("xhk", 2, error);
+        return;
+    }
+    if (error.code != notEnoughCredit) {
+        // What was taken from the balance as the credits were placed comes back.
+        UpdateUserMoney(totalBetCredit);
+        totalBetCredit = 0;
+    }
+    DialogManager::ShowPopupDialog(
+        {.title = LanguageManager::LoadKey(error.code == notEnoughCredit ? "ANNOUNCEMENT" : "ANNOUNCEMENT_TITLE_ERROR"),
+         .content = error.message});
+}
+
+Routine SlotsMariHKMainView::SpinRing(const Refs<MariSlotsItemView>* ring, int target, int turns, bool hasSounds,
+                                      int result)
+{
+    const int cells = ring->size();
+    if (cells == 0)
+        co_return;
+    const int steps = spinSteps(0, ((target % cells) + cells) % cells, cells, turns);
+    const QList<double> times = spinTimes(steps, m_timing);
+    const int fullSpeed = m_timing.startSteps();
+    const int slowDown = steps - m_timing.stepToStop;
+    if (hasSounds)
+        m_sound.Spin("SpinStart" + QString::number(((result % 8) + 8) % 8));
+    const double began = Clock::Instance().time();
+    for (int step = 0; step < steps; ++step) {
+        const double due = began + times[step];
+        if (Clock::Instance().time() < due) {
+            Wait reached = until([due] { return Clock::Instance().time() >= due - 1e-9; });
+            co_await reached;
+        }
+        if (hasSounds && step == fullSpeed)
+            m_sound.Spin("SpinLoop");
+        if (hasSounds && step == slowDown) {
+            m_sound.StopSpinSound();
+            m_sound.Spin("SpinStop");
+        }
+        MariSlotsItemView* cell = (*ring)[(step + 1) % cells];
+        if (step == steps - 1)
+            cell->LoopSelectItem(m_timing.fadeTime);
+        else
+            cell->SelectItem(m_timing.lifeTime, m_timing.fadeTime, false);
+    }
+}
+
+Routine SlotsMariHKMainView::presentRound(XHK2_Response reply)
+{
+    totalBetCredit = 0;
+    showBets();
+    DialogManager::ShowLoading(false);
+    // Cells off the rings cannot be shown: such a round ends at once with the server's balances.
+    const bool fits = reply.result >= 0 && reply.result < lstSlots.size() && reply.colorResult >= 0 &&
+                      reply.colorResult < std::max(1, lstSlotsColor.size()) && reply.win >= 0;
+    if (fits) {
+        start(SpinRing(&lstSlotsColor, reply.colorResult, m_timing.loop * colourTurns, false, 0));
+        co_await SpinRing(&lstSlots, reply.result, m_timing.loop, true, reply.result);
+        winCredit = betBigSmallCredit = reply.win;
+        setWin(reply.win);
+        m_sound.Spin("SpinFinish");
+        co_await seconds(finishWait);
+        PlaySoundByResult(reply.result);
+        co_await seconds(resultWait);
+    }
+    if (fits && reply.turns.isEmpty()) {
+        if (reply.result == luckyResult && reply.dainhan >= 0 && reply.dainhan < lstSlotsLucky.size()) {
+            co_await SpinRing(&lstSlotsLucky, reply.dainhan, m_timing.loop * colourTurns, false, 0);
+        } else if (reply.result == bonusResult) {
+            UpdateCredits(reply.user);
+            m_sound.HuPho();
+            OpenSCBB(reply.miniGameId);
+            co_return;
+        }
+    } else {
+        for (const XHK2_Response& turn : reply.turns)
+            stackTurns.push(turn);
+    }
+    if (reply.payHu > 0)
+        TopEffect::ShowPotEffect(reply.payHu);
+    UpdateCredits(reply.user);
+    if (stackTurns.empty()) {
+        if (reply.win > 0)
+            m_sound.WinTheme();
+        m_canBigSmall = reply.canDouble && reply.win > 0;
+        m_isSpinning = false;
+        showControls();
+        if (isAutoPlay_)
+            CallPlayAction();
+        co_return;
+    }
+    const XHK2_Response next = stackTurns.front();
+    stackTurns.pop();
+    XHKPlayResponse(next);
+}
+
+void SlotsMariHKMainView::PlaySoundByResult(int result) const
+{
+    if (const std::optional<Fruit> fruit = hkRing().fruitOf(result))
+        m_sound.Result(*fruit);
+}
+
+// Doubling up.
+
+void SlotsMariHKMainView::OnBtnSubClicked()
+{
+    if (isBusy() || !m_canBigSmall || betBigSmallCredit < 2)
+        return;
+    m_sound.StopWinSound();
+    --betBigSmallCredit;
+    setTotalCredits(totalCredits + 1);
+    setWin(betBigSmallCredit);
+}
+
+void SlotsMariHKMainView::OnBtnPlusClicked()
+{
+    if (isBusy() || !m_canBigSmall)
+        return;
+    m_sound.StopWinSound();
+    // The stake goes up to twice the win, as far as the balance covers it.
+    const std::optional<User>& player = clientConfigs().User;
+    const Money covered = creditsOf(player ? player->balance(moneyType) : 0, creditPrice);
+    const Money stake = std::max<Money>(1, std::min(2 * winCredit, covered));
+    setTotalCredits(totalCredits + betBigSmallCredit - stake);
+    betBigSmallCredit = stake;
+    setWin(betBigSmallCredit);
+}
+
+void SlotsMariHKMainView::doubleUp(int big)
+{
+    if (isBusy() || !m_canBigSmall || !roomData || betBigSmallCredit <= 0)
+        return;
+    m_isSpinning = true;
+    m_canBigSmall = false;
+    m_sound.StopWinSound();
+    showControls();
+    xhkDoubleApi.sendRequest(QString::number(roomData->roomId), big, betBigSmallCredit);
+}
+
+void SlotsMariHKMainView::XHKDoubleResponse(const XHK3_Response& reply)
+{
+    if (std::optional<User>& player = clientConfigs().User)
+        player->setBalance(moneyType, std::max<Money>(0, reply.moneyAfterBet));
+    UpdateCredits();
+    m_presentation.stop();
+    m_presentation = start(SpinBigSmall(reply));
+}
+
+void SlotsMariHKMainView::XHKDoubleErrorResponse(const ErrorMessage& error)
+{
+    // The stake was not taken: the same double-up is offered again.
+    m_isSpinning = false;
+    m_canBigSmall = betBigSmallCredit > 0;
+    showControls();
+    if (canSend())
+        handleErrorMessage("xhk", 3, error);
+}
+
+Routine SlotsMariHKMainView::SpinBigSmall(XHK3_Response reply)
+{
+    const QList<double> waits = drawWaits();
+    for (int i = 0; i < waits.size(); ++i) {
+        m_sound.BigSmall();
+        const bool isLast = i == waits.size() - 1;
+        txtBigSmall->setText(QString::number(isLast ? reply.value : Random::Instance().between(1, 12)));
+        co_await seconds(waits[i]);
+    }
+    m_isSpinning = false;
+    if (reply.win > 0) {
+        setWin(reply.win);
+        betBigSmallCredit = winCredit = reply.win;
+        m_sound.BigSmallWin();
+        m_canBigSmall = true;
+    } else {
+        winCredit = betBigSmallCredit = 0;
+        m_sound.BigSmallLose();
+        ClearRound();
+    }
+    UpdateCredits(reply.user);
+    showControls();
+}
+
+// The tapping bonus.
+
+void SlotsMariHKMainView::OpenSCBB(const QString& id)
+{
+    miniGameId = id;
+    tappingPanel->setVisible(true);
+    objTappingTimer->setVisible(false);
+    objTappingHelper->setVisible(true);
+    showControls();
+    if (isAutoPlay_)
+        OnBtnTappingClicked();
+}
+
+void SlotsMariHKMainView::OnBtnTappingClicked()
+{
+    if (!roomData)
+        return;
+    if (tappingPanel->isVisible() && objTappingHelper->isVisible()) {
+        xhkMiniGameEnterApi.sendRequest(miniGameId, roomData->roomId);
+        return;
+    }
+    if (currentState == SlotHKState::SCBB && canBetSCBB)
+        sendTap();
+}
+
+void SlotsMariHKMainView::sendTap()
+{
+    if (!roomData)
+        return;
+    canBetSCBB = false;
+    xhkMiniGamePlayApi.sendRequest(QString("3"), roomData->roomId, QString("{}"));
+}
+
+void SlotsMariHKMainView::XHKMiniGameEnterResponse(const SLO2_Response& reply)
+{
+    objTappingTimer->setVisible(true);
+    objTappingHelper->setVisible(false);
+    tappingTimer.SetTimer(std::max(0, reply.time), [this] { CloseSCBB(); });
+    currentState = SlotHKState::SCBB;
+    canBetSCBB = true;
+    showControls();
+    if (isAutoPlay_)
+        sendTap();
+}
+
+void SlotsMariHKMainView::XHKMiniGameEnterErrorResponse(const ErrorMessage&)
+{
+    currentState = SlotHKState::Bet;
+    canBetSCBB = false;
+    showControls();
+}
+
+void SlotsMariHKMainView::XHKMiniGamePlayResponse(const ::XHKMiniGamePlayResponse& reply)
+{
+    m_sound.Bet("S7");
+    UpdateCredits(reply.user);
+    winCredit = betBigSmallCredit = std::max<Money>(0, reply.totalCredit);
+    setWin(winCredit);
+    after(tapPause, [this] {
+        if (currentState != SlotHKState::SCBB)
+            return;
+        canBetSCBB = true;
+        if (isAutoPlay_)
+            sendTap();
+    });
+}
+
+void SlotsMariHKMainView::CloseSCBB()
+{
+    // The countdown is over; the push that ends the bonus frees the page, or the re-join if it does not come.
+    endSCBB();
+    m_pushWait.stop();
+    m_pushWait = start(waitForPush());
+}
+
+void SlotsMariHKMainView::XHKMiniGameTimeOutResponse(const ErrorMessage&)
+{
+    CloseSCBB();
+}
+
+bool SlotsMariHKMainView::isBonusOpen() const
+{
+    return currentState == SlotHKState::SCBB || tappingPanel->isVisible() || m_pushWait.isRunning();
+}
+
+void SlotsMariHKMainView::endSCBB()
+{
+    currentState = SlotHKState::Bet;
+    canBetSCBB = false;
+    tappingTimer.DisableTimer();
+    tappingPanel->setVisible(false);
+    showControls();
+}
+
+Routine SlotsMariHKMainView::waitForPush()
+{
+    co_await seconds(pushWait);
+    if (roomData)
+        xhkReconnectApi.sendRequest(roomData->roomId);
+}
+
+void SlotsMariHKMainView::MiniGameTimeoutResponse(const MiniGameTimeout& push)
+{
+    // Only a bonus that is open, or whose end is awaited, ends by the push; and once.
+    const bool isOpen = tappingPanel->isVisible() || m_pushWait.isRunning();
+    if (push.gameId.toLower() != u"xhk" || !isOpen)
+        return;
+    m_pushWait.stop();
+    endSCBB();
+    m_isSpinning = false;
+    m_canBigSmall = betBigSmallCredit > 0;
+    m_sound.StopHuPho();
+    showControls();
+    if (isAutoPlay_)
+        CallPlayAction();
+}
+
+// Leaving, figures.
+
+void SlotsMariHKMainView::OnBtnCloseClicked()
+{
+    if (m_isLeaving)
+        return;
+    if (!roomData || roomData->roomId <= 0) {
+        leave();
+        return;
+    }
+    // Sent mid-round too; the round's balances come with the answer.
+    m_isLeaving = true;
+    roomMiniGameOutApi.sendRequest(roomData->roomId);
+}
+
+void SlotsMariHKMainView::RoomMiniGameOutResponse(const User& user)
+{
+    m_isLeaving = false;
+    if (std::optional<User>& player = clientConfigs().User; player && user.valid())
+        player->UpdateUser(user);
+    leave();
+}
+
+void SlotsMariHKMainView::leave()
+{
+    m_presentation.stop();
+    m_isSpinning = false;
+    ClearRound();
+    HidePage();
+}
+
+void SlotsMariHKMainView::OnBtnTopPlayerClicked()
+{
+    TopManager::ShowTopHonor({GameEnum::SlotsHK});
+}
+
+void SlotsMariHKMainView::OnHuUpdate(const HuAll_Response& pots)
+{
+    for (const SLOPot_Response& pot : pots.GamePots) {
+        if (pot.gameId.isEmpty() || pot.gameId.toLower() != u"xhk")
+            continue;
+        const int level = currentBetIndex;
+        txtLoseUserMoney->setText(money(level < pot.loseMoney.size() ? pot.loseMoney[level] : 0));
+        txtPotPosition->setText(money(level < pot.position.size() ? pot.position[level] : 0));
+    }
+}
+
+void SlotsMariHKMainView::OnPotProgress(const XHKPot_Response& push)
+{
+    const double percent = std::isfinite(push.potPercent) ? std::clamp(double(push.potPercent), 0.0, 100.0) : 0;
+    potSlider->setVisible(true);
+    potSlider->setProperty("value", percent / 100);
+    txtPotProgress->setText(QString::number(percent, 'f', 1) + "%");
+}
+
+// Drawing.
+
+void SlotsMariHKMainView::showPanel(QQuickItem* panel)
+{
+    DialogManager::ShowScreenCover(false);
+    for (QQuickItem* each : {panelSelectRoom.get(), panelBuyIn.get(), contentGame.get()})
+        each->setVisible(each == panel);
+}
+
+void SlotsMariHKMainView::showBets()
+{
+    for (int slot = 0; slot < lstBet.size() && slot < slotCount; ++slot)
+        lstBet[slot]->setText(QString::number(lstCurrentBet[size_t(slot)]));
+    for (int slot = 0; slot < lstBetColor.size() && slot < colourSlots; ++slot)
+        lstBetColor[slot]->setText(QString::number(lstCurrentBetColor[size_t(slot)]));
+    // Every credit that the next play sends, standing or new.
+    setTotalBet(sum(lstCurrentBet) + sum(lstCurrentBetColor));
+}
+
+void SlotsMariHKMainView::showControls()
+{
+    const bool idle = !isBusy() && roomData;
+    for (UIButton* button : lstSlotButtons.all())
+        button->setInteractable(idle || (currentState == SlotHKState::SCBB && !m_isSpinning));
+    for (UIButton* button : lstColourButtons.all())
+        button->setInteractable(idle);
+    btnBetAll->setInteractable(idle);
+    btnCancel->setInteractable(idle);
+    btnPlay->setInteractable(bool(roomData) && currentState != SlotHKState::SCBB);
+    for (UIButton* button : {btnPlus.get(), btnSub.get(), btnBig.get(), btnSmall.get()})
+        button->setInteractable(idle && m_canBigSmall);
+    objAuto->setVisible(isAutoPlay_);
+}
+
+void SlotsMariHKMainView::setTotalCredits(Money credits)
+{
+    totalCredits = std::max<Money>(0, credits);
+    txtTotalCredit->setText(money(totalCredits));
+}
+
+void SlotsMariHKMainView::setTotalBet(Money credits)
+{
+    txtTotalBet->setText(money(credits));
+}
+
+void SlotsMariHKMainView::setWin(Money credits)
+{
+    txtWinMoney->setText(money(credits));
+}

@@ -1,0 +1,197 @@
+// The page of the second fruit machine: a room of either currency, a credit price to buy in at, and a machine whose
+// bets stand on eight fruit slots and three colour slots. The server decides every round; the page runs a light on
+// the main ring, one on the colour ring and, after a lucky result, one on the lucky ring, plays out follow-up rounds,
+// and runs the tapping bonus that result 12 opens. It leaves its room when it closes, and is discarded then.
+#pragma once
+
+#include "controllers/api/hux.h"
+#include "controllers/api/mni.h"
+#include "controllers/api/rom.h"
+#include "controllers/api/xhk.h"
+#include "engine/widgets/toggle.h"
+#include "games/slots/fruit/fruit_rules.h"
+#include "games/slots/fruit/fruit_sound.h"
+#include "games/slots/fruit/mari_slots_item_view.h"
+#include "hub/game_page.h"
+#include "ui/labels/countdown.h"
+#include "ui/widgets/hold_buttons.h"
+
+#include <queue>
+
+class SlotsMariHKMainView : public GamePage {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    enum class SlotHKState { Bet = 0, Playing = 1, SCBB = 2 };
+    static constexpr int colourSlots = 3;
+    // Waited for the time-out push after the bonus ended here, before the room is asked how it stands.
+    static constexpr double pushWait = 3;
+
+    void CallReconnect() override;
+
+    void OnBtnRoomSelect(int moneyType);
+    void OnBtnAcceptRoomSelect();
+    void OnBtnSelectCreditPriceClicked(int index);
+    void OnBtnAcceptCreditPriceClicked();
+    void OnBtnBetSlotClicked(int betId);
+    void OnBtnBetSlotColorClicked(int betId);
+    void OnBtnBetAllClicked();
+    void OnBtnCancelBetClicked();
+    void OnBtnPlayClicked();
+    void OnBtnAutoPlayClicked();
+    void OnBtnSubClicked();
+    void OnBtnPlusClicked();
+    void OnBtnBigClicked() { doubleUp(1); }
+    void OnBtnSmallClicked() { doubleUp(0); }
+    void OnBtnCloseClicked();
+    void OnBtnTopPlayerClicked();
+    void OnBtnTappingClicked();
+
+    SlotHKState state() const { return currentState; }
+    bool isSpinning() const { return m_isSpinning; }
+    bool isAutoPlay() const { return isAutoPlay_; }
+    bool canBigSmall() const { return m_canBigSmall; }
+
+protected:
+    void AwakeView() override;
+    void onActivated() override;
+
+private:
+    bool isBusy() const { return m_isSpinning || currentState == SlotHKState::SCBB; }
+    // From the round that opens the bonus until the room says it is over.
+    bool isBonusOpen() const;
+    void XHKEnterResponse(const XHK0_Response& reply);
+    void XHKReconnectResponse(const XHK0_Response& reply);
+    void XHKBuyInResponse(const XHK1_Response& reply);
+    void XHKPlayResponse(const XHK2_Response& reply);
+    void XHKPlayErrorResponse(const ErrorMessage& error);
+    void XHKDoubleResponse(const XHK3_Response& reply);
+    void XHKDoubleErrorResponse(const ErrorMessage& error);
+    void XHKMiniGameEnterResponse(const SLO2_Response& reply);
+    void XHKMiniGameEnterErrorResponse(const ErrorMessage& error);
+    void XHKMiniGamePlayResponse(const ::XHKMiniGamePlayResponse& reply);
+    void XHKMiniGameTimeOutResponse(const ErrorMessage& error);
+    void MiniGameTimeoutResponse(const MiniGameTimeout& push);
+    void RoomMiniGameOutResponse(const User& user);
+    void OnHuUpdate(const HuAll_Response& pots);
+    void OnPotProgress(const XHKPot_Response& push);
+
+    bool showRoom(const XHK0_Response& reply);
+    void UpdateMoneyType();
+    void UpdateCredits(const std::optional<UserResult>& user = std::nullopt);
+    void UpdateUserMoney(Money credits);
+    void ClearRound();
+    void ClearEffect();
+    void CallPlayAction();
+    void doubleUp(int big);
+    void OpenSCBB(const QString& id);
+    void CloseSCBB();
+    void endSCBB();
+    void sendTap();
+    void leave();
+    void showPanel(QQuickItem* panel);
+    void showBets();
+    void showControls();
+    void setTotalCredits(Money credits);
+    void setTotalBet(Money credits);
+    void setWin(Money credits);
+    void PlaySoundByResult(int result) const;
+
+    Routine presentRound(XHK2_Response reply);
+    Routine SpinRing(const Refs<MariSlotsItemView>* ring, int target, int turns, bool hasSounds, int result);
+    Routine SpinBigSmall(XHK3_Response reply);
+    Routine waitForPush();
+    Routine sendPlay(int roomId, QList<Slot> bets, QList<Slot> colours);
+
+    Ref<> panelSelectRoom{this, "fruitRooms"};
+    Ref<> panelBuyIn{this, "fruitBuyIn"};
+    Ref<> contentGame{this, "fruitGame"};
+    Ref<Toggle> tgMain{this, "currencyMain"};
+    Ref<Toggle> tgSecond{this, "currencySecond"};
+    Ref<UIButton> btnEnter{this, "enterRoom"};
+    Ref<UIButton> btnBuyIn{this, "buyIn"};
+    Ref<UIButton> btnChangeRoom{this, "changeRoom"};
+    Ref<UIButton> btnTop{this, "topPlayers"};
+    Ref<UIButton> btnLeave{this, "leaveGame"};
+    Refs<Toggle> lstCreditPrice{this, "price"};
+    Ref<Label> txtSRMoney{this, "balanceMain"};
+    Ref<Label> txtSRMoneyK{this, "balanceSecond"};
+    Ref<> objGoldPlayerInfo{this, "goldInfo"};
+    Ref<> objSilverPlayerInfo{this, "silverInfo"};
+    Ref<Label> txtRoomMoney{this, "roomMoney"};
+    Ref<Label> txtBalance{this, "fruitBalance"};
+
+    Refs<MariSlotsItemView> lstSlots{this, "fruitCell"};
+    Refs<MariSlotsItemView> lstSlotsColor{this, "colourCell"};
+    Refs<MariSlotsItemView> lstSlotsLucky{this, "luckyCell"};
+    Refs<UIButton> lstSlotButtons{this, "fruitSlot"};
+    Refs<UIButton> lstColourButtons{this, "colourSlot"};
+    Refs<Label> lstBet{this, "fruitBet"};
+    Refs<Label> lstBetColor{this, "colourBet"};
+    Ref<Label> txtWinMoney{this, "fruitWin"};
+    Ref<Label> txtBetMoney{this, "creditPrice"};
+    Ref<Label> txtBigSmall{this, "bigSmallNumber"};
+    Ref<> objTotalCredit{this, "creditsBox"};
+    Ref<Label> txtTotalCredit{this, "fruitCredits"};
+    Ref<> objTotalBet{this, "totalBetBox"};
+    Ref<Label> txtTotalBet{this, "fruitTotalBet"};
+    Ref<Label> txtWinUserMoney{this, "winUserMoney"};
+    Ref<Label> txtLoseUserMoney{this, "loseUserMoney"};
+    Ref<Label> txtPotPosition{this, "potPosition"};
+    Ref<> potSlider{this, "potProgress"};
+    Ref<Label> txtPotProgress{this, "potPercent"};
+    Ref<UIButton> btnBetAll{this, "betAll"};
+    Ref<UIButton> btnCancel{this, "cancelBets"};
+    Ref<UILongPressButton> btnPlay{this, "play"};
+    Ref<UIButton> btnPlus{this, "stakePlus"};
+    Ref<UIButton> btnSub{this, "stakeMinus"};
+    Ref<UIButton> btnBig{this, "big"};
+    Ref<UIButton> btnSmall{this, "small"};
+    Ref<> objAuto{this, "autoMark"};
+    Ref<> tappingPanel{this, "tapPanel"};
+    Ref<> objTappingTimer{this, "tapTimer"};
+    Ref<> objTappingHelper{this, "tapHelper"};
+    Ref<UIButton> btnTapping{this, "tapBonus"};
+    UITimer tappingTimer{this, "tapSeconds", {.digits = 2}};
+
+    XHKReconnectApi xhkReconnectApi{this, &SlotsMariHKMainView::XHKReconnectResponse};
+    XHKEnterApi xhkEnterApi{this, &SlotsMariHKMainView::XHKEnterResponse};
+    XHKBuyInApi xhkBuyInApi{this, &SlotsMariHKMainView::XHKBuyInResponse};
+    XHKPlayApi xhkPlayApi{this, &SlotsMariHKMainView::XHKPlayResponse, &SlotsMariHKMainView::XHKPlayErrorResponse};
+    XHKDoubleApi xhkDoubleApi{this, &SlotsMariHKMainView::XHKDoubleResponse,
+                              &SlotsMariHKMainView::XHKDoubleErrorResponse};
+    XHKMiniGameEnterApi xhkMiniGameEnterApi{this, &SlotsMariHKMainView::XHKMiniGameEnterResponse,
+                                            &SlotsMariHKMainView::XHKMiniGameEnterErrorResponse};
+    XHKMiniGamePlayApi xhkMiniGamePlayApi{this};
+    MiniGameTimeoutPush miniGameTimeoutPush{this, &SlotsMariHKMainView::MiniGameTimeoutResponse};
+    XESPotPushApi potPushApi{this, &SlotsMariHKMainView::OnPotProgress};
+    RoomMiniGameOutApi roomMiniGameOutApi{this, &SlotsMariHKMainView::RoomMiniGameOutResponse};
+
+    FruitSound m_sound{"SlotsMariHK", "slotsmarihk"};
+    fruit::SpinTiming m_timing;
+    std::optional<XHK0_Response> roomData;
+    int moneyType = 0;
+    Money creditPrice = 0;
+    int currentBetIndex = 0;
+    std::array<int, fruit::slotCount> lstCurrentBet{};
+    std::array<int, colourSlots> lstCurrentBetColor{};
+    std::array<int, fruit::slotCount> lstOldBet{};
+    std::array<int, colourSlots> lstOldBetColor{};
+    Money totalCredits = 0;
+    Money totalBetCredit = 0;
+    Money winCredit = 0;
+    Money betBigSmallCredit = 0;
+    bool m_isSpinning = false;
+    SlotHKState currentState = SlotHKState::Bet;
+    bool m_canBigSmall = false;
+    bool isAutoPlay_ = false;
+    bool canBetSCBB = false;
+    QString miniGameId;
+    std::queue<XHK2_Response> stackTurns;
+    bool m_wantsBuyIn = false;
+    bool m_isLeaving = false;
+    RoutineHandle m_presentation;
+    RoutineHandle m_pushWait;
+    RoutineHandle m_sending;
+};

@@ -1,0 +1,415 @@
+#include "config/client_configs.h"
+#include "core/string_class.h"
+#include "engine/widgets/control.h"
+#include "games/slots/fruit/fruit_feature.h"
+#include "games/slots/fruit/slots_mari_hk_main_view.h"
+#include "hub/game_host.h"
+#include "hub/screen_names.h"
+#include "sandbox/services/second_fruit_machine_service.h"
+#include "support/journey.h"
+
+namespace {
+
+using sandbox::SecondFruitMachineService;
+
+struct SecondFruitMachine : Journey {
+    SecondFruitMachine() { settings["IsShowWinUserMoney"] = true; }
+
+    void openPage()
+    {
+        startLoggedIn();
+        drag("tileScroll", -900, 0); // the machines' tiles are past the first screen
+        wait(1);
+        tapAndRest("tileSlotsHK");
+        if (!isShown("enterRoom"))
+            tapAndRest("tileSlotsHK"); // after its download
+        ASSERT_TRUE(waitFor("enterRoom"));
+    }
+    void enterAndBuyIn(const QString& currency = "currencyMain")
+    {
+        tap(currency);
+        tapAndRest("enterRoom");
+        ASSERT_TRUE(waitFor("buyIn"));
+        tap("price0");
+        tapAndRest("buyIn");
+        ASSERT_TRUE(waitFor("play"));
+    }
+    SlotsMariHKMainView& page()
+    {
+        return *qobject_cast<SlotsMariHKMainView*>(GameHost::Instance().viewOf({GameEnum::SlotsHK}));
+    }
+    void playOut(double limit = 20)
+    {
+        frames(3);
+        waitUntil([&] { return !page().isSpinning(); }, limit);
+        wait(0.2);
+    }
+    void playRound(int result)
+    {
+        machine.nextResult = result;
+        tap("play");
+        playOut();
+    }
+    bool isUsable(const QString& name)
+    {
+        const auto* button = qobject_cast<Control*>(driver.find(name));
+        return button && button->isInteractable();
+    }
+    void holdPlay()
+    {
+        ASSERT_TRUE(driver.press("play"));
+        wait(0.6);
+        driver.release();
+        wait(0.3);
+    }
+    QString lastPlay() const { return sandbox.game.lastRequest("xhk", 2); }
+    const User& user() const { return *clientConfigs().User; }
+    void expectBalancesAsTheServer()
+    {
+        EXPECT_EQ(user().m, account().user.m);
+        EXPECT_EQ(user().mk, account().user.mk);
+    }
+
+    SecondFruitMachineService& machine = sandbox.service<SecondFruitMachineService>();
+};
+
+TEST_F(SecondFruitMachine, ColourBetsAndBetsThatStandOnTheSlots)
+{
+    openPage();
+    EXPECT_EQ(sandbox.game.requestCount("xhk", 0), 0) << "the room waits for the player's choice";
+    enterAndBuyIn();
+    const Money start = user().m;
+    tap("fruitSlot7");
+    tap("fruitSlot7");
+    tap("colourSlot0");
+    EXPECT_EQ(textOf("colourBet0"), "10") << "an empty colour slot takes ten at once";
+    tap("colourSlot0");
+    EXPECT_EQ(textOf("colourBet0"), "11");
+    EXPECT_EQ(user().m, start - 13 * 100);
+    shot("hk_1_bets");
+    machine.nextColour = 3; // red
+    playRound(1);           // Apple
+    EXPECT_EQ(lastPlay(),
+              R"({"roomId":"811","slotBets":[{"slotId":7,"credit":2}],"slotColorBets":[{"slotId":0,"credit":11}]})");
+    EXPECT_EQ(textOf("fruitWin"), "43");
+    EXPECT_EQ(textOf("fruitBet7"), "2") << "the bets stand";
+    EXPECT_EQ(textOf("fruitTotalBet"), "13") << "every credit that the next play sends";
+    expectBalancesAsTheServer();
+    shot("hk_2_won");
+
+    tap("fruitSlot7");
+    machine.nextColour = 1; // green, which nothing is on
+    playRound(5);
+    EXPECT_EQ(lastPlay(),
+              R"({"roomId":"811","slotBets":[{"slotId":7,"credit":3}],"slotColorBets":[{"slotId":0,"credit":11}]})");
+    EXPECT_EQ(textOf("fruitWin"), "0");
+    expectBalancesAsTheServer();
+
+    playRound(3); // nothing placed: the standing bets go again
+    EXPECT_EQ(sandbox.game.requestCount("xhk", 2), 3);
+    expectBalancesAsTheServer();
+
+    tap("cancelBets");
+    EXPECT_EQ(textOf("fruitBet7"), "0");
+    tap("betAll");
+    EXPECT_EQ(textOf("colourBet2"), QString::number(SecondFruitMachineService::mainPrice));
+}
+
+TEST_F(SecondFruitMachine, AWholeRoundInTheSecondCurrency)
+{
+    openPage();
+    enterAndBuyIn("currencySecond");
+    const Money main = user().m;
+    const Money second = user().mk;
+    tap("fruitSlot7");
+    tap("colourSlot0");
+    EXPECT_EQ(user().mk, second - 11 * 1000) << "the credits come off the second balance";
+    machine.nextColour = 3;
+    machine.nextTurns = QList<int>{1, 5};
+    playRound(6);
+    EXPECT_EQ(lastPlay(),
+              R"({"roomId":"812","slotBets":[{"slotId":7,"credit":1}],"slotColorBets":[{"slotId":0,"credit":10}]})");
+    shot("hk_second_currency_round");
+    expectBalancesAsTheServer();
+
+    machine.nextResult = 12;
+    tap("play");
+    ASSERT_TRUE(waitFor("tapBonus", 10));
+    tapAndRest("tapBonus");
+    machine.nextTap = 3;
+    tap("tapBonus");
+    wait(machine.bonusSeconds + 1);
+    EXPECT_EQ(page().state(), SlotsMariHKMainView::SlotHKState::Bet);
+    EXPECT_EQ(user().m, main) << "the main balance is not touched";
+    EXPECT_NE(user().mk, second);
+    expectBalancesAsTheServer();
+}
+
+TEST_F(SecondFruitMachine, FollowUpRoundsAndTheLuckyRing)
+{
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    tap("fruitSlot4");
+    machine.nextTurns = QList<int>{1, 10};
+    machine.nextResult = 6;
+    tap("play");
+    wait(5);
+    EXPECT_TRUE(page().isSpinning()) << "the follow-up rounds are being shown";
+    playOut(30);
+    EXPECT_EQ(textOf("fruitWin"), "20") << "the last round's win";
+    expectBalancesAsTheServer();
+
+    machine.nextDainhan = 7; // Apple
+    playRound(0);
+    EXPECT_EQ(textOf("fruitWin"), "5");
+    expectBalancesAsTheServer();
+    shot("hk_3_lucky");
+}
+
+TEST_F(SecondFruitMachine, TheTappingBonusEndsByThePushByItsCountdownOrByALateTap)
+{
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    machine.nextResult = 12;
+    tap("play");
+    ASSERT_TRUE(waitFor("tapBonus", 10));
+    shot("hk_4_bonus");
+    tapAndRest("tapBonus");
+    EXPECT_EQ(page().state(), SlotsMariHKMainView::SlotHKState::SCBB);
+    for (int tap = 0; tap < 3; ++tap) {
+        machine.nextTap = 2;
+        this->tap("tapBonus");
+        wait(1.2);
+    }
+    EXPECT_EQ(textOf("fruitWin"), "6");
+    shot("hk_5_tapping");
+    wait(machine.bonusSeconds);
+    EXPECT_EQ(page().state(), SlotsMariHKMainView::SlotHKState::Bet);
+    EXPECT_FALSE(page().isSpinning()) << "the push ended it";
+    EXPECT_TRUE(isUsable("big")) << "what the bonus collected may be doubled";
+    expectBalancesAsTheServer();
+
+    // A bonus whose push never comes: the room is asked after its countdown.
+    machine.nextResult = 12;
+    tap("play");
+    ASSERT_TRUE(waitFor("tapBonus", 10));
+    tapAndRest("tapBonus");
+    sandbox.game.scriptNext("xhk", 6, [](const sandbox::Call& call) { call.fail(1005, "The time is up"); });
+    tap("tapBonus");
+    wait(0.5);
+    EXPECT_FALSE(isShown("tapBonus")) << "a late tap closes the bonus";
+    EXPECT_TRUE(page().isSpinning()) << "until the push or the room says it is over";
+    wait(machine.bonusSeconds);
+    playOut();
+    EXPECT_FALSE(page().isSpinning());
+    expectBalancesAsTheServer();
+}
+
+TEST_F(SecondFruitMachine, ABonusStillOpenReopensOnEnteringAndAutoPlayWaitsForItsEnd)
+{
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    machine.nextResult = 12;
+    tap("play");
+    ASSERT_TRUE(waitFor("tapBonus", 10));
+    tapAndRest("leaveGame");
+    EXPECT_FALSE(isShown("tapBonus"));
+    tapAndRest("tileSlotsHK");
+    tap("currencyMain");
+    tapAndRest("enterRoom");
+    ASSERT_TRUE(waitFor("tapBonus")) << "the room's open bonus";
+    EXPECT_TRUE(isShown("play"));
+    holdPlay();
+    EXPECT_FALSE(page().isAutoPlay()) << "auto play waits for the bonus to end";
+    tapAndRest("tapBonus");
+    wait(machine.bonusSeconds + 1);
+    EXPECT_EQ(page().state(), SlotsMariHKMainView::SlotHKState::Bet);
+    expectBalancesAsTheServer();
+}
+
+TEST_F(SecondFruitMachine, AutoPlayTapsThroughTheBonusAndPlaysOnAfterItsEnd)
+{
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    machine.nextResult = 12;
+    holdPlay();
+    ASSERT_TRUE(waitUntil([&] { return page().state() == SlotsMariHKMainView::SlotHKState::SCBB; }, 10))
+        << "auto play starts the bonus";
+    wait(1);
+    EXPECT_GT(sandbox.game.requestCount("xhk", 6), 0) << "and taps";
+    EXPECT_EQ(sandbox.game.requestCount("xhk", 2), 1) << "no play while the bonus is open";
+    ASSERT_TRUE(waitUntil([&] { return sandbox.game.requestCount("xhk", 2) > 1; }, machine.bonusSeconds + 5))
+        << "the push ends it and auto play goes on";
+    EXPECT_TRUE(page().isAutoPlay());
+    EXPECT_FALSE(isShown("ok"));
+
+    // A late tap and a countdown with no push after it: the room's answer lets auto play go on.
+    machine.pushesBonusEnd = false;
+    machine.nextResult = 12;
+    ASSERT_TRUE(waitUntil([&] { return page().state() == SlotsMariHKMainView::SlotHKState::SCBB; }, 20));
+    const int plays = sandbox.game.requestCount("xhk", 2);
+    sandbox.game.scriptNext("xhk", 6, [](const sandbox::Call& call) { call.fail(1005, "The time is up"); });
+    ASSERT_TRUE(waitUntil([&] { return sandbox.game.requestCount("xhk", 2) > plays; },
+                          machine.bonusSeconds + SlotsMariHKMainView::pushWait + 5));
+    EXPECT_TRUE(page().isAutoPlay());
+    EXPECT_FALSE(isShown("ok"));
+    tap("play");
+    playOut();
+    wait(machine.bonusSeconds + SlotsMariHKMainView::pushWait + 2);
+    expectBalancesAsTheServer();
+}
+
+TEST_F(SecondFruitMachine, ARefusalOfASecondPlayLeavesTheBonusAndAutoPlayAlone)
+{
+    // Across a re-join, the play lost with the connection may still reach the room and open the bonus, and the
+    // one sent after the re-join is then refused.
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    machine.nextResult = 12;
+    sandbox.game.scriptNext("xhk", 2, [this](const sandbox::Call& call) {
+        sandbox.game.serve(call);
+        call.fail(sandbox::GameServer::refused, "The bonus is still open");
+    });
+    holdPlay();
+    ASSERT_TRUE(waitUntil([&] { return page().state() == SlotsMariHKMainView::SlotHKState::SCBB; }, 10));
+    EXPECT_FALSE(isShown("ok"));
+    EXPECT_TRUE(page().isAutoPlay());
+    ASSERT_TRUE(waitUntil([&] { return sandbox.game.requestCount("xhk", 2) > 1; }, machine.bonusSeconds + 5))
+        << "auto play goes on after the bonus";
+    tap("play");
+    playOut();
+    wait(machine.bonusSeconds + SlotsMariHKMainView::pushWait + 2);
+    expectBalancesAsTheServer();
+}
+
+TEST_F(SecondFruitMachine, ACountdownWithNoPushAfterItAsksTheRoom)
+{
+    machine.pushesBonusEnd = false;
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    machine.nextResult = 12;
+    tap("play");
+    ASSERT_TRUE(waitFor("tapBonus", 10));
+    tapAndRest("tapBonus");
+    machine.nextTap = 4;
+    tap("tapBonus");
+    wait(machine.bonusSeconds);
+    EXPECT_FALSE(isShown("tapBonus")) << "the countdown closed the bonus";
+    EXPECT_EQ(sandbox.game.requestCount("xhk", 99), 0);
+    wait(SlotsMariHKMainView::pushWait + 1);
+    EXPECT_EQ(sandbox.game.lastRequest("xhk", 99), R"({"roomId":811})");
+    EXPECT_FALSE(page().isSpinning()) << "the room's answer frees the page";
+    EXPECT_TRUE(isUsable("big")) << "the bonus's credits may be doubled";
+    sandbox.game.push("mni", 1, MiniGameTimeout{"xhk", 811, "tap-1"});
+    wait(0.5);
+    EXPECT_EQ(sandbox.game.requestCount("xhk", 2), 1) << "a push with no bonus open changes nothing";
+    expectBalancesAsTheServer();
+}
+
+TEST_F(SecondFruitMachine, DoublesUpRefusesAndRejoinsInTheSecondCurrency)
+{
+    addScreen(ScreenName::cashIn);
+    openPage();
+    enterAndBuyIn("currencySecond");
+    tap("fruitSlot7");
+    tap("fruitSlot7");
+    playRound(2); // 10 credits
+    ASSERT_EQ(textOf("fruitWin"), "10");
+    tap("stakeMinus");
+    EXPECT_EQ(textOf("fruitWin"), "9");
+    tap("stakePlus");
+    EXPECT_EQ(textOf("fruitWin"), "20");
+    machine.nextDraw = 8;
+    tap("big");
+    EXPECT_EQ(sandbox.game.lastRequest("xhk", 3), R"({"roomId":"812","big":1,"credit":20})");
+    playOut();
+    EXPECT_EQ(textOf("fruitWin"), "40");
+    expectBalancesAsTheServer();
+
+    sandbox.game.dropAll();
+    waitUntil([&] { return !sandbox.game.connections(SecondFruitMachineService::audience).isEmpty(); });
+    wait(2);
+    EXPECT_EQ(sandbox.game.lastRequest("xhk", 99), R"({"roomId":812})");
+    EXPECT_TRUE(isUsable("small")) << "the double-up is still offered after the re-join";
+    machine.nextDraw = 8;
+    tap("small");
+    playOut();
+    EXPECT_EQ(textOf("fruitWin"), "0");
+    EXPECT_EQ(textOf("fruitBet7"), "0") << "a lost double-up clears the bets";
+    expectBalancesAsTheServer();
+
+    tap("fruitSlot7");
+    sandbox.game.failNext("xhk", 2, 3, "Not enough money for these credits");
+    tap("play");
+    wait(1);
+    EXPECT_TRUE(sees("Not enough money for these credits"));
+    tapAndRest("ok");
+    EXPECT_EQ(opened[ScreenName::cashIn], 1);
+    sandbox.game.failNext("xhk", 2, 4, "Please buy credits before you play");
+    tap("play");
+    wait(1);
+    EXPECT_TRUE(sees("Please buy credits before you play"));
+    tapAndRest("ok");
+    sandbox.game.failNext("xhk", 2, 9, "The machine is resting");
+    tap("play");
+    wait(1);
+    EXPECT_TRUE(sees("The machine is resting"));
+    tapAndRest("ok");
+    EXPECT_EQ(user().mk, account().user.mk) << "the credits taken as they were placed came back";
+    EXPECT_TRUE(isUsable("play"));
+
+    tapAndRest("leaveGame");
+    EXPECT_EQ(sandbox.game.lastRequest("rom", 8), R"({"roomId":812})");
+    EXPECT_FALSE(isShown("play"));
+}
+
+TEST_F(SecondFruitMachine, ReadsInTheSecondLanguage)
+{
+    language = "ca";
+    openPage();
+    shot("hk_ca_1_rooms");
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    tap("colourSlot2");
+    machine.nextResult = 12;
+    tap("play");
+    ASSERT_TRUE(waitFor("tapBonus", 10));
+    shot("hk_ca_2_bonus");
+}
+
+TEST_F(SecondFruitMachine, BalancesHoldOverTwoHundredRoundsThroughDrops)
+{
+    machine.bonusSeconds = 3;
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    tap("fruitSlot6");
+    tap("colourSlot1");
+    holdPlay();
+    int played = 0;
+    for (int round = 0; played < 200; ++round) {
+        const int before = sandbox.game.requestCount("xhk", 2);
+        ASSERT_TRUE(waitUntil([&] { return sandbox.game.requestCount("xhk", 2) > before; }, 40));
+        played = sandbox.game.requestCount("xhk", 2);
+        if (round % 3 == 1) {
+            wait(round % 2 == 0 ? 1.2 : 3.9);
+            sandbox.game.dropAll();
+            waitUntil([&] { return !sandbox.game.connections(SecondFruitMachineService::audience).isEmpty(); });
+            frames(10);
+        }
+        if (!page().isAutoPlay() && page().state() == SlotsMariHKMainView::SlotHKState::Bet)
+            holdPlay();
+    }
+    tap("play");
+    playOut(40);
+    wait(machine.bonusSeconds + 5);
+    expectBalancesAsTheServer();
+}
+
+} // namespace
