@@ -11,6 +11,7 @@
 #include "sandbox/services/daily_wheel_service.h"
 #include "sandbox/services/dog_racing_service.h"
 #include "sandbox/services/event_service.h"
+#include "sandbox/services/fish_service.h"
 #include "sandbox/services/gift_code_service.h"
 #include "sandbox/services/golden_pig_service.h"
 #include "sandbox/services/history_service.h"
@@ -97,6 +98,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<ZodiacService>();
     sandbox.service<SuperPokerService>();
     sandbox.service<DogRacingService>();
+    sandbox.service<FishService>();
 }
 
 } // namespace sandbox
