@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "games/fish/fish_feature.h"
 #include "games/longho/long_ho_feature.h"
 #include "games/minigames/minigames_feature.h"
 #include "games/slots/offline/demo_hall.h"
@@ -37,4 +38,5 @@ void registerFeatures()
     registerXdm();
     registerSocial();
     registerMiniGames();
+    registerFish();
 }

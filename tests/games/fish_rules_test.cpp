@@ -1,4 +1,5 @@
 #include "engine/random.h"
+#include "games/fish/fish_bots.h"
 #include "games/fish/fish_rules.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,48 @@ TEST(FishRules, NoPracticeFishPaysBackMoreThanItsHitsCost)
         EXPECT_LE(pays, bet * practiceHits(fish)) << fish.id;
         EXPECT_TRUE(isUsable(fish));
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace fish;
+
+TEST(FishComputerSeats, CoinsNamesLevelsAndLeaving)
+{
+    Random random(3);
+    const struct {
+        Money player;
+        Money low;
+        Money high;
+    } purses[] = {{10'000, 5'000, 11'990}, {500'000'000, 1'000'000, 19'999'990}};
+    for (const auto& [player, low, high] : purses)
+        for (int i = 0; i < 200; ++i) {
+            const Money coins = bots::startingCoins(player, random);
+            EXPECT_GE(coins, low);
+            EXPECT_LE(coins, high);
+            EXPECT_EQ(coins % 10, 0);
+        }
+    EXPECT_EQ(bots::startingCoins(100, random), 10'000) << "a purse drawn below 1.000";
+
+    const qint64 second = 1'700'000'003;
+    const qsizetype count = bots::names().size();
+    EXPECT_EQ(bots::nameFor(second, 1), bots::names()[(second + 10) % count]);
+    EXPECT_EQ(bots::nameFor(second, 3), bots::names()[(second + 30) % count]);
+    EXPECT_TRUE(std::ranges::all_of(bots::names(), [](const QString& name) { return name.startsWith("Bot "); }));
+
+    const QList<Money> bets{10, 100, 1000, 10000};
+    EXPECT_EQ(bots::affordableLevel(5, 30, bets), 0) << "below every bet";
+    EXPECT_EQ(bots::affordableLevel(30 * 100, 30, bets), 1);
+    EXPECT_EQ(bots::affordableLevel(30 * 1'000'000, 30, bets), 2) << "never past level 2";
+
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_TRUE(bots::leavesAfterWin(5'000, 1'000, random));
+        EXPECT_FALSE(bots::leavesAfterWin(2'999, 1'000, random));
+        EXPECT_FALSE(bots::leavesAfterWin(5'000, 0, random)) << "no purse to compare with";
+    }
+    EXPECT_EQ(killRange(1, 3), 5) << "seat 3 claims a kill of a fish of 1 one time in five";
 }
 
 } // namespace

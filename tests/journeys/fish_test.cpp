@@ -1,0 +1,230 @@
+#include "core/network/message_packet.h"
+#include "games/fish/fish_main_view.h"
+#include "sandbox/services/fish_service.h"
+#include "support/journey.h"
+#include "ui/scene_manager.h"
+
+namespace {
+
+struct Fish : Journey {
+    sandbox::FishService& service = sandbox.service<sandbox::FishService>();
+
+    FishMainView* scene() { return SceneManager::active<FishMainView>(); }
+    sandbox::Account& player() { return account(); }
+
+    void openMenu()
+    {
+        startLoggedIn();
+        drag("tileScroll", -800, 0); // the last tile of the row
+        wait(1);
+        tapAndRest("tileBanCa");
+        if (!isShown("fishPlay"))
+            tapAndRest("tileBanCa"); // the first tap downloaded the game
+        ASSERT_TRUE(waitForScene("BanCa"));
+        ASSERT_TRUE(waitFor("fishPlay"));
+    }
+    // Aims at the middle of the sea and holds the finger down for a while.
+    void fire(double seconds)
+    {
+        scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->shooting = true;
+        wait(seconds);
+        scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->shooting = false;
+        // The bullets fly on until each has hit a fish.
+        waitUntil([this] { return scene()->findChild<Sea*>("sea")->bulletCount() == 0; }, 30);
+        wait(1);
+    }
+    Money shownCoins() { return textOf("myCoins").remove('.').toLongLong(); }
+};
+
+TEST_F(Fish, BuyJoinShootBeRefusedBuyAgainAndExchangeBack)
+{
+    player().user.x = 0;
+    openMenu();
+    shot("fish_1_menu");
+
+    tap("fishRoom2");
+    ASSERT_TRUE(waitFor("shopConfirm")) << "with too few fish coins the shop opens, and nothing is sent";
+    EXPECT_EQ(sandbox.game.requestCount("fis", 1), 0);
+    EXPECT_TRUE(isShown("shopAutoBuy"));
+    type("shopAmount", "5000");
+    tap("shopConfirm");
+    ASSERT_TRUE(waitFor("sea"));
+    wait(1);
+    EXPECT_FALSE(isShown("shopConfirm")) << "bought, it joined and closed";
+    EXPECT_EQ(player().user.x, 5000);
+    EXPECT_EQ(textOf("myBet"), "1.000") << "the room chosen is the gun level";
+    EXPECT_EQ(FishMainView::autoBuyIn().lastCashIn, 10000) << "raised to the last bet";
+
+    // Fish come; the gun fires; every hit is reported and costs its bet.
+    wait(8);
+    shot("fish_2_sea");
+    fire(6);
+    EXPECT_GT(sandbox.game.requestCount("fis", 2), 0);
+    EXPECT_EQ(shownCoins(), player().user.x);
+    shot("fish_3_shooting");
+
+    // Short of fish coins, the automatic buy-in spends what it bought last, once in two seconds.
+    player().user.x = 0;
+    const Money money = player().user.m;
+    tap("betDown");
+    EXPECT_EQ(textOf("myBet"), "100");
+    fire(3);
+    EXPECT_GE(sandbox.game.requestCount("fis", 10), 2);
+    EXPECT_LT(player().user.m, money);
+    EXPECT_TRUE(sees("automatically"));
+    EXPECT_EQ(shownCoins(), player().user.x);
+
+    // With it off, the shop opens instead.
+    FishMainView::autoBuyIn().isOn = false;
+    player().user.x = 0;
+    fire(2);
+    ASSERT_TRUE(waitFor("shopConfirm"));
+    shot("fish_4_shop");
+    type("shopAmount", "3000");
+    tap("shopConfirm");
+    wait(1);
+    EXPECT_FALSE(isShown("shopConfirm")) << "opened for want of coins, it closes once bought";
+    EXPECT_EQ(shownCoins(), 3000);
+
+    tap("fishShop");
+    tap("shopExchangeTab");
+    EXPECT_FALSE(isShown("shopAutoBuy"));
+    tap("shopAll");
+    tap("shopConfirm");
+    wait(1);
+    EXPECT_EQ(player().user.x, 0);
+    EXPECT_EQ(shownCoins(), 0);
+    tap("shopClose");
+    wait(1);
+    tap("fishToMenu");
+    ASSERT_TRUE(waitFor("fishPlay"));
+    EXPECT_EQ(textOf("menuMoney").remove('.').toLongLong(), player().user.m);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fish, ComputerSeatsPlayBesideThePlayerWithTheirOwnCoins)
+{
+    player().user.x = 50'000;
+    openMenu();
+    const Money money = player().user.m;
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("sea"));
+    // Within a few minutes every seat is taken, and the marked ones are the computer's.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (int seat = 0; seat < FishMainView::seatCount; ++seat)
+                if (!isShown(QString("seatPanel%1").arg(seat)))
+                    return false;
+            return true;
+        },
+        200));
+    int computers = 0;
+    for (int seat = 0; seat < FishMainView::seatCount; ++seat) {
+        if (seat == scene()->ownSeat())
+            continue;
+        ++computers;
+        EXPECT_EQ(textOf(QString("seatTag%1").arg(seat)), "Computer");
+        EXPECT_TRUE(textOf(QString("seatName%1").arg(seat)).startsWith("Bot ")) << seat;
+    }
+    EXPECT_EQ(computers, 3);
+    EXPECT_TRUE(sees("computer's"));
+    const int reports = sandbox.game.requestCount("fis", 2);
+    wait(30);
+    EXPECT_GT(sandbox.game.requestCount("fis", 2), reports) << "the computer players shoot too";
+    shot("fish_5_computer_seats");
+    EXPECT_EQ(player().user.x, 50'000) << "their shots never touch the player's coins";
+    EXPECT_EQ(player().user.m, money);
+    EXPECT_EQ(shownCoins(), 50'000);
+    for (const MessagePacket& request : sandbox.game.requests("fis", 2))
+        EXPECT_FALSE(request.Content.contains("\"bot\":\"\"")) << request.Content.toStdString();
+}
+
+TEST_F(Fish, PracticeHasItsOwnCoinsAndEndsAfterTwoMinutes)
+{
+    openMenu();
+    const int joins = sandbox.game.requestCount("fis", 1);
+    tap("fishPractice");
+    ASSERT_TRUE(waitFor("sea"));
+    EXPECT_TRUE(isShown("fishPracticeMarker"));
+    EXPECT_EQ(textOf("myCoins"), "1.000.000");
+    tap("betUp");
+    EXPECT_TRUE(waitForText("cannot be changed in practice"));
+    tap("ok");
+    EXPECT_EQ(textOf("myBet"), "10");
+    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->autoFire = true;
+    wait(40);
+    shot("fish_6_practice");
+    EXPECT_NE(scene()->practiceXu(), FishMainView::practiceCoins) << "hits cost and kills pay, locally";
+    EXPECT_EQ(textOf("myCoins").remove('.').toLongLong(), scene()->practiceXu());
+    EXPECT_EQ(sandbox.game.requestCount("fis", 1), joins);
+    EXPECT_EQ(sandbox.game.requestCount("fis", 2), 0) << "nothing of practice goes to the server";
+    EXPECT_GT(scene()->practiceJackpot(), FishMainView::practiceJackpotSeed) << "the jackpot grows";
+
+    wait(85);
+    EXPECT_TRUE(waitForText("Trial mode timeout."));
+    tap("ok");
+    EXPECT_TRUE(waitFor("fishPlay"));
+    wait(1);
+    tap("fishPractice");
+    wait(1);
+    EXPECT_EQ(textOf("myCoins"), "1.000.000") << "a fresh start";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fish, HistoryHonoursAndPaytable)
+{
+    player().user.x = 0;
+    openMenu();
+    tap("fishShop");
+    type("shopAmount", "2000");
+    tap("shopConfirm");
+    wait(1);
+    tap("shopClose");
+    wait(1);
+
+    tap("fishHistory");
+    ASSERT_TRUE(waitForText("Cashin"));
+    EXPECT_EQ(textOf("historyPage"), "1");
+    EXPECT_FALSE(isShown("historyPrev")) << "on the first page";
+    shot("fish_7_history");
+    tap("historyNext");
+    wait(1);
+    EXPECT_EQ(textOf("historyPage"), "2");
+    EXPECT_EQ(sandbox.game.lastRequest("fis", 4), R"({"offset":8,"max":8})");
+    tap("historyPrev");
+    wait(1);
+    EXPECT_EQ(sandbox.game.lastRequest("fis", 4), R"({"offset":0,"max":8})");
+    tap("close");
+    wait(1);
+
+    tap("fishHonours");
+    ASSERT_TRUE(waitForText("Bot "));
+    EXPECT_TRUE(sees("SUPER WIN")) << "the big wins first";
+    shot("fish_8_honours");
+    tap("honourJackpots");
+    EXPECT_TRUE(waitForText("JACKPOT"));
+    tap("honourEvent");
+    wait(1);
+    EXPECT_EQ(sandbox.game.requestCount("fis", 8), 1);
+    tap("close");
+    wait(1);
+
+    const int joins = sandbox.game.requestCount("fis", 1);
+    tap("fishPaytable");
+    ASSERT_TRUE(waitForText("Jackpot"));
+    EXPECT_TRUE(sees("x2"));
+    EXPECT_TRUE(sees("x3"));
+    EXPECT_EQ(sandbox.game.requestCount("fis", 1), joins + 1) << "it asks the room each time";
+    shot("fish_9_paytable");
+    tap("close");
+    wait(1);
+    EXPECT_TRUE(isShown("fishPlay")) << "and the menu is as it was";
+}
+
+} // namespace
