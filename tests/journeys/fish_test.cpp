@@ -192,6 +192,7 @@ TEST_F(Fish, HistoryHonoursAndPaytable)
     ASSERT_TRUE(waitForText("Cashin"));
     EXPECT_EQ(textOf("historyPage"), "1");
     EXPECT_FALSE(isShown("historyPrev")) << "on the first page";
+    wait(1);
     shot("fish_7_history");
     tap("historyNext");
     wait(1);
@@ -206,6 +207,7 @@ TEST_F(Fish, HistoryHonoursAndPaytable)
     tap("fishHonours");
     ASSERT_TRUE(waitForText("Bot "));
     EXPECT_TRUE(sees("SUPER WIN")) << "the big wins first";
+    wait(1);
     shot("fish_8_honours");
     tap("honourJackpots");
     EXPECT_TRUE(waitForText("JACKPOT"));
@@ -221,10 +223,63 @@ TEST_F(Fish, HistoryHonoursAndPaytable)
     EXPECT_TRUE(sees("x2"));
     EXPECT_TRUE(sees("x3"));
     EXPECT_EQ(sandbox.game.requestCount("fis", 1), joins + 1) << "it asks the room each time";
+    wait(1);
     shot("fish_9_paytable");
     tap("close");
     wait(1);
     EXPECT_TRUE(isShown("fishPlay")) << "and the menu is as it was";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fish, SkillsFreezeSlowCallTheBossAndAim)
+{
+    player().user.x = 50'000;
+    openMenu();
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("sea"));
+    wait(10);
+    Sea* sea = scene()->findChild<Sea*>("sea");
+    FishGun* gun = scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()));
+
+    tap("skillFreeze");
+    wait(0.5);
+    QList<QPointF> before;
+    for (SeaFish* fish : sea->fishes())
+        before.append(localPosition(fish));
+    wait(3);
+    QList<QPointF> after;
+    for (SeaFish* fish : sea->fishes().mid(0, before.size()))
+        after.append(localPosition(fish));
+    EXPECT_EQ(before.mid(0, after.size()), after) << "frozen fish stand still";
+
+    tap("skillSlow");
+    EXPECT_TRUE(gun->slowing);
+    tap("skillCallBoss");
+    wait(1);
+    EXPECT_TRUE(std::ranges::any_of(sea->fishes(), [](SeaFish* fish) { return fish->record().id == fis::jackpotId; }));
+    shot("fish_10_skills");
+
+    tap("skillAutoAim");
+    EXPECT_TRUE(isShown("autoAimText"));
+    wait(8);
+    SeaFish* touched = nullptr;
+    for (SeaFish* fish : sea->fishes())
+        if (fish->entered && !fish->isDead())
+            touched = fish;
+    ASSERT_TRUE(touched);
+    static_cast<SeaRoom*>(scene())->onFishTouched(touched);
+    EXPECT_EQ(gun->target(), touched);
+    EXPECT_FALSE(isShown("autoAimText"));
+
+    // Back at the menu the skills are ready again at once.
+    tap("fishToMenu");
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("betUp"));
+    tap("skillFreeze");
+    EXPECT_TRUE(sea->freezing) << "usable again";
 }
 
 } // namespace

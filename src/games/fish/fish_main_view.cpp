@@ -100,6 +100,20 @@ void FishMainView::bindControls()
     btnToMenu->onClick.add(this, &FishMainView::BackToMenu);
     btnBetUp->onClick.add(this, &FishMainView::UpBet);
     btnBetDown->onClick.add(this, &FishMainView::DownBet);
+    for (int i = 0; i < 4; ++i)
+        skills[i].button->onClick.add(this, [this, i] { useSkill(i); });
+    connect(findBoss, &UIToggle::selectedChanged, this, [this] {
+        FishGun* gun = ownGun();
+        if (!gun)
+            return;
+        gun->findBoss = findBoss->isSelected();
+        if (gun->findBoss)
+            for (SeaFish* fish : visibleFish())
+                if (fish->record().id == fis::jackpotId) {
+                    gun->SetAutoAim(fish);
+                    break;
+                }
+    });
     connect(autoFire, &UIToggle::selectedChanged, this, [this] {
         if (m_ownSeat >= 0)
             guns[m_ownSeat]->autoFire = autoFire->isSelected();
@@ -349,11 +363,80 @@ SeaFish* FishMainView::targetOf(int botPos) const
 
 void FishMainView::onFishEntered(SeaFish* fish)
 {
-    if (fish->record().id == fis::jackpotId && m_ownSeat >= 0 && guns[m_ownSeat]->findBoss)
-        guns[m_ownSeat]->SetAutoAim(fish);
+    if (fish->record().id != fis::jackpotId)
+        return;
+    if (FishGun* gun = ownGun(); gun && gun->findBoss)
+        gun->SetAutoAim(fish);
+    // Two of the computer's guns may go for the jackpot fish too.
+    int asked = 0;
+    for (int seat = 0; seat < seatCount && asked < 2; ++seat)
+        if (seat != m_ownSeat && m_bots[seat].seated && guns[seat]->isVisible()) {
+            ++asked;
+            if (Random::Instance().between(0, 1) == 1)
+                guns[seat]->SetAutoAim(fish);
+        }
 }
 
-void FishMainView::onFishTouched(SeaFish*) {}
+void FishMainView::onFishTouched(SeaFish* fish)
+{
+    // Only while the player is choosing what to aim at.
+    if (!m_aimPick || !ownGun())
+        return;
+    m_aimPick = false;
+    ownGun()->SetAutoAim(fish);
+    autoAimText->setVisible(false);
+    skills[AutoAim].running = start(IECountDownSkill(AutoAim));
+}
+
+void FishMainView::useSkill(int skill)
+{
+    if (m_mode == Mode::Menu)
+        return;
+    switch (skill) {
+    case Freeze:
+        waves->Freeze();
+        break;
+    case Slow:
+        if (ownGun())
+            ownGun()->Slow();
+        break;
+    case CallBoss:
+        waves->CallBoss();
+        break;
+    case AutoAim:
+        // Its cool-down starts once a fish has been touched.
+        m_aimPick = true;
+        autoAimText->setVisible(true);
+        return;
+    }
+    skills[skill].running.stop();
+    skills[skill].running = start(IECountDownSkill(skill));
+}
+
+Routine FishMainView::IECountDownSkill(int skill)
+{
+    Skill& used = skills[skill];
+    used.button->SetEnableUIButton(false);
+    const double startedAt = Clock::Instance().time();
+    while (Clock::Instance().time() - startedAt < used.coolDown) {
+        used.lock->setProperty("fill", 1 - (Clock::Instance().time() - startedAt) / used.coolDown);
+        co_await nextFrame();
+    }
+    used.lock->setProperty("fill", 0);
+    used.button->SetEnableUIButton(true);
+}
+
+void FishMainView::resetSkills()
+{
+    for (Skill& skill : skills) {
+        skill.running.stop();
+        skill.lock->setProperty("fill", 0);
+        skill.button->SetEnableUIButton(true);
+    }
+    m_aimPick = false;
+    autoAimText->setVisible(false);
+    findBoss->SetSelected(false);
+}
 
 void FishMainView::onHit(SeaFish* fish, const SeaBullet& bullet, bool atZero)
 {
@@ -445,6 +528,7 @@ void FishMainView::ShowShopWhenNotEnoughXu()
     if (m_ownSeat >= 0)
         guns[m_ownSeat]->Pause();
     autoFire->SetSelected(false);
+    findBoss->SetSelected(false);
     shop->Show(false, true);
 }
 
@@ -480,6 +564,7 @@ void FishMainView::BackToMenu()
     sea->clear();
     m_ownSeat = -1;
     autoFire->SetSelected(false);
+    resetSkills();
     notice->setText("");
     showMenu();
 }
@@ -633,8 +718,22 @@ Routine FishMainView::botFire(int seat)
         }
         if (!m_bots[seat].seated || m_bots[seat].leaving)
             break;
-        // It fires only at a target, and only what it can pay for.
+        // It fires only at a target, and only what it can pay for; once the player has frozen the sea, it may too.
         if (canPay && gun->target()) {
+            const double at = Clock::Instance().time();
+            if (waves->playerPressedFreeze && visible.size() > 14 &&
+                (bot.lastFreeze <= 0 || at >= bot.lastFreeze + 180 + Random::Instance().real(0, 40))) {
+                bot.lastFreeze = at;
+                waves->Freeze();
+            }
+            const int kind = gun->target()->record().id;
+            if ((kind >= fis::bigFishId || kind == fis::jackpotId) &&
+                at > bot.seatedAt + 60 + Random::Instance().between(0, 19) && bot.slows <= 4 &&
+                (bot.lastSlow <= 0 || at >= bot.lastSlow + 120 + Random::Instance().real(0, 20))) {
+                bot.lastSlow = at;
+                ++bot.slows;
+                gun->Slow();
+            }
             gun->aimAt(positionIn(gun->target(), sea));
             sea->fire(*gun, gun->slowing);
             co_await seconds(FishGun::betweenDelay);

@@ -88,6 +88,9 @@ private:
         double stay = 0;
         double lastCheck = 0;
         double nextCheck = 0;
+        double lastFreeze = -1;
+        double lastSlow = -1;
+        int slows = 0;
     };
 
     void bindControls();
@@ -124,6 +127,10 @@ private:
     void CheckAmmoBot(int seat);
     void NextTarget(FishGun* gun);
     QList<SeaFish*> visibleFish() const;
+    void useSkill(int skill);
+    Routine IECountDownSkill(int skill);
+    void resetSkills();
+    FishGun* ownGun() const { return m_ownSeat >= 0 ? guns[m_ownSeat] : nullptr; }
     QPointF panelPoint(int seat) const;
 
     FISJoinRoomApi fisJoinRoomApi{this, &FishMainView::OnJoinRoomResponse, &FishMainView::onJoinRefused};
@@ -168,6 +175,20 @@ private:
     Ref<UIButton> btnBetDown{this, "betDown"};
     Ref<UIToggle> autoFire{this, "autoFire"};
     Ref<Label> notice{this, "fishNotice"};
+    Ref<UIToggle> findBoss{this, "findBoss"};
+    Ref<Label> autoAimText{this, "autoAimText"};
+    struct Skill {
+        Ref<UIButton> button;
+        Ref<QQuickItem> lock;
+        double coolDown;
+        RoutineHandle running;
+    };
+    Skill skills[4]{{{this, "skillFreeze"}, {this, "skillFreezeLock"}, 180, {}},
+                    {{this, "skillSlow"}, {this, "skillSlowLock"}, 120, {}},
+                    {{this, "skillCallBoss"}, {this, "skillCallBossLock"}, 300, {}},
+                    {{this, "skillAutoAim"}, {this, "skillAutoAimLock"}, 90, {}}};
+    enum SkillIndex { Freeze, Slow, CallBoss, AutoAim };
+    bool m_aimPick = false;
     Ref<FishShopPopup> shop{this, "fishShopPopup"};
 
     Mode m_mode = Mode::Menu;

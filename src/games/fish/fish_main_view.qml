@@ -93,12 +93,46 @@ FishMainView {
 
             Button { objectName: "fishToMenu"; width: Theme.touch; icon: "emoji/🔙" }
             Button { objectName: "fishShop"; width: Theme.touch; icon: "emoji/🛒" }
+            ToggleButton { objectName: "autoFire"; width: Theme.touch; icon: "emoji/🔁" }
+            ToggleButton { objectName: "findBoss"; width: Theme.touch; icon: "emoji/🐉" }
         }
         Column {
-            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+            anchors { right: parent.right; rightMargin: 110; verticalCenter: parent.verticalCenter }
             spacing: Theme.gap
 
-            ToggleButton { objectName: "autoFire"; width: Theme.touch; icon: "emoji/🔁" }
+            Repeater {
+                model: [{ name: "skillFreeze", icon: "🧊" }, { name: "skillSlow", icon: "🐌" },
+                        { name: "skillCallBoss", icon: "📯" }, { name: "skillAutoAim", icon: "🎯" }]
+                Button {
+                    id: skill
+
+                    required property var modelData
+
+                    objectName: modelData.name
+                    width: Theme.touch
+                    icon: "emoji/" + modelData.icon
+
+                    // What is left of the skill's cool-down, falling as it passes.
+                    Rectangle {
+                        property real fill: 0
+
+                        objectName: skill.modelData.name + "Lock"
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                        height: parent.height * fill
+                        radius: 12
+                        color: "#a60d0a1f"
+                    }
+                }
+            }
+        }
+        Label {
+            objectName: "autoAimText"
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -140 }
+            visible: false
+            size: Theme.textBody
+            bold: true
+            color: Theme.gold
+            text: Lang.t("FISH_AUTO_AIM_HINT")
         }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
@@ -134,8 +168,8 @@ FishMainView {
         }
         Label {
             objectName: "fishComputerNote"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 120 }
-            width: 620
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+            width: 440
             wrap: true
             align: Text.AlignHCenter
             size: Theme.textSmall

@@ -46,7 +46,12 @@ FishShopPopup {
 
             Repeater {
                 model: 4
-                Button { objectName: "shopPreset"; width: 150 }
+                Button {
+                    required property int index
+
+                    objectName: "shopPreset" + index
+                    width: 150
+                }
             }
             Button { objectName: "shopAll"; width: 150; text: Lang.t("FISH_SHOP_ALL") }
         }
