@@ -2,6 +2,8 @@
 #include "games/fish/fish_main_view.h"
 #include "sandbox/services/fish_service.h"
 #include "support/journey.h"
+#include "ui/dialog_manager.h"
+#include "ui/language_manager.h"
 #include "ui/scene_manager.h"
 
 namespace {
@@ -280,6 +282,69 @@ TEST_F(Fish, SkillsFreezeSlowCallTheBossAndAim)
     ASSERT_TRUE(waitFor("betUp"));
     tap("skillFreeze");
     EXPECT_TRUE(sea->freezing) << "usable again";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
+{
+    player().user.x = 50'000;
+    openMenu();
+
+    // A refused join leaves the menu, and Play works again.
+    sandbox.game.failNext("fis", 1, 3, "Not enough money");
+    tap("fishPlay");
+    EXPECT_TRUE(waitForText("Not enough money"));
+    EXPECT_TRUE(sees(LanguageManager::LoadKey("ANNOUNCEMENT_CHARGING"))) << "code 3 offers the cash-in page";
+    DialogManager::HideDialog();
+    wait(1);
+    // Two taps while the join is on its way seat the player once.
+    scene()->PlayOnline();
+    scene()->PlayOnline();
+    wait(1);
+    EXPECT_EQ(sandbox.game.requestCount("fis", 1), 2);
+    ASSERT_TRUE(waitFor("betUp"));
+
+    // The player's own jackpot fills the screen; a tap takes it away only after a moment.
+    service.nextKills = std::deque<bool>(50, true);
+    Sea* sea = scene()->findChild<Sea*>("sea");
+    scene()->findChild<FishWaves*>("waves")->CallBoss();
+    wait(2);
+    SeaFish* boss = nullptr;
+    for (SeaFish* fish : sea->fishes())
+        if (fish->record().id == fis::jackpotId)
+            boss = fish;
+    ASSERT_TRUE(boss);
+    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->SetAutoAim(boss);
+    boss->HP = 1;
+    ASSERT_TRUE(waitUntil([&] { return isShown("jackpotAmount"); }, 30));
+    wait(0.8);
+    shot("fish_11_jackpot");
+    tap("fishJackpotEffect");
+    EXPECT_TRUE(isShown("jackpotAmount")) << "too soon to close";
+    wait(3);
+    EXPECT_FALSE(isShown("jackpotAmount"));
+    waitUntil([&] { return sea->bulletCount() == 0; }, 30);
+    wait(1);
+    EXPECT_EQ(shownCoins(), player().user.x);
+
+    // Exchanging more than is held is refused on the spot.
+    tap("fishShop");
+    tap("shopExchangeTab");
+    type("shopAmount", QString::number(player().user.x + 1));
+    tap("shopConfirm");
+    EXPECT_TRUE(waitForText("Not enough coin"));
+    DialogManager::HideDialog();
+    tap("shopClose");
+    wait(1);
+
+    // A player who never hits is sent back to the lobby after two minutes.
+    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->Pause();
+    wait(250);
+    EXPECT_TRUE(waitForScene("Lobby"));
+    EXPECT_TRUE(sees("inactive for too long"));
 }
 
 } // namespace

@@ -159,7 +159,7 @@ void FishMainView::showPots()
         const int level = i + 1;
         roomPots[i]->setText(level < m_pots.size() ? coins(m_pots[level]) : QString());
     }
-    if (m_level < m_pots.size())
+    if (m_mode != Mode::Practice && m_level < m_pots.size())
         levelPot->setText(coins(m_pots[m_level]));
 }
 
@@ -205,6 +205,7 @@ void FishMainView::OnJoinRoomResponse(const FIS1_Response& reply)
     buyIn.lastCashIn = std::max(buyIn.lastCashIn, reply.betValues.last());
     m_mode = Mode::Online;
     showInGame();
+    myCoinsCaption->setText(text("FISH_COINS", "Fish coins"));
 
     m_ownSeat = Random::Instance().between(0, seatCount - 1);
     int soon = 0;
@@ -479,6 +480,7 @@ void FishMainView::report(SeaFish* fish, const SeaBullet& bullet, int heart, con
     free->record = fish->record();
     free->place = fish->place();
     free->botPos = bullet.botPos;
+    free->sentAt = Clock::Instance().time();
     if (bullet.botPos < 0)
         free->api->sendHit(fish->record().id, bullet.bulletType, std::max(heart, 0));
     else
@@ -503,6 +505,9 @@ void FishMainView::onVerdict(Report& slot, const FIS2_Response& verdict)
     // Paid at the fish's last place; each kill shows what it won.
     sea->flyCoins(slot.place, positionIn(seatCoins[seat], sea), fish::coinCount(slot.record));
     sea->showReward(slot.place, inc);
+    // The whole screen celebrates only the player's own jackpot.
+    if (slot.record.id == fis::jackpotId && slot.botPos < 0)
+        jackpotEffect->SetJackpotEffect(inc, false);
     if (slot.botPos >= 0 && m_bots[seat].seated)
         AddXuBot(seat, inc);
 }
@@ -578,8 +583,28 @@ void FishMainView::BackToLobby()
 
 void FishMainView::OnReconnect()
 {
-    // The room is not entered again after a resume: the lobby shows the balances as they are.
+    // The room is not entered again after a resume: the lobby shows the balances as they are. Shots that went out
+    // on the new connection are heard first, so that their verdicts still set the fish coins.
     m_joining = false;
+    if (m_mode == Mode::Menu)
+        return BackToLobby();
+    // No shot is taken from here on; those already sent may still be answered.
+    m_mode = Mode::Menu;
+    m_countDown.stop();
+    m_botRoutines.stopAll();
+    waves->Shutdown();
+    for (FishGun* gun : guns.all())
+        gun->Shutdown();
+    sea->setPlayerGun(nullptr);
+    sea->clear();
+    start(leaveAfterResume(Clock::Instance().time()));
+}
+
+Routine FishMainView::leaveAfterResume(double resumedAt)
+{
+    // A shot sent on the old connection is never answered; one sent on the new is, within a moment.
+    constexpr double answered = 2;
+    co_await until([resumedAt] { return Clock::Instance().time() > resumedAt + answered; });
     BackToLobby();
 }
 
@@ -785,6 +810,7 @@ void FishMainView::PlayOffline()
     setLocalPosition(ownBar, panelPoint(m_ownSeat));
     myBet->setText(coins(practiceBet));
     levelPot->setText(text("FISH_PRACTICE_POT", "Practice jackpot"));
+    myCoinsCaption->setText(text("FISH_PRACTICE_COINS", "Practice coins"));
     showPracticeXu();
     waves->PlayOffline(fish::practiceFishes());
 }
@@ -833,8 +859,7 @@ void FishMainView::practiceHit(SeaFish* fish, const SeaBullet& bullet, bool atZe
     Money reward = 0;
     if (record.id == fis::jackpotId) {
         reward = std::exchange(m_practiceJackpot, practiceJackpotSeed);
-        notice->setText(
-            formatText(text("FISH_PRACTICE_JACKPOT", "Practice jackpot {0}: practice coins only."), coins(reward)));
+        jackpotEffect->SetJackpotEffect(reward, true);
     } else {
         reward = fish::payout(bet, record.mul);
     }

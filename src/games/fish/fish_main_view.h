@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 #include "games/fish/fish_gun.h"
+#include "games/fish/fish_jackpot_effect.h"
 #include "games/fish/fish_rules.h"
 #include "games/fish/fish_shop_popup.h"
 #include "games/fish/fish_waves.h"
@@ -75,6 +76,7 @@ private:
         QPointF place;
         int botPos = -1; // the computer seat whose shot it was, or -1 for the player's own
         bool busy = false;
+        double sentAt = 0;
     };
     // A seat that the computer plays. Its coins are its own, on this client only.
     struct BotSeat {
@@ -111,6 +113,7 @@ private:
     void showBalances();
     void showPots();
     Routine countDown();
+    Routine leaveAfterResume(double resumedAt);
     Routine practiceLimit();
     Routine growPracticeJackpot();
     void practiceHit(SeaFish* fish, const SeaBullet& bullet, bool atZero);
@@ -152,6 +155,7 @@ private:
     Ref<Label> computerNote{this, "fishComputerNote"};
     Ref<> ownBar{this, "ownBar"};
     Ref<Label> myCoins{this, "myCoins"};
+    Ref<Label> myCoinsCaption{this, "myCoinsCaption"};
     Ref<Label> myBet{this, "myBet"};
     Ref<Label> levelPot{this, "levelPot"};
     Ref<Label> menuName{this, "menuName"};
@@ -190,6 +194,7 @@ private:
     enum SkillIndex { Freeze, Slow, CallBoss, AutoAim };
     bool m_aimPick = false;
     Ref<FishShopPopup> shop{this, "fishShopPopup"};
+    Ref<FishJackpotEffect> jackpotEffect{this, "fishJackpotEffect"};
 
     Mode m_mode = Mode::Menu;
     fish::BetLevels m_levels;

@@ -152,12 +152,12 @@ FishMainView {
             spacing: 6
             visible: myCoinsLabel.text !== ""
 
-            Label { text: Lang.t("FISH_COINS"); size: Theme.textSmall; color: "#d8f1ff" }
+            Label { objectName: "myCoinsCaption"; size: Theme.textSmall; color: "#d8f1ff" }
             Label { id: myCoinsLabel; objectName: "myCoins"; size: Theme.textSmall; bold: true; color: Theme.text }
         }
         Label {
             objectName: "fishPracticeMarker"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 148 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 212 }
             width: 760
             wrap: true
             visible: false
@@ -185,6 +185,7 @@ FishMainView {
         }
     }
 
+    FishJackpotEffectLayout { objectName: "fishJackpotEffect" }
     FishMenu { objectName: "fishMenu"; anchors.fill: parent }
     FishShopPopupLayout { objectName: "fishShopPopup"; visible: false }
 }
