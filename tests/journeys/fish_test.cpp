@@ -348,3 +348,30 @@ TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Fish, AWaveCycleBringsBossesAndThenAFormation)
+{
+    player().user.x = 50'000;
+    openMenu();
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("betUp"));
+    tap("autoFire"); // a player who hits nothing is sent away after two minutes
+    Sea* sea = scene()->findChild<Sea*>("sea");
+    bool sawBoss = false;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            sawBoss |= std::ranges::any_of(sea->fishes(), [](SeaFish* fish) { return fish->record().id == 0; });
+            return isShown("formationNotice");
+        },
+        400));
+    EXPECT_TRUE(sawBoss) << "a boss after every fourth line";
+    EXPECT_TRUE(sees("A shoal is coming!"));
+    wait(20);
+    EXPECT_FALSE(isShown("formationNotice")) << "it slides away again";
+    EXPECT_GT(sea->fishes().size(), 30) << "the formation's lines keep coming";
+    shot("fish_12_formation");
+}
+
+} // namespace

@@ -52,8 +52,21 @@ FishMainView {
         }
     }
 
-    FishWaves { objectName: "waves" }
     Sea { objectName: "sea"; anchors.fill: parent }
+    FishWaves {
+        objectName: "waves"
+        anchors.fill: parent
+
+        Label {
+            objectName: "formationNotice"
+            anchors.centerIn: parent
+            visible: false
+            text: Lang.t("FISH_FORMATION")
+            size: 56
+            bold: true
+            color: Theme.gold
+        }
+    }
 
     Item {
         objectName: "fishGame"

@@ -77,6 +77,8 @@ void FishWaves::PlayOffline(const QList<fis::Fish>& fishes)
 
 void FishWaves::Shutdown()
 {
+    m_turns.stopAll();
+    thongBaoCaTran->setVisible(false);
     m_shoot.stop();
     m_freeze.stop();
     stopAllRoutines();
@@ -162,9 +164,16 @@ Routine FishWaves::shoot()
             ++pass;
             limit = r % 2 ? 3 : 2;
         }
+        // The formation phase: announced, then its lines released side by side for a while.
+        const int formation = draw().between(0, int(formations().size()) - 1);
         co_await IEWait(13);
-        onFormation.fire();
-        co_await IEWait(2 + 30 + 5);
+        start(ShowThongBaoCaTran());
+        co_await IEWait(2);
+        for (int turn = 0; turn < formations()[formation].turns.size(); ++turn)
+            m_turns.start(PlayTurn(formation, turn));
+        co_await IEWait(MATCH_FISH_TIME);
+        m_turns.stopAll();
+        co_await IEWait(5);
     }
 }
 
@@ -190,4 +199,49 @@ Routine FishWaves::freeze()
     if (m_sea)
         m_sea->freezing = false;
     playerPressedFreeze = true;
+}
+
+const QList<FishWaves::MatchFish>& FishWaves::formations()
+{
+    const auto column = [](int idFish, int count, double spacing, double delay) {
+        FishWaves::Turn turn{{}, delay};
+        for (int i = 0; i < count; ++i)
+            turn.fishTemplates.append({idFish, {0, (i - (count - 1) / 2.0) * spacing}});
+        return turn;
+    };
+    // From the left, a wall of small fish with larger ones through its middle; from the right, two files and a
+    // shark between them.
+    static const QList<MatchFish> list{
+        {{column(1, 7, 1.2, 0.9), column(2, 5, 1.6, 1.3), column(13, 1, 0, 4.5)}, {-11, 0}, 0},
+        {{{{{3, {0, 3.4}}, {3, {0, -3.4}}}, 0.7}, {{{4, {0, 2}}, {4, {0, -2}}}, 1.1}, column(14, 1, 0, 5)},
+         {11, 0},
+         180},
+    };
+    return list;
+}
+
+Routine FishWaves::PlayTurn(int formation, int turn)
+{
+    const MatchFish& match = formations()[formation];
+    const Turn& line = match.turns[turn];
+    while (true) {
+        co_await IEWait(line.delayTime);
+        for (const Turn::Place& place : line.fishTemplates) {
+            const fis::Fish* record = fishAt(place.idFish);
+            if (!record || !m_sea)
+                continue;
+            m_sea->spawnFish(*record, match.origin + place.offset, match.angle, {});
+        }
+    }
+}
+
+Routine FishWaves::ShowThongBaoCaTran()
+{
+    // In from the right in 1.5 s, a rest, and out to the left: 7.5 s in all.
+    thongBaoCaTran->setVisible(true);
+    setLocalPosition(thongBaoCaTran, {2000, 0});
+    co_await tween::moveXTo(thongBaoCaTran, 0, 1.5).ease(Ease::OutCubic);
+    co_await seconds(4.5);
+    co_await tween::moveXTo(thongBaoCaTran, -2000, 1.5).ease(Ease::InExpo);
+    thongBaoCaTran->setVisible(false);
 }

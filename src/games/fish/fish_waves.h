@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/node.h"
+#include "engine/widgets/label.h"
 #include "network/fis.h"
 
 class Sea;
@@ -40,13 +41,32 @@ public:
     void Freeze();
     bool isRunning() const { return m_shoot.isRunning(); }
 
+    static constexpr double MATCH_FISH_TIME = 30;
+
+    // One line of a formation: its fish, each at its place from the formation's origin, released again and again.
+    struct Turn {
+        struct Place {
+            int idFish; // index into the fish list
+            QPointF offset;
+        };
+        QList<Place> fishTemplates;
+        double delayTime = 0.5;
+    };
+    // A set piece: its lines, where they come in, and the way its fish swim (counter-clockwise from the x axis).
+    struct MatchFish {
+        QList<Turn> turns;
+        QPointF origin;
+        double angle;
+    };
+    static const QList<MatchFish>& formations();
+
     bool playerPressedFreeze = false;
-    // Past the last pass of the script: the formation phase.
-    Event<> onFormation;
 
 private:
     Routine shoot();
     Routine freeze();
+    Routine PlayTurn(int formation, int turn);
+    Routine ShowThongBaoCaTran();
     // Frozen frames do not count; it ends once the count is past the time.
     Wait IEWait(double time);
     // Null for an index outside the fish list.
@@ -54,6 +74,8 @@ private:
     void spawnBoss(int point, QPointF at, bool entrance);
 
     QPointer<Sea> m_sea;
+    Ref<Label> thongBaoCaTran{this, "formationNotice"};
+    RoutineScope m_turns;
     QList<fis::Fish> listFishBaseData;
     RoutineHandle m_shoot;
     RoutineHandle m_freeze;
