@@ -2,6 +2,17 @@
 // every shape that the mapper knows. None of it may crash, read out of bounds or hang; refusing is fine.
 #include "core/network/frame_reader.h"
 #include "core/network/response_object.h"
+#include "network/bct.h"
+#include "network/chd.h"
+#include "network/drg.h"
+#include "network/evn.h"
+#include "network/hev.h"
+#include "network/mis.h"
+#include "network/ofr.h"
+#include "network/pkj.h"
+#include "network/pkm.h"
+#include "network/spn.h"
+#include "network/tml.h"
 #include "network/txm.h"
 #include "network/xdg.h"
 #include "network/xdm.h"
@@ -59,6 +70,38 @@ void handle(const MessagePacket& packet)
     readAndWrite<xdg::XocDiaGamePlayInfo>(data);
     readAndWrite<xdg::PayResponse>(data);
     readAndWrite<XDM11ResultUserResponse>(data);
+    readAndWrite<BCT11ResultUserResponse>(data);
+    // The mini games.
+    readAndWrite<PKM0_Response>(data);
+    readAndWrite<PKM2_Push>(data);
+    readAndWrite<PKM3_Response>(data);
+    readAndWrite<SPN0_Response>(data);
+    readAndWrite<SPN2_Push>(data);
+    readAndWrite<SPN3_Response>(data);
+    readAndWrite<CHD0_Response>(data);
+    readAndWrite<PKJ1_Response>(data);
+    readAndWrite<PKJ6_Response>(data);
+    readAndWrite<PKJ9_Response>(data);
+    // The races' records without the player's own, which reads through the session's code.
+    readAndWrite<DRStep>(data);
+    readAndWrite<QList<Dog>>(data);
+    readAndWrite<QList<DRSlot>>(data);
+    readAndWrite<QList<DRForestSlot>>(data);
+    readAndWrite<QList<SlotWin>>(data);
+    readAndWrite<DRG5_Push>(data);
+    // Mail, missions, offers, the pig, gift codes and events.
+    readAndWrite<QList<Mail>>(data);
+    readAndWrite<TML3_Push>(data);
+    readAndWrite<NhanMailResponse>(data);
+    readAndWrite<GiftPush>(data);
+    readAndWrite<DailyMissionBaoDanhResponse>(data);
+    readAndWrite<DailyMissionInfoResponse>(data);
+    readAndWrite<QList<LifeMissionDataItem>>(data);
+    readAndWrite<LifeMissionConfirmResponse>(data);
+    readAndWrite<OFR0_Response>(data);
+    readAndWrite<HEV1_Response>(data);
+    readAndWrite<QList<NewEventEntity>>(data);
+    readAndWrite<QList<EVN2_Response>>(data);
     readAndWrite<Nested>(data);
     readAndWrite<QList<Nested>>(data);
 }

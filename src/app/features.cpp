@@ -1,11 +1,13 @@
 #include "app/features.h"
 
 #include "games/fish/fish_feature.h"
+#include "games/bautom/bau_tom_feature.h"
 #include "games/longho/long_ho_feature.h"
 #include "games/minigames/minigames_feature.h"
 #include "games/slots/offline/demo_hall.h"
 #include "games/taixiu/tai_xiu_feature.h"
 #include "games/tienlen/tien_len_feature.h"
+#include "games/tulinh/tu_linh_feature.h"
 #include "games/xdm/xdm_feature.h"
 #include "games/xocdia/xoc_dia_feature.h"
 #include "hub/launcher/mini_game_view.h"
@@ -39,4 +41,6 @@ void registerFeatures()
     registerSocial();
     registerMiniGames();
     registerFish();
+    registerBauTom();
+    registerTuLinh();
 }

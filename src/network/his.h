@@ -188,3 +188,11 @@ struct XDMGameHistory {
     bool is_jp{};
 };
 BOOST_DESCRIBE_STRUCT(XDMGameHistory, (), (round_id, time, result, bet_type, bet_value, win_money, is_jp))
+
+// A whole answer of mini Xoc Dia's history: a result code, a count and the rounds.
+struct HistoryXDMObj {
+    int rc{};
+    int rs{};
+    QList<XDMGameHistory> rows;
+};
+BOOST_DESCRIBE_STRUCT(HistoryXDMObj, (), (rc, rs, rows))

@@ -15,6 +15,11 @@ constexpr int count = 6;
 } // namespace XDMDoor
 
 using XDM1JointRequest = mini_round::JoinRequest;
+// What a join could say of the room; the join is answered with the round's state instead.
+struct XDM1JointResponse {
+    int roomType{};
+};
+BOOST_DESCRIBE_STRUCT(XDM1JointResponse, (), (roomType))
 using XDM2LeaveRequest = mini_round::LeaveRequest;
 using XDM5BetRequest = mini_round::BetRequest;
 using XDM8Response = mini_round::State;

@@ -6,6 +6,7 @@
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/native_billing.h"
 #include "platform/protected_storage.h"
 #include "platform/social_network.h"
 #include "platform/store.h"
@@ -16,6 +17,7 @@ struct PlatformServices {
     std::shared_ptr<Device> device = std::make_shared<Device>();
     std::shared_ptr<SocialNetwork> social = std::make_shared<SocialNetwork>();
     std::shared_ptr<Store> store = std::make_shared<Store>();
+    std::shared_ptr<NativeBilling> billing = std::make_shared<NativeBilling>();
     std::shared_ptr<Ads> ads = std::make_shared<Ads>();
     std::shared_ptr<Audio> audio = std::make_shared<Audio>();
 };

@@ -17,6 +17,32 @@ TEST(BCTHelper, ReadsListsByPositionAndWinsByDoor)
     EXPECT_EQ(std::tuple(wins[1].id, wins[1].value), std::tuple(5, 300));
 }
 
+TEST(BCTHelper, ReadsCardsInGroupsOfThreeAndABadCardAsABlank)
+{
+    EXPECT_EQ(BCTHelper::parseCard("12_3"), Card(12, 3));
+    for (const char* bad : {"12", "x_1", "14_0", "0_0", "3_4", "1_2_3", ""})
+        EXPECT_EQ(BCTHelper::parseCard(bad), Card()) << bad;
+
+    const QList<QList<Card>> groups = BCTHelper::parseCards("1_0-5_2-13_3|2_1|9_9-4_0-6_1-7_2", 5);
+    ASSERT_EQ(groups.size(), 5) << "groups that are missing are blank";
+    EXPECT_EQ(groups[0], QList<Card>({{1, 0}, {5, 2}, {13, 3}}));
+    EXPECT_EQ(groups[1], QList<Card>({{2, 1}, {}, {}})) << "a short group is filled with blanks";
+    EXPECT_EQ(groups[2], QList<Card>({{}, {4, 0}, {6, 1}})) << "a long one is cut";
+    EXPECT_EQ(groups[4], QList<Card>({{}, {}, {}}));
+    EXPECT_EQ(BCTHelper::parseCards("", 5), QList<QList<Card>>(5, QList<Card>(3))) << "no cards: every one face down";
+    EXPECT_EQ(BCTHelper::parseCards("1_0-5_2").size(), 2);
+}
+
+TEST(BCTHelper, ReadsTheHistoryOfEachGate)
+{
+    const QList<QList<bool>> gates = BCTHelper::parseHistory("1,0,0;0,1,1;0,0,0;1,1,0");
+    ASSERT_EQ(gates.size(), 4);
+    EXPECT_EQ(gates[1], QList<bool>({false, true, true}));
+    EXPECT_EQ(BCTHelper::parseHistory("1,x,2;;1"), QList<QList<bool>>({{true, false, false}, {}, {true}}))
+        << "only 1 is a win";
+    EXPECT_TRUE(BCTHelper::parseHistory(" ").isEmpty());
+}
+
 TEST(XDMHelper, ReadsTheFacesAndAHistoryOfThreePieces)
 {
     EXPECT_EQ(XDMHelper::parseResult("1_0_0_1"), QList<int>({1, 0, 0, 1}));

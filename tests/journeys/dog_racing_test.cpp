@@ -1,5 +1,6 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
+#include "engine/geometry.h"
 #include "engine/widgets/label.h"
 #include "games/minigames/dogracing/dog_racing_logic.h"
 #include "hub/top_manager.h"
@@ -79,10 +80,24 @@ TEST_F(DogRacing, ARaceFromStakesToTheServersResult)
 
     races.nextOrder = {4, 3, 1, 5, 2, 0};
     waitForStep(DRState::Race);
-    wait(5);
-    EXPECT_TRUE(isShown("dogRunner4"));
-    shot("dogracing_3_race");
-    wait(6.5);
+    // Along the run the dogs stride, and none crosses the line (its noses stop on it) before the photo finish.
+    const double noseOnTheLine = 1280 / 2 - 96 - 70 / 2; // a runner's centre, from the track's centre
+    double furthest = -1e9;
+    QSet<bool> strides;
+    for (int step = 1; step <= 90; ++step) {
+        wait(0.1);
+        for (int dog = 0; dog < 6; ++dog) {
+            QQuickItem* runner = driver.find("dogRunner" + QString::number(dog));
+            ASSERT_TRUE(runner);
+            furthest = std::max(furthest, localPosition(runner).x());
+            strides.insert(runner->property("stride").toBool());
+        }
+        if (step == 50)
+            shot("dogracing_3_race");
+    }
+    EXPECT_LE(furthest, noseOnTheLine + 0.5);
+    EXPECT_EQ(strides.size(), 2) << "the legs move";
+    wait(2.5);
     shot("dogracing_4_photo_finish");
     waitUntil([&] { return isShown("dogFinish"); }, 10);
     waitForStep(DRState::Result);
@@ -129,6 +144,43 @@ TEST_F(DogRacing, CancellingGivesTheStakesBackAndTheSecondCurrencyHasItsOwnRoom)
     tap("dogPrev");
     EXPECT_EQ(textOf("dogProfileName"), "Biscuit");
     shot("dogracing_6_profile");
+}
+
+TEST_F(DogRacing, TheProfileShowsTheChosenDogAloneAndItRuns)
+{
+    language = "ca";
+    openTrack();
+    waitForStep(DRState::Bet);
+    // The running dogs that can be seen in the panel, by their lanes.
+    const auto shownLanes = [&] {
+        QList<int> lanes;
+        QList<QQuickItem*> items = driver.find("dogProfile")->childItems();
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            items += item->childItems();
+            if (item->property("stride").isValid() && item->isVisible())
+                lanes.append(item->property("lane").toInt());
+        }
+        return lanes;
+    };
+    tap("dogCage4");
+    wait(0.3);
+    EXPECT_EQ(shownLanes(), QList<int>{4});
+    tap("dogNext");
+    tap("dogNext");
+    wait(0.3);
+    EXPECT_EQ(shownLanes(), QList<int>{0}) << "next from the last dog is the first";
+    QSet<bool> strides;
+    for (int step = 0; step < 4; ++step) {
+        wait(0.1);
+        strides.insert(driver.find("dogProfile")->property("stride").toBool());
+    }
+    EXPECT_EQ(strides.size(), 2) << "it runs on the spot";
+    shot("dogracing_6_profile_ca");
+    tapAndRest("dogProfileClose");
+    waitForStep(DRState::Race);
+    wait(5);
+    shot("dogracing_3_race_ca");
 }
 
 TEST_F(DogRacing, BalancesHoldOverFiftyRacesThroughDrops)

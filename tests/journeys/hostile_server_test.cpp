@@ -4,6 +4,7 @@
 
 #include "controllers/controller_kinds.h"
 #include "games/fish/fish_main_view.h"
+#include "hub/games.h"
 #include "hub/screens.h"
 #include "hub/top_manager.h"
 #include "session/network_processor.h"
@@ -94,8 +95,8 @@ QList<QByteArray> hostileEnvelopes(const ControllerKind& kind)
 
 class HostileServer : public Journey, public testing::WithParamInterface<std::tuple<std::string, bool>> {
 protected:
-    // Opens what asks the server: the lobby, the windows of Tai Xiu and Long Ho and, one at a time, every screen. The
-    // replies that each asked for are bent while it is showing.
+    // Opens what asks the server: the lobby, the windows of Tai Xiu and Long Ho, the Tu Linh page and, one at a time,
+    // every screen. The replies that each asked for are bent while it is showing.
     void bendReplies()
     {
         bendRepliesTo([this] { tapEverything(); });
@@ -107,6 +108,12 @@ protected:
         TopManager::DeleteAllMiniGame();
         if (!asVisitor)
             bendFishReplies();
+        bendRepliesTo([] { TopManager::ShowGameByGameId(GameEnum::TuLinh); });
+        bendRepliesTo([this] { tapEverything(); });
+        restoreSession();
+        bendRepliesTo([this] { openScene(GameEnum::BCC); });
+        bendRepliesTo([this] { tapEverything(); });
+        backToLobby();
         restoreSession();
         for (const QString& name : Screens::names()) {
             SCOPED_TRACE(name.toStdString());
@@ -153,7 +160,8 @@ protected:
         QStringList tapped;
         for (const Driver::ControlBox& control : driver.controls()) {
             if (tapped.contains(control.name) || control.name.contains("logout", Qt::CaseInsensitive) ||
-                control.name.contains("close", Qt::CaseInsensitive) || !isShown(control.name))
+                control.name.contains("close", Qt::CaseInsensitive) || control.name == "leave" ||
+                !isShown(control.name))
                 continue;
             tapped << control.name;
             driver.tap(control.name);
@@ -176,19 +184,46 @@ protected:
         }
     }
 
-    // Every push, to the lobby, the game windows and every screen, made and hidden as they stay.
+    // Every push, to the lobby, the game windows and every screen, made and hidden as they stay; a scene's own pushes
+    // to its scene.
     void bendPushes()
     {
         makeListeners();
         for (const ControllerKind& kind : ControllerKinds::all()) {
-            if (kind.isPush)
+            if (kind.isPush && !sceneGames.contains(kind.code))
                 play(kind, 0);
         }
+        for (const ControllerKind& kind : ControllerKinds::all()) {
+            if (kind.isPush && sceneGames.contains(kind.code)) {
+                openScene(sceneGames[kind.code]);
+                play(kind, 0);
+            }
+        }
+        backToLobby();
+    }
+
+    void openScene(GameEnum game)
+    {
+        const QString name = Games::find({game})->asset;
+        if (SceneManager::activeName() != name) {
+            TopManager::ShowGameByGameId(game);
+            EXPECT_TRUE(waitForScene(name));
+        }
+    }
+
+    void backToLobby()
+    {
+        if (SceneManager::activeName() == SceneBase::lobbyScene)
+            return;
+        NetworkProcessor::LoadScene(SceneBase::lobbyBundle, SceneBase::lobbyScene);
+        EXPECT_TRUE(waitForScene(SceneBase::lobbyScene));
+        makeListeners();
     }
 
     void makeListeners()
     {
         TopManager::ShowGameByGameId(GameEnum::PokerLongHo);
+        TopManager::ShowGameByGameId(GameEnum::TuLinh);
         TopManager::ShowGameMiniTaiXiu();
         for (const QString& name : Screens::names())
             Screens::open(name);
@@ -219,6 +254,8 @@ protected:
 
     QSet<QString> heardReplies;
     bool asVisitor = false;
+    // The games that are scenes, by service code: their pushes are heard only while they show.
+    const QHash<QString, GameEnum> sceneGames{{"bcc", GameEnum::BCC}};
 };
 
 // In each lobby, for a player and for a visitor.
@@ -246,6 +283,8 @@ TEST_P(HostileServer, RefusesWhatDoesNotFitAndCarriesOn)
     EXPECT_TRUE(heardReplies.contains("txm0"));
     EXPECT_TRUE(heardReplies.contains("lho0"));
     EXPECT_TRUE(asVisitor || heardReplies.contains("fis1"));
+    EXPECT_TRUE(asVisitor || heardReplies.contains("bcc0"));
+    EXPECT_TRUE(heardReplies.contains("bct1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobbies, HostileServer,

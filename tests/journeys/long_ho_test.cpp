@@ -3,6 +3,7 @@
 #include "games/longho/long_ho_main_view.h"
 #include "journeys/long_ho_journey.h"
 #include "network/lgi.h"
+#include "support/soak.h"
 
 namespace {
 
@@ -290,34 +291,39 @@ TEST_F(LongHo, BalancesStayExactThroughDropsInEveryStepSoak)
     table.botsPlay = true;
     const char* const steps[] = {TXMState::Bet, TXMState::Balance, TXMState::Pay, TXMState::NewRound};
     int betsPlaced = 0;
-    for (int round = 0; round < 200; ++round) {
-        const bool isSecond = round % 3 == 0;
-        tap(isSecond ? "roomSecond" : "roomMain");
-        tap(round % 2 ? "betDragon" : "betTiger");
-        // A resume may still be under way.
-        if (isShown("confirmBet")) {
-            tap("preset0");
-            tap("confirmBet");
-            ++betsPlaced;
-        }
-        for (int step = 0; step < 4; ++step) {
-            waitForStep(steps[step]);
-            if (round % 5 == step)
-                sandbox.game.dropAll();
-            // Late in the paying step every earlier drop has healed and the win has been told.
-            if (steps[step] == steps[2]) {
-                wait(6.5);
-                const User& user = *clientConfigs().User;
-                ASSERT_EQ(user.money(), account().user.m) << "round " << round;
-                ASSERT_EQ(user.money_k(), account().user.mk) << "round " << round;
-                ASSERT_EQ(label("tableBalance"), StringClass::FormatFormMoney(user.balance(isSecond)))
-                    << "round " << round;
-            }
-        }
-        waitUntil([&] { return !sandbox.game.connections(table.audienceOf(LhoRoomId::KimKhoa)).isEmpty(); });
-        waitForStep(TXMState::Bet);
-        wait(0.25);
-    }
+    const auto isSecond = [](int round) { return round % 3 == 0; };
+    soakRounds(sandbox,
+               {.steps = 4,
+                .dropCycle = 5,
+                .checkStep = 2,
+                .bet =
+                    [&](int round) {
+                        tap(isSecond(round) ? "roomSecond" : "roomMain");
+                        tap(round % 2 ? "betDragon" : "betTiger");
+                        // A resume may still be under way.
+                        if (isShown("confirmBet")) {
+                            tap("preset0");
+                            tap("confirmBet");
+                            ++betsPlaced;
+                        }
+                    },
+                .waitForStep = [&](int step) { waitForStep(steps[step]); },
+                // Late in the paying step every earlier drop has healed and the win has been told.
+                .check =
+                    [&](int round) {
+                        wait(6.5);
+                        const User& user = *clientConfigs().User;
+                        ASSERT_EQ(user.money(), account().user.m);
+                        ASSERT_EQ(user.money_k(), account().user.mk);
+                        ASSERT_EQ(label("tableBalance"), StringClass::FormatFormMoney(user.balance(isSecond(round))));
+                    },
+                .rejoin =
+                    [&] {
+                        waitUntil(
+                            [&] { return !sandbox.game.connections(table.audienceOf(LhoRoomId::KimKhoa)).isEmpty(); });
+                        waitForStep(TXMState::Bet);
+                        wait(0.25);
+                    }});
     EXPECT_EQ(sandbox.game.requestCount("lho", 3), betsPlaced);
     EXPECT_EQ(betsPlaced, 200);
 }

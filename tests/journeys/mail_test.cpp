@@ -1,4 +1,5 @@
 #include "core/string_class.h"
+#include "engine/widgets/control.h"
 #include "hub/screen_names.h"
 #include "sandbox/services/mail_service.h"
 #include "support/journey.h"
@@ -60,6 +61,25 @@ TEST_F(Mailbox, AMailIsMarkedWhenItIsPushedThenReadAndClaimedOnceInEachLobby)
             tapAndRest("close");
             EXPECT_EQ(textOf(badge), "4") << "the new mail was read";
         }
+    }
+}
+
+TEST_F(Mailbox, TheTabbedLobbysPageNamesTheTabItShows)
+{
+    settings["lobby"] = "tabbed";
+    account().user.activeConfig->mission_tab = false;
+    for (const QString language : {"en", "ca"}) {
+        this->language = language;
+        startLoggedIn();
+        tapAndRest("openMail");
+        ASSERT_TRUE(waitFor("mail0"));
+        for (const QString tab : {"mailPersonal", "mailLevel", "mailSystem"}) {
+            tapAndRest(tab);
+            EXPECT_FALSE(textOf("subTitle").isEmpty());
+            EXPECT_EQ(textOf("subTitle"), qobject_cast<Control*>(driver.find(tab))->text());
+        }
+        shot("mail_tabbed_" + language);
+        closeClient();
     }
 }
 

@@ -17,6 +17,7 @@ TEST_F(MiniGames, TilesRefuseTapsUnderMaintenanceAndAskAVisitorToLogIn)
     wait(1);
     for (const char* tile : {"tilePokerMini", "tileVQMM", "tileSuperPoker", "tileDogRacing"}) {
         SCOPED_TRACE(tile);
+        driver.reveal(tile);
         EXPECT_TRUE(isShown(QString(tile) + "/maintenanceMark"));
         tapAndRest(tile);
         tapAndRest(tile);

@@ -1,7 +1,9 @@
 #include "config/client_configs.h"
+#include "config/server_configs.h"
 #include "core/string_class.h"
 #include "engine/widgets/toggle.h"
 #include "hub/screen_names.h"
+#include "network/spn.h"
 #include "sandbox/services/mini_poker_service.h"
 #include "sandbox/services/pot_service.h"
 #include "support/journey.h"
@@ -112,6 +114,34 @@ TEST_F(MiniPoker, PlaysEachStakeInEachCurrencyAndPaysTheHand)
     EXPECT_TRUE(sees("#71001") && sees("15.000")) << "each hand, its cards drawn in a column";
 }
 
+TEST_F(MiniPoker, TheServersRoundFigureShowsAsItsAnnouncedWinOnlyWhereTheServerAsks)
+{
+    for (const QString language : {"en", "ca"}) {
+        this->language = language;
+        openWindow();
+        const auto announce = [&] {
+            sandbox.game.push("pkm", 2, PKM2_Push{{"IDLE", 0, 0, 0}, 0, 1'234'567, "9"}, MiniPokerService::audience);
+            wait(1);
+        };
+        announce();
+        EXPECT_FALSE(isShown("winUserMoney"));
+        serverConfigs().IsShowWinUserMoney = true;
+        announce();
+        EXPECT_EQ(textOf("winUserMoney"), "1234567") << "plain digits";
+        EXPECT_TRUE(sees(language == u"en" ? "Announced win:" : "ឈ្នះដែលបានប្រកាស:"));
+        shot("minipoker_6_announced_win_" + language);
+        // The lucky wheel captions its own the same way.
+        tapAndRest("miniGames");
+        tapAndRest("launchVQMM");
+        ASSERT_TRUE(waitFor("wheelSpin"));
+        sandbox.game.push("spn", 2, SPN2_Push{{"IDLE", 0, 0, 0}, 0, 7'654'321, "9"}, "spn");
+        wait(1);
+        EXPECT_EQ(textOf("winUserMoney"), "7654321");
+        shot("luckywheel_7_announced_win_" + language);
+        closeClient();
+    }
+}
+
 TEST_F(MiniPoker, TheTopHandTakesThePotOfItsStake)
 {
     openWindow();
@@ -122,7 +152,9 @@ TEST_F(MiniPoker, TheTopHandTakesThePotOfItsStake)
     poker.nextHand = {{10, 1}, {11, 1}, {12, 1}, {13, 1}, {1, 1}};
     tap("pokerPlay");
     EXPECT_TRUE(waitForText("Royal flush", 6));
-    wait(2.5);
+    wait(0.3);
+    shot("minipoker_3_hand");
+    wait(2.2);
     shot("minipoker_3_jackpot");
     playOut();
     const Money paid = pot + 5000 * 2 / 100;

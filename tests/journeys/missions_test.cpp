@@ -24,7 +24,7 @@ protected:
     void nextDay()
     {
         closeClient();
-        sandbox.time.advance(24 * 60 * 60);
+        sandbox.time.leap(24 * 60 * 60);
     }
     void playRounds(int count, Money win)
     {
@@ -90,6 +90,15 @@ TEST_F(Missions, ThresholdsAndLifeMissionsPayWhenReachedAndOnlyOnce)
         tapAndRest("tabLife");
         ASSERT_TRUE(waitFor("claimLife0"));
         shot("missions_life_" + language);
+        // A reward's own note shows while its box is held, and goes when it is let go.
+        const auto seesNote = [&] { return sees("A hundred rounds"); }; // the topmost box, on the last row
+        ASSERT_TRUE(driver.press("lifeMoneyBox"));
+        wait(0.5);
+        EXPECT_TRUE(seesNote());
+        shot("missions_life_note_" + language);
+        driver.release();
+        wait(0.5);
+        EXPECT_FALSE(seesNote());
         closeClient();
     }
     language = "en";

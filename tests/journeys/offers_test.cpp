@@ -1,5 +1,7 @@
 #include "network/inf.h"
 #include "sandbox/services/golden_pig_service.h"
+#include "sandbox/services/ledger.h"
+#include "sandbox/services/mail_service.h"
 #include "sandbox/services/play_log.h"
 #include "support/journey.h"
 #include "ui/dialog_manager.h"
@@ -130,6 +132,65 @@ TEST_F(Offers, ThePigIsPushedRefusedWhenTooPoorAndSmashedAtExactlyItsPrice)
     wait(1);
     tapAndRest("smashPig");
     EXPECT_EQ(sandbox.game.requestCount("hev", 1), 1) << "an empty pig is not smashed";
+}
+
+// Each claim's connection drops as its reply goes out, so the client learns of it only on the way back in.
+TEST_F(Offers, MailClaimsOffersAndThePigKeepBalancesEqualToTheSandboxsThroughDrops)
+{
+    playRounds(5);
+    sandbox.service<sandbox::GoldenPigService>().offerEvery(60);
+    const auto dropAfter = [this](const char* code, int type) {
+        sandbox.game.scriptNext(code, type, [this](const sandbox::Call& call) {
+            sandbox.game.serve(call);
+            sandbox.game.dropAll();
+        });
+    };
+    const auto settle = [this] {
+        wait(10);
+        while (isShown("ok"))
+            tapAndRest("ok");
+        if (isShown("close"))
+            tapAndRest("close");
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        sandbox.service<sandbox::MailService>().send(
+            account(), {.type = MailKind::System,
+                        .title = "Round " + QString::number(round),
+                        .items = {{.type = GiftType::Money, .value = 1'000 * (round + 1)}}});
+        startLoggedIn();
+        tapAndRest("openMail");
+        ASSERT_TRUE(waitFor("mail0"));
+        tapAndRest("mail0");
+        dropAfter("tml", 2);
+        tapAndRest("claimMail");
+        settle();
+        EXPECT_TRUE(showsBalance());
+
+        tapAndRest("openMore");
+        if (round == 0) {
+            tapAndRest("openGifts");
+            dropAfter("nru", 1);
+            tapAndRest("claimOffer0");
+        } else if (round == 1) {
+            tapAndRest("openSpecialOffer");
+            ASSERT_TRUE(waitForText("Play 5 rounds"));
+            dropAfter("ofr", 2);
+            tapAndRest("claimOffer1");
+        } else {
+            pig().gift = 0; // the next step fills it
+            wait(61);
+            ASSERT_TRUE(waitFor("smashPig"));
+            dropAfter("hev", 1);
+            tapAndRest("smashPig");
+        }
+        settle();
+        EXPECT_TRUE(showsBalance());
+        closeClient();
+    }
+    EXPECT_GE(sandbox.game.requestCount("lgi", 7), 6) << "the session came back after each drop";
+    EXPECT_EQ(sandbox.service<sandbox::Ledger>().linesOf(account().user.userId).size(), 3 + 2 + 2)
+        << "three mails, a quest and an offer, and the pig's gift and price, each once";
 }
 
 } // namespace

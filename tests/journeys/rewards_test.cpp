@@ -1,6 +1,8 @@
 #include "hub/screen_names.h"
 #include "journeys/wallet_journey.h"
 #include "sandbox/services/cash_in_service.h"
+#include "support/signing_in_network.h"
+#include "ui/dialog_manager.h"
 #include "views/lobby/cash/vip_item_view.h"
 
 namespace {
@@ -13,7 +15,16 @@ TEST(VipProgress, IsAPercentWithFractionsAndEmptyWithoutATarget)
     EXPECT_EQ(VipItemView::progressOf({.currentMoney = 1, .money = 3}), 100.0 / 3);
 }
 
-class Rewards : public WalletJourney {};
+class Rewards : public WalletJourney {
+protected:
+    void openVipRewards()
+    {
+        Screens::open(ScreenName::shop);
+        wait(1);
+        tapAndRest("close"); // the shop's help
+        tapAndRest("tabVip");
+    }
+};
 
 TEST_F(Rewards, AnExchangeByChoiceAndFromTheList)
 {
@@ -54,10 +65,7 @@ TEST_F(Rewards, TheVipClaimOfTheOwnLevelAndTheTopUpHistory)
     phoneAccount().user.total_trans = 650'000;
     startWithPhone();
     const Money before = phoneAccount().user.m;
-    Screens::open(ScreenName::shop);
-    wait(1);
-    tapAndRest("close");
-    tapAndRest("tabVip");
+    openVipRewards();
     ASSERT_TRUE(waitForText("VIP 3"));
     EXPECT_FALSE(isShown("vipClaim1")) << "only on the player's own level";
     ASSERT_TRUE(isShown("vipClaim3"));
@@ -87,6 +95,32 @@ TEST_F(Rewards, TheVipClaimOfTheOwnLevelAndTheTopUpHistory)
     }();
     EXPECT_TRUE(sees("18.000"));
     shot("cash_in_history_" + language);
+}
+
+TEST_F(Rewards, AVipShareLogsInFirstAndSaysSoOnlyWhenItIsDone)
+{
+    startWithPhone();
+    openVipRewards();
+    ASSERT_TRUE(waitFor("vipShare1"));
+    tapAndRest("vipShare1");
+    EXPECT_FALSE(DialogManager::isLoading()) << "no network here: nothing waits, nothing is said";
+    EXPECT_FALSE(isShown("ok"));
+
+    auto network = std::make_shared<SigningInNetwork>();
+    services.social = network;
+    startWithPhone();
+    openVipRewards();
+    ASSERT_TRUE(waitFor("vipShare1"));
+    shot("vip_share_" + language);
+    tapAndRest("vipShare1");
+    EXPECT_TRUE(waitForText("Thank you for sharing the game!"));
+    EXPECT_EQ(network->shared.size(), 1) << "after the login it asked for";
+    EXPECT_TRUE(network->isSignedIn);
+    tapAndRest("ok");
+    tapAndRest("vipShare2");
+    EXPECT_TRUE(waitForText("Thank you for sharing the game!"));
+    EXPECT_EQ(network->shared.size(), 2);
+    EXPECT_FALSE(DialogManager::isLoading());
 }
 
 } // namespace

@@ -101,4 +101,40 @@ TEST_F(StorePurchases, AReceiptThatCannotBeReadStaysPendingAndTheSwitchIsSaid)
     EXPECT_EQ(sent(), 0);
 }
 
+// The native plug-in: it keeps its listener, and a test reports purchases through it.
+class FakeBilling : public NativeBilling {
+public:
+    std::optional<Listener> listener;
+    int created = 0;
+    void onCreate(Listener given) override
+    {
+        ++created;
+        listener = std::move(given);
+    }
+};
+
+TEST_F(StorePurchases, APlugInPurchaseWaitsForTheConnectionAndIsCreditedOnce)
+{
+    auto billing = std::make_shared<FakeBilling>();
+    services.billing = billing;
+    startWithPhone();
+    const Money before = phoneAccount().user.m;
+    Screens::open(ScreenName::quickCashIn);
+    wait(1);
+    ASSERT_EQ(billing->created, 1);
+    Screens::open(ScreenName::quickCashIn);
+    wait(1);
+    EXPECT_EQ(billing->created, 1) << "started once";
+
+    const QString signedData = QString(
+        json::serialize(sandbox::CashInService::StorePurchase{"GPA.2000", "gem.handful", phoneAccount().user.userId}));
+    sandbox.game.dropAll();
+    billing->listener->purchaseSuccess(signedData, sandbox::CashInService::storeSignature(signedData));
+    billing->listener->purchaseDebug("a line for the log");
+    ASSERT_TRUE(waitForText("Nạp thành công, đại gia được nhận 22.000 Gem", 30));
+    EXPECT_EQ(sent(), 1);
+    EXPECT_EQ(phoneAccount().user.m, before + 22'000);
+    expectSameBalances();
+}
+
 } // namespace

@@ -117,6 +117,32 @@ TEST_F(SuperPoker, AWrongGuessLosesTheWinAndTheSecondRoomPlaysTheSecondCurrency)
     EXPECT_EQ(user().mk, account().user.mk);
 }
 
+TEST_F(SuperPoker, AFullHouseOrBetterBurstsInGoldInTheMainRoomOnly)
+{
+    for (const auto& [room, language] : {std::pair{"superMain", "en"}, {"superMain", "ca"}, {"superSecond", "en"}}) {
+        SCOPED_TRACE(room);
+        this->language = language;
+        startLoggedIn();
+        openWindow();
+        tap(room);
+        tapAndRest("superEnter");
+        poker.nextCards = {{3, 0}, {3, 1}, {3, 2}, {8, 0}, {8, 1}};
+        tap("superDeal");
+        wait(3.2);
+        EXPECT_FALSE(isShown("superGold")) << "not for the deal";
+        tap("superDeal");
+        wait(0.8);
+        const bool isMain = room == std::string_view("superMain");
+        EXPECT_EQ(isShown("superGold"), isMain);
+        if (isMain) {
+            shot(QString("superpoker_5_gold_") + language);
+            wait(2.5);
+            EXPECT_FALSE(isShown("superGold")) << "for three seconds";
+        }
+        closeClient();
+    }
+}
+
 TEST_F(SuperPoker, BalancesHoldOverTwoHundredGamesThroughDrops)
 {
     startLoggedIn();

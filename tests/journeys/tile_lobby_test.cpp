@@ -283,6 +283,7 @@ TEST_F(TileLobbyGames, TheOtherButtonsAskForALoginWhereTheyMust)
     tapAndRest("downloadPicked");
     EXPECT_EQ(SettingsStore::Instance().integer("FirstTutorial"), 1);
     EXPECT_FALSE(isShown("downloadPicked"));
+    driver.reveal("tileSlotsMari");
     EXPECT_TRUE(isShown("tileSlotsMari/downloadMark"));
     tapAndRest("openMore");
     tapAndRest("openGamePicker");

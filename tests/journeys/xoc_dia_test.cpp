@@ -1,5 +1,6 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
+#include "games/xocdia/xoc_dia_main_view.h"
 #include "journeys/xoc_dia_journey.h"
 #include "session/network_processor.h"
 #include "ui/scene_manager.h"
@@ -90,6 +91,112 @@ TEST_F(XocDia, ARoundByTaps)
     EXPECT_EQ(table().person("1001"), nullptr);
 }
 
+// The payout dims the table but for whoever pays and the player's own seat and money, and puts each back where it was.
+TEST_F(XocDia, ThePayoutLiftsThePayerAndThePlayerAboveTheDimmingLayer)
+{
+    service.botsPlay = false;
+    enterTable();
+    const QString seat = "seat" + QString::number(table().person("1001")->seatId);
+    const auto piece = [](const char* name) { return findItem(XocDiaMainView::Instance(), name); };
+    QQuickItem* dimmer = piece("tableDimmer");
+    QQuickItem* own = findItem(XocDiaMainView::Instance(), seat);
+    QQuickItem* money = piece("ownMoneyBlock");
+    ASSERT_TRUE(dimmer && own && money);
+    QQuickItem* felt = dimmer->parentItem();
+    const QList<QQuickItem*> order = felt->childItems();
+    QQuickItem* const ownNext = order.value(order.indexOf(own) + 1);
+    QQuickItem* const moneyParent = money->parentItem();
+    const auto below = [&](const char* name) {
+        const QList<QQuickItem*> order = felt->childItems();
+        return order.indexOf(dimmer) == order.indexOf(piece(name)) - 1;
+    };
+
+    waitUntil([&] { return step() == Shake; });
+    wait(0.6);
+    EXPECT_TRUE(dimmer->isVisible() && below("bowl")) << "only the bowl is bright while it is shaken";
+    waitForStep(BetStep);
+    EXPECT_TRUE(dimmer->isVisible() && below("door0")) << "the doors are bright for the bets";
+    const QPointF ownAt = own->mapToScene({0, 0});
+    tap("chip0");
+    tap("door0");
+    waitForStep(Pay);
+    wait(0.5);
+    EXPECT_TRUE(below("countdown")) << "the doors and seats are dark since the bowl opened";
+    EXPECT_EQ(own->parentItem(), dimmer);
+    EXPECT_EQ(piece("seat0")->parentItem(), dimmer) << "the house pays";
+    EXPECT_EQ(money->parentItem(), dimmer);
+    EXPECT_EQ(own->mapToScene({0, 0}), ownAt) << "a lifted seat stays where it stood";
+    shot("xocdia_payout_lit");
+    wait(5);
+    EXPECT_FALSE(dimmer->isVisible());
+    EXPECT_EQ(own->parentItem(), felt);
+    EXPECT_EQ(felt->childItems().indexOf(own) + 1, felt->childItems().indexOf(ownNext)) << "back in its place";
+    EXPECT_EQ(money->parentItem(), moneyParent);
+    EXPECT_EQ(own->mapToScene({0, 0}), ownAt);
+}
+
+// What the table offers that no screen of it uses: lifting the bowl, a door's total, and entering again.
+TEST_F(XocDia, TheBowlRequestADoorsTotalAndEnteringAgain)
+{
+    service.botsPlay = false;
+    enterTable();
+    waitForStep(BetStep);
+    tap("chip1");
+    tap("door3");
+    wait(1);
+    XocDiaGameManager* manager = XocDiaMainView::Instance()->manager();
+    manager->OpenBowl();
+    wait(0.5);
+    EXPECT_EQ(sandbox.game.lastRequest("xdg", 16), R"({"roomId":7001})");
+    EXPECT_EQ(manager->GetTotalBetForSlot(3), 5'000);
+    EXPECT_EQ(manager->GetTotalBetForSlot(6), 0) << "no such door";
+
+    const int entries = sandbox.game.requestCount("rom", 2);
+    clientConfigs().RoomId = 7001;
+    manager->Reconnect();
+    EXPECT_EQ(label("door3/total"), "0") << "the chips go before the table is drawn again";
+    wait(1);
+    EXPECT_EQ(sandbox.game.requestCount("rom", 2), entries + 1);
+    EXPECT_EQ(label("door3/total") + " " + label("door3/own"), "5.000 5.000");
+    EXPECT_EQ(label("seat5/name"), "LuckyFox") << "still seated";
+    EXPECT_EQ(SceneManager::activeName(), "XocDia");
+}
+
+// The invitation popup lists whom the invitation reaches, and sends it for its seat only on the player's word.
+TEST_F(XocDia, TheInvitationPopupListsThePlayersOnlineAndSendsOnTheWord)
+{
+    for (const char* code : {"ca", "en"}) {
+        SCOPED_TRACE(code);
+        language = code;
+        startLoggedIn();
+        service.botsPlay = false;
+        enterTable();
+        sandbox.game.scriptNext("usr", 0, [](const sandbox::Call& call) {
+            call.reply(QList<UserInvitable>{{"2001", "Mai <b>", ""}, {"2002", "Sokha", ""}});
+        });
+        const int sent = sandbox.game.requestCount("rom", 3);
+        XocDiaMainView::Instance()->invitePopup()->Show(7);
+        wait(1);
+        EXPECT_EQ(sandbox.game.lastRequest("usr", 0), R"({"gameId":"XDG"})");
+        EXPECT_TRUE(sees("Mai <b>")) << "a name is plain text";
+        EXPECT_EQ(sandbox.game.requestCount("rom", 3), sent) << "nothing is sent before the tap";
+        shot(QString("xocdia_%1_invite").arg(code));
+        tap("inviteSend");
+        wait(1);
+        EXPECT_EQ(sandbox.game.lastRequest("rom", 3),
+                  R"({"roomId":7001,"minBet":1000,"maxBet":20000,"moneyType":0,"gameId":"XDG","seatId":7})");
+        EXPECT_FALSE(isShown("inviteSend"));
+
+        sandbox.game.failNext("usr", 0, sandbox::GameServer::refused, "Try again later");
+        XocDiaMainView::Instance()->invitePopup()->Show(8);
+        wait(1);
+        EXPECT_TRUE(isShown("retry")) << "a failed list says so";
+        tap("close");
+        wait(0.5);
+        closeClient();
+    }
+}
+
 TEST_F(XocDia, PopupsInBothLanguages)
 {
     for (const char* code : {"ca", "en"}) {
@@ -107,6 +214,14 @@ TEST_F(XocDia, PopupsInBothLanguages)
         wait(0.5);
         EXPECT_TRUE(sees("1:15")) << "the rules give what each door pays here";
         shot(QString("xocdia_%1_rules").arg(code));
+        tap("close");
+        wait(0.5);
+        tap("tableMenu");
+        wait(0.5);
+        tap("tableHistory");
+        ASSERT_TRUE(waitFor("xocDiaPlays")) << "the player's own rounds at this game";
+        wait(1);
+        shot(QString("xocdia_%1_history").arg(code));
         tap("close");
         wait(0.5);
         tap("standingLeft");
@@ -148,6 +263,9 @@ TEST_F(XocDia, TheDealerShakesSellsAndBalances)
     waitForStep(Master);
     wait(0.5);
     EXPECT_EQ(label("evenTotal"), "3.000");
+    EXPECT_EQ(findItem(XocDiaMainView::Instance(), "dealerPanel")->parentItem(),
+              findItem(XocDiaMainView::Instance(), "tableDimmer"))
+        << "the dealer's block stands above the dark table while he decides";
     shot("xocdia_dealer_2_decides");
     tap("sellEven");
     wait(1);
@@ -335,7 +453,7 @@ TEST_F(XocDiaSoak, BalancesStayExactThroughDropsDealingAndBoughtDoors)
 {
     enterTable();
     service.seconds = {
-        .idle = 1, .shake = 0.5, .bet = 3, .stopBet = 0.5, .master = 1.5, .masterSell = 1.5, .openBowl = 1, .pay = 2.5};
+        .idle = 0.5, .shake = 0.5, .bet = 2, .stopBet = 0.5, .master = 1, .masterSell = 1, .openBowl = 1, .pay = 2};
     int bets = 0;
     int dealt = 0;
     int bought = 0;
@@ -358,7 +476,9 @@ TEST_F(XocDiaSoak, BalancesStayExactThroughDropsDealingAndBoughtDoors)
             tap("door" + QString::number(round % 6));
             ++bets;
         }
-        const int dropAt = round % 8; // a step of the round, or none
+        // A step of the round, or none: each step loses the connection a dozen times, and the rest of the rounds
+        // stay at the table, since every drop goes by the lobby.
+        const int dropAt = round % 16;
         for (const int each : {BetStep, StopBet, Master, OpenBowl, Pay}) {
             if (each == BetStep && dropAt == 0)
                 sandbox.game.dropAll();

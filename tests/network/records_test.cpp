@@ -1,6 +1,8 @@
 #include "core/broadcast.h"
 #include "network/card.h"
+#include "network/his.h"
 #include "network/user.h"
+#include "network/xdm.h"
 #include "support/printers.h"
 
 namespace {
@@ -35,6 +37,21 @@ TEST(Card, ReadsItsWireForm)
     EXPECT_EQ(Card::fromWire("D3"), (Card{13, 3}));
     EXPECT_EQ(Card::fromWire("d"), Card());
     EXPECT_FALSE(Card::fromWire("g1") || Card::fromWire("1a"));
+}
+
+TEST(MiniXocDiaRecords, ReadTheJoinAnswerAndAWholeHistoryAnswer)
+{
+    EXPECT_EQ(json::parse<XDM1JointResponse>(R"({"roomType":2})")->roomType, 2);
+    const std::optional<HistoryXDMObj> history = json::parse<HistoryXDMObj>(
+        R"({"rc":0,"rs":2,"rows":[{"round_id":"#12","result":"1,0,1,1","bet_type":"2","bet_value":9007199254740993,)"
+        R"("win_money":-5},{"round_id":"#11"}]})");
+    ASSERT_TRUE(history);
+    ASSERT_EQ(history->rows.size(), 2);
+    EXPECT_EQ(history->rs, 2);
+    EXPECT_EQ(history->rows[0].bet_value, 9007199254740993) << "money never passes through a double";
+    EXPECT_EQ(history->rows[0].win_money, -5);
+    EXPECT_EQ(history->rows[1].round_id, "#11");
+    EXPECT_TRUE(json::parse<HistoryXDMObj>(R"({"rc":1})")->rows.isEmpty());
 }
 
 } // namespace

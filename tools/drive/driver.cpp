@@ -6,9 +6,12 @@
 #include "engine/widgets/label.h"
 
 #include <QEventLoop>
+
 #include <QQuickWindow>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <algorithm>
+#include <private/qquickitem_p.h>
 #include <private/qquicktext_p_p.h>
 #include <private/qquickwindow_p.h>
 
@@ -24,39 +27,56 @@ QQuickWindow* window()
     return &Stage::Instance().window();
 }
 
-// A backdrop that hides the whole canvas: nothing drawn before it can be seen.
-bool coversAll(const QQuickItem* item, QRectF box, double opacity)
-{
-    return opacity >= 1 && item->property("coversAll").toBool() &&
-           box.contains(Stage::Instance().canvas()->boundingRect());
-}
+// In the order of drawing. The walk runs once a frame while a journey waits for a control, so it carries each
+// item's transform to the canvas down the tree rather than asking for it anew at every item, and sorts a list of
+// children only when their z values are out of order.
+class Walk {
+public:
+    QList<Seen> seen;
 
-// In the order of drawing.
-void collect(QQuickItem* item, QRectF clip, double opacity, QList<Seen>& seen)
-{
-    opacity *= item->opacity();
-    if (!item->isVisible() || opacity <= 0)
-        return;
-    const QRectF box = item->mapRectToItem(Stage::Instance().canvas(), item->boundingRect());
-    if (coversAll(item, box, opacity))
-        seen.clear();
-    if (box.intersects(clip))
-        seen.append({item, box.intersected(clip)});
-    if (item->clip())
-        clip = clip.intersected(box);
+    explicit Walk(QQuickItem* canvas) : whole(canvas->boundingRect())
+    {
+        seen.reserve(1024);
+        collect(canvas, QTransform(), whole, 1);
+    }
 
-    QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (QQuickItem* child : children)
-        collect(child, clip, opacity, seen);
-}
+private:
+    QRectF whole;
+
+    // A backdrop that hides the whole canvas: nothing drawn before it can be seen.
+    bool coversAll(const QQuickItem* item, QRectF box, double opacity) const
+    {
+        return opacity >= 1 && box.contains(whole) && item->property("coversAll").toBool();
+    }
+
+    void collect(QQuickItem* item, const QTransform& toCanvas, QRectF clip, double opacity)
+    {
+        opacity *= item->opacity();
+        if (!item->isVisible() || opacity <= 0)
+            return;
+        const QRectF box = toCanvas.mapRect(item->boundingRect());
+        if (coversAll(item, box, opacity))
+            seen.clear();
+        if (box.intersects(clip))
+            seen.append({item, box.intersected(clip)});
+        if (item->clip())
+            clip = clip.intersected(box);
+
+        QList<QQuickItem*> children = item->childItems();
+        if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+            std::ranges::stable_sort(children, {}, &QQuickItem::z);
+        for (QQuickItem* child : std::as_const(children)) {
+            QTransform childToCanvas = toCanvas;
+            QQuickItemPrivate::get(child)->itemToParentTransform(childToCanvas);
+            collect(child, childToCanvas, clip, opacity);
+        }
+    }
+};
 
 QList<Seen> visibleItems()
 {
     Driver::layOut();
-    QList<Seen> seen;
-    collect(Stage::Instance().canvas(), Stage::Instance().canvas()->boundingRect(), 1, seen);
-    return seen;
+    return Walk(Stage::Instance().canvas()).seen;
 }
 
 bool hasName(const QQuickItem* item, const QString& path)
@@ -210,12 +230,52 @@ bool Driver::drag(const QString& name, QPointF distance)
     return true;
 }
 
+namespace {
+
+// Whether the item and every parent are shown, whatever the clips.
+bool isShownUnclipped(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Driver::reveal(const QString& name)
+{
+    const QString own = name.section(u'/', -1);
+    for (QQuickItem* item : Stage::Instance().canvas()->findChildren<QQuickItem*>(own)) {
+        if (!hasName(item, name) || !isShownUnclipped(item))
+            continue;
+        QQuickItem* flickable = item->parentItem();
+        while (flickable && !flickable->inherits("QQuickFlickable"))
+            flickable = flickable->parentItem();
+        if (!flickable || !flickable->property("interactive").toBool())
+            continue;
+        const auto* content = flickable->property("contentItem").value<QQuickItem*>();
+        const QRectF box = item->mapRectToItem(content, item->boundingRect());
+        const auto bring = [&](const char* axis, double from, double length, double view, double extent) {
+            const double offset = std::clamp(from + length / 2 - view / 2, 0.0, std::max(0.0, extent - view));
+            flickable->setProperty(axis, offset);
+        };
+        bring("contentX", box.x(), box.width(), flickable->width(), flickable->property("contentWidth").toDouble());
+        bring("contentY", box.y(), box.height(), flickable->height(), flickable->property("contentHeight").toDouble());
+        return true;
+    }
+    return false;
+}
+
 bool Driver::press(const QString& name)
 {
     // A list or a window is dragged by its name too, though it is no control.
     std::optional<Seen> target = topmost(name, Control::staticMetaObject);
     if (!target)
         target = topmost(name, QQuickItem::staticMetaObject);
+    if (!target && reveal(name))
+        target = topmost(name, Control::staticMetaObject);
     if (!target)
         return false;
     m_pointer = Stage::Instance().canvas()->mapToScene(target->box.center()).toPoint();

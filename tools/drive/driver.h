@@ -38,6 +38,9 @@ public:
     bool tap(const QString& name);
     bool type(const QString& name, const QString& text);
     bool drag(const QString& name, QPointF distance);
+    // Scrolls the list that holds an item of that name until it shows, as a player would before tapping it; false
+    // when no such item lies in a list that scrolls. A tap does this by itself.
+    static bool reveal(const QString& name);
     // The halves of a tap, for holding a control down.
     bool press(const QString& name);
     void release();

@@ -2,6 +2,7 @@
 
 #include "sandbox/services/account_history_service.h"
 #include "sandbox/services/banner_service.h"
+#include "sandbox/services/bau_tom_service.h"
 #include "sandbox/services/bundle_service.h"
 #include "sandbox/services/captcha_service.h"
 #include "sandbox/services/cash_in_service.h"
@@ -42,6 +43,7 @@
 #include "sandbox/services/tai_xiu_service.h"
 #include "sandbox/services/tien_len_service.h"
 #include "sandbox/services/transfer_service.h"
+#include "sandbox/services/tu_linh_service.h"
 #include "sandbox/services/vault_service.h"
 #include "sandbox/services/vip_service.h"
 #include "sandbox/services/xdm_service.h"
@@ -54,6 +56,7 @@ void addServices(Sandbox& sandbox)
 {
     sandbox.service<AccountHistoryService>();
     sandbox.service<BannerService>();
+    sandbox.service<BauTomService>();
     sandbox.service<BundleService>();
     sandbox.service<CaptchaService>();
     sandbox.service<CashInService>();
@@ -99,6 +102,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<SuperPokerService>();
     sandbox.service<DogRacingService>();
     sandbox.service<FishService>();
+    sandbox.service<TuLinhService>();
 }
 
 } // namespace sandbox

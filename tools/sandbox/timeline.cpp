@@ -15,6 +15,16 @@ void Timeline::advance(double seconds)
     m_now = end;
 }
 
+void Timeline::leap(double seconds)
+{
+    const qint64 ticks = Clock::toTicks(seconds);
+    std::multimap<qint64, std::function<void()>> due;
+    for (auto& [at, action] : m_due)
+        due.emplace(at + ticks, std::move(action));
+    m_due = std::move(due);
+    m_now += ticks;
+}
+
 void Timeline::after(double seconds, std::function<void()> action)
 {
     m_due.emplace(m_now + Clock::toTicks(seconds), std::move(action));

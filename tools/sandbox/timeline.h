@@ -11,6 +11,10 @@ namespace sandbox {
 class Timeline {
 public:
     void advance(double seconds);
+    // Moves the date on as if the server had stood still meanwhile: whatever was due comes as long after the leap as
+    // it would have come after now, and nothing runs for the time leapt over. Tests leap days this way, which would
+    // otherwise play every round of every game in between.
+    void leap(double seconds);
     void after(double seconds, std::function<void()> action);
     void every(double seconds, std::function<void()> action);
 

@@ -110,13 +110,15 @@ QList<WebCall> WebServer::requests(const QString& path) const
 
 int WebServer::heldCount() const
 {
-    return int(std::ranges::count_if(m_log, [](const WebCall& call) { return call.m_exchange->isOpen(); }));
+    m_unanswered.removeIf([](const std::shared_ptr<WebCall::Exchange>& exchange) { return !exchange->isOpen(); });
+    return int(m_unanswered.size());
 }
 
 void WebServer::receive(const WebCall& call)
 {
     constexpr int kept = 200;
     m_log.append(call);
+    m_unanswered.append(call.m_exchange);
     if (m_log.size() > kept)
         m_log.removeFirst();
 

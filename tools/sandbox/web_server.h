@@ -72,6 +72,8 @@ private:
     QMap<QString, Handler> m_routes;
     QList<std::pair<QString, Handler>> m_scripts;
     QList<WebCall> m_log;
+    // The requests not yet known to be answered; kept apart from the log, since tests ask for the count every frame.
+    mutable QList<std::shared_ptr<WebCall::Exchange>> m_unanswered;
 };
 
 } // namespace sandbox

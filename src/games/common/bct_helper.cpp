@@ -33,4 +33,53 @@ QList<SlotGameWin> parseSlotWins(const QString& arr)
     return wins;
 }
 
+Card parseCard(const QString& v)
+{
+    const QStringList pieces = v.split(u'_');
+    bool isNumber = false;
+    bool isType = false;
+    const Card card{pieces.value(0).trimmed().toInt(&isNumber), pieces.value(1).trimmed().toInt(&isType)};
+    const bool exists = card.CardNumber >= 1 && card.CardNumber <= 13 && card.CardType >= 0 && card.CardType <= 3;
+    return pieces.size() == 2 && isNumber && isType && exists ? card : Card{};
+}
+
+QList<Card> parseCards(const QString& s)
+{
+    QList<Card> cards;
+    for (const QString& text : s.split(u'-', Qt::SkipEmptyParts))
+        cards.append(parseCard(text));
+    return cards;
+}
+
+QList<QList<Card>> parseCards(const QString& arr, int defaultSize)
+{
+    constexpr int cardsPerGroup = 3;
+    QList<QList<Card>> groups;
+    if (!arr.trimmed().isEmpty()) {
+        for (const QString& group : arr.split(u'|'))
+            groups.append(parseCards(group).mid(0, cardsPerGroup));
+    }
+    while (groups.size() < defaultSize)
+        groups.append(QList<Card>());
+    for (QList<Card>& group : groups) {
+        while (group.size() < cardsPerGroup)
+            group.append(Card{});
+    }
+    return groups;
+}
+
+QList<QList<bool>> parseHistory(const QString& history)
+{
+    QList<QList<bool>> gates;
+    if (history.trimmed().isEmpty())
+        return gates;
+    for (const QString& gate : history.split(u';')) {
+        QList<bool> wins;
+        for (const QString& entry : gate.split(u',', Qt::SkipEmptyParts))
+            wins.append(entry.trimmed() == u"1");
+        gates.append(wins);
+    }
+    return gates;
+}
+
 } // namespace BCTHelper

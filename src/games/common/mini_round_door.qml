@@ -8,6 +8,9 @@ MiniRoundDoor {
 
     default property alias face: faceArea.data
     property color color: Theme.violet
+    // Where the win is written: over the face unless the door says otherwise.
+    property real winTop: 6
+    property real winHeight: faceArea.height
 
     isScaleWhenClicked: false
 
@@ -41,9 +44,9 @@ MiniRoundDoor {
 
         objectName: "winValue"
         x: 8
-        y: 6
+        y: door.winTop
         width: parent.width - 16
-        height: faceArea.height
+        height: door.winHeight
         size: Theme.textTitle
         bold: true
         color: Theme.success

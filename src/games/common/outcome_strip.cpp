@@ -13,5 +13,7 @@ void OutcomeStrip::InitHistory(const QList<RoundHistory>& history)
     for (int i = 0; i < lstHistory.size(); ++i) {
         lstHistory[i]->Init(m_rounds.value(i), i == m_rounds.size() - 1);
         lstHistory[i]->setVisible(i < m_rounds.size());
+        if (!m_clickable)
+            lstHistory[i]->DisableClicked();
     }
 }

@@ -22,6 +22,17 @@ public:
         }
         m_entries.append({door, amount});
     }
+    // Where the server tells the new total of a door rather than the amount added.
+    void set(int door, Money amount)
+    {
+        for (Entry& entry : m_entries) {
+            if (entry.first == door) {
+                entry.second = amount;
+                return;
+            }
+        }
+        m_entries.append({door, amount});
+    }
     void clear() { m_entries.clear(); }
     // This round's become the last round's, and this round starts empty.
     void moveTo(OwnBets& lastRound) { lastRound.m_entries = std::exchange(m_entries, {}); }

@@ -5,6 +5,7 @@
 #include "config/client_configs.h"
 #include "engine/widgets/label.h"
 #include "games/common/chip_row.h"
+#include "games/xocdia/xoc_dia_lift.h"
 #include "ui/widgets/ui_button.h"
 
 class XocDiaBottomView : public Node {
@@ -39,6 +40,12 @@ public:
     UIButton* balanceButton() const { return btnCanHet; }
     QQuickItem* ownMoneyBlock() const { return ObjCurrentUserMoney; }
 
+    // The own money block during the payout, and the dealer's block while he sells, above the dimming layer.
+    void HighLightCurrentMoney(QQuickItem* newParent) { m_moneyLift.raiseTo(ObjCurrentUserMoney, newParent); }
+    void DisableHighLightCurrentMoney() { m_moneyLift.lowerAll(ObjCurrentUserMoney); }
+    void HighLightMasterView(QQuickItem* newParent) { m_dealerLift.raiseTo(MasterPanel, newParent); }
+    void DisableHighLightMasterView() { m_dealerLift.lowerAll(MasterPanel); }
+
 protected:
     void onCreated() override;
 
@@ -60,6 +67,8 @@ private:
     Ref<UIButton> btnBanLe{this, "sellOdd"};
     Ref<UIButton> btnCanHet{this, "balanceDoors"};
 
+    XocDiaLift m_moneyLift;
+    XocDiaLift m_dealerLift;
     Money currentBetEven = 0;
     Money currentBetOdd = 0;
     Money totalMoneyBet = 0;

@@ -4,6 +4,8 @@ import Portal.Games
 import Portal.Xocdia
 
 XocDiaBottomView {
+    id: bar
+
     component Figure: Column {
         property alias title: heading.text
         property alias name: amount.objectName
@@ -54,7 +56,9 @@ XocDiaBottomView {
     Item {
         id: dealerPanel
         objectName: "dealerPanel"
-        anchors.fill: parent
+        // Sized by the bar, not by its parent: it is lifted above the table's dimming layer while the dealer sells.
+        width: bar.width
+        height: bar.height
 
         MoneyPill { objectName: "dealerMoney"; x: Theme.gap; y: 8; width: 250; height: 48 }
         Label { x: Theme.gap + 10; y: 60; width: 230; size: Theme.textSmall; color: Theme.goldLight; text: Lang.t("XOCDIA_YOU_DEAL") }

@@ -41,6 +41,13 @@ bool isStage(UserStage stage)
     return clientConfigs().Stage == stage;
 }
 
+// The session that the server knows the player's seat by: the one the last run left, or, on a first run, this one.
+QString sessionToReenter()
+{
+    const ClientConfigs& client = clientConfigs();
+    return client.OldSessionId.isEmpty() && client.User ? client.User->sessionId : client.OldSessionId;
+}
+
 } // namespace
 
 void XocDiaGameManager::AwakeView()
@@ -75,8 +82,7 @@ void XocDiaGameManager::start()
 {
     ClientConfigs& client = clientConfigs();
     if (client.IsReconnected) {
-        RoomReconnect(client.RoomId,
-                      client.OldSessionId.isEmpty() && client.User ? client.User->sessionId : client.OldSessionId);
+        RoomReconnect(client.RoomId, sessionToReenter());
     } else if (client.IsInvited) {
         client.IsInvited = false;
         RoomGetInvited();
@@ -464,6 +470,24 @@ void XocDiaGameManager::InviteUser(int seatId)
 void XocDiaGameManager::ForceShakeBowl()
 {
     skipIDLEApi.sendRequest(int(roomId));
+}
+
+void XocDiaGameManager::OpenBowl()
+{
+    userBowlApi.sendRequest(int(roomId));
+}
+
+void XocDiaGameManager::Reconnect()
+{
+    if (ui)
+        ui->ClearChips();
+    RoomReconnect(clientConfigs().RoomId, sessionToReenter());
+}
+
+Money XocDiaGameManager::GetTotalBetForSlot(int slotId)
+{
+    const DoorStakes* door = slotManager.GetSlot(slotId);
+    return door ? door->GetTotalBet() : 0;
 }
 
 void XocDiaGameManager::ForceRoomOutPush(const ROM6_Push&)

@@ -39,6 +39,12 @@ public:
     void Chat(const QString& text);
     void InviteUser(int seatId);
     void ForceShakeBowl();
+    // Asks the server to lift the bowl; nothing here follows from the answer.
+    void OpenBowl();
+    // Enters the table again with what the last session left, after the chips on the doors are cleared.
+    void Reconnect();
+    // What the door holds in all, as the models have it; 0 for a door that is not there.
+    Money GetTotalBetForSlot(int slotId);
     void ClearCountBetEvenOdd() { totalBetEven = totalBetOdd = 0; }
 
     qint64 GetRoomId() const { return roomId; }
@@ -125,6 +131,7 @@ private:
                              }};
     ChatApi chatApi{this};
     XDGSkipIdleApi skipIDLEApi{this};
+    XDGUserBowlApi userBowlApi{this};
 
     XDGUserJoinPushApi userJointPushApi{this, &XocDiaGameManager::HandlePlayerJoint};
     XDGUserOutPushApi userOutPushApi{this, &XocDiaGameManager::handlePlayerOut};

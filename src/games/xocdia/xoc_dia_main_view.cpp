@@ -52,9 +52,11 @@ void XocDiaMainView::AwakeView()
     for (int i = 0; i < seats.size(); ++i)
         seats[i]->setPools(&bubbles, &moneyEffects);
     bindControls();
+    popupUserInvite->onInvite.add(this, [this](int seatId) { gameManager->InviteUser(seatId); });
     UpdateUserStage(UserStage::VIEW);
     PanelMuaCua->setVisible(false);
     objCountDown->setVisible(false);
+    HighlightBowl(dimBelowDoors);
     objBlackBackground->setVisible(false);
     groupNotification->setVisible(false);
     groupErrorNotification->setVisible(false);
@@ -174,6 +176,7 @@ void XocDiaMainView::UserJoinRoom(const XocDiaGamePlayInfo& info)
         if (own && player.seatId == XDSeat::MASTER) {
             LogManager::LogNormal("ShowMasterPanel");
             UpdateUserStage(UserStage::MASTER);
+            showDimmer();
             showDealerPanel(player.money);
         } else if (own) {
             UpdateUserStage(UserStage::SEAT);
@@ -364,6 +367,7 @@ void XocDiaMainView::StepChange(const Step& step)
         start(shakeBowl(total));
         break;
     case Steps::Bet:
+        showDimmer();
         ShowStepInfomation(text("XOCDIA_BETS_OPEN", "Người chơi bắt đầu đặt cửa."));
         ShowStepTimeCountdown(remaining, total);
         break;
@@ -389,6 +393,9 @@ void XocDiaMainView::MasterCanCua(const Step& step)
     if (ownIsDealer()) {
         m_currentStep = stepOf(Steps::MasterSell);
         ShowStepInfomation(text("XOCDIA_DEALER_DECIDES", "Nhà cái cân cửa"));
+        // Over the bottom bar too, so that the dealer's block is what stands out while he decides.
+        HighlightBowl(dimBelowCountdown);
+        bottomBar->HighLightMasterView(objBlackBackground);
         bottomBar->SetCurrentBet(gameManager->totalBetEven, gameManager->totalBetOdd);
         bottomBar->EnableMasterButtonController();
     } else {
@@ -446,7 +453,7 @@ Routine XocDiaMainView::countDown(double startedAt, double total)
 Routine XocDiaMainView::shakeBowl(double length)
 {
     const double whole = std::clamp(length, 0.5, 3.0);
-    objBlackBackground->setVisible(true);
+    HighlightBowl(dimBelowBowl);
     co_await tween::scaleTo(batFake, 1.3, whole / 6);
     tween::rotateTo(batFake, 8, 0.1).loops(std::max(int(whole * 20 / 3), 2), true);
     AudioManager::PlaySound(SoundGroup::Sound, SoundType::ShakeDices);
@@ -454,7 +461,7 @@ Routine XocDiaMainView::shakeBowl(double length)
     tween::killAll(batFake);
     batFake->setRotation(0);
     co_await tween::scaleTo(batFake, 1, whole / 6);
-    objBlackBackground->setVisible(false);
+    HighlightBowl(dimBelowDoors);
 }
 
 void XocDiaMainView::PlayerOpenBowl(const QList<int>& coins, const QString& opener)
@@ -467,6 +474,8 @@ void XocDiaMainView::PlayerOpenBowl(const QList<int>& coins, const QString& open
 
 Routine XocDiaMainView::openBowl(QList<int> coins)
 {
+    bottomBar->DisableHighLightMasterView();
+    HighlightBowl(dimBelowCountdown);
     int white = 0;
     for (int i = 0; i < lstResultImage.size(); ++i) {
         const bool isWhite = i < coins.size() && coins[i] != 0;
@@ -488,7 +497,14 @@ Routine XocDiaMainView::openBowl(QList<int> coins)
 
 void XocDiaMainView::ResetTable()
 {
+    // A round that ended without its bowl or payout leaves nothing lifted into the next.
+    lowerFromDimmer();
     if (seatMoveToSlot) {
+        // Down from above the dimming layer, should the payout still be showing, then off the door.
+        seatMoveToSlot->DisableHighLight(objBlackBackground);
+        tween::killAll(seatMoveToSlot);
+        if (QQuickItem* door = seatMoveToSlot->parentItem(); door && door != objBlackBackground->parentItem())
+            seatMoveToSlot->DisableHighLight(door);
         tween::scaleTo(seatMoveToSlot, 1, 0.3);
         tween::moveTo(seatMoveToSlot, oldPosOfSeatMoveToSlot, 0.3);
     }
@@ -502,6 +518,31 @@ void XocDiaMainView::ResetTable()
         doors[i]->ClearChip();
     bottomBar->Reset();
     PanelMuaCua->setVisible(false);
+}
+
+void XocDiaMainView::HighlightBowl(int index)
+{
+    // The layer goes just before the piece that must stay bright, whatever else the table holds.
+    QQuickItem* const firstBright = index == dimBelowBowl        ? static_cast<QQuickItem*>(batFake)
+                                    : index == dimBelowCountdown ? static_cast<QQuickItem*>(objCountDown)
+                                                                 : static_cast<QQuickItem*>(doors[0]);
+    if (firstBright && firstBright->parentItem() == objBlackBackground->parentItem())
+        objBlackBackground->stackBefore(firstBright);
+    showDimmer();
+}
+
+void XocDiaMainView::lowerFromDimmer()
+{
+    for (int i = 0; i < seats.size(); ++i)
+        seats[i]->DisableHighLight(objBlackBackground);
+    bottomBar->DisableHighLightCurrentMoney();
+    bottomBar->DisableHighLightMasterView();
+}
+
+void XocDiaMainView::DisableHighlight()
+{
+    lowerFromDimmer();
+    objBlackBackground->setVisible(false);
 }
 
 void XocDiaMainView::ClearChips()
@@ -551,7 +592,9 @@ void XocDiaMainView::TweenSeatToSlot(const QString& userId, int slotId)
     seatMoveToSlot = seat;
     oldPosOfSeatMoveToSlot = localPosition(seat);
     door->chips()->giveAllTo(seat);
-    tween::moveTo(seat, localPosition(seat) + positionIn(door->purchasePoint(), seat), 0.3);
+    tween::killAll(seat);
+    seat->HighLight(door);
+    tween::moveTo(seat, positionIn(door->purchasePoint(), door), 0.3);
     tween::scaleTo(seat, 0.8, 0.3);
 }
 
@@ -607,7 +650,17 @@ void XocDiaMainView::Pay(const PayResponse& pay)
 
 Routine XocDiaMainView::payOut(PayResponse pay)
 {
-    objBlackBackground->setVisible(true);
+    showDimmer();
+    // Whoever pays and whoever is watching his own money stay bright.
+    QList<QPointer<XocDiaSeatView>> lit{seats[0]};
+    if (XocDiaSeatView* own = clientConfigs().User ? GetSeatFromUserId(clientConfigs().User->userId) : nullptr;
+        own && own != seats[0])
+        lit.append(own);
+    for (XocDiaSeatView* seat : std::as_const(lit))
+        seat->HighLight(objBlackBackground);
+    const bool litMoney = clientConfigs().Stage == UserStage::VIEW || clientConfigs().Stage == UserStage::SEAT;
+    if (litMoney)
+        bottomBar->HighLightCurrentMoney(objBlackBackground);
     QList<int> won;
     for (const QString& name : pay.winSlots)
         won.append(XDSlot::GetSlotId(name));
@@ -633,7 +686,13 @@ Routine XocDiaMainView::payOut(PayResponse pay)
         doors[i]->chips()->flyHome();
     UpdateAllPlayerMoney(pay.players);
     co_await seconds(2);
-    objBlackBackground->setVisible(false);
+    for (XocDiaSeatView* seat : std::as_const(lit)) {
+        if (seat)
+            seat->DisableHighLight(objBlackBackground);
+    }
+    if (litMoney)
+        bottomBar->DisableHighLightCurrentMoney();
+    DisableHighlight();
 }
 
 void XocDiaMainView::UpdateAllPlayerMoney(const QList<PlayerResult>& results)

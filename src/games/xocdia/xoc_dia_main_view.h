@@ -10,6 +10,7 @@
 #include "games/xocdia/xoc_dia_bottom_view.h"
 #include "games/xocdia/xoc_dia_door_view.h"
 #include "games/xocdia/xoc_dia_game_manager.h"
+#include "games/xocdia/xoc_dia_invite_view.h"
 #include "games/xocdia/xoc_dia_menu_view.h"
 #include "games/xocdia/xoc_dia_seat_view.h"
 #include "games/xocdia/xoc_dia_shake_view.h"
@@ -23,12 +24,18 @@ class XocDiaMainView : public SceneBase, public XocDiaUIInterface {
 
 public:
     static constexpr int seatCount = 12; // the dealer's and eleven more
+    // The dimming layer's places: below the doors (the felt alone dark), below the countdown (doors, seats and the
+    // bottom bar dark, the bowl, its countdown and the controls bright), and below the bowl alone.
+    static constexpr int dimBelowDoors = 5;
+    static constexpr int dimBelowCountdown = 6;
+    static constexpr int dimBelowBowl = 7;
 
     // The open table, for the screens that put a text into its error strip; null without one.
     static XocDiaMainView* Instance();
 
     int CurrentStep() const { return m_currentStep; }
     XocDiaGameManager* manager() const { return gameManager; }
+    XocDiaInviteView* invitePopup() const { return popupUserInvite; }
     XocDiaSeatView* GetSeatFromUserId(const QString& userId) const;
     XocDiaTimeSheet* timeSheet() const { return sheet; }
 
@@ -57,6 +64,10 @@ public:
     void ShowErrorInfomation(const QString& message) override;
     void TweenPosition(int seatId, bool isReconnected) override;
     void ClearChips() override;
+    // The dimming layer at one of its places among the table's pieces, shown; what comes after it stays bright.
+    void HighlightBowl(int index);
+    // Everything lifted above the layer goes back first, so that nothing vanishes with it.
+    void DisableHighlight();
     void InvitationSent(int seatId) override;
     void SetListBet(const QList<Money>& values) override;
     void ShowBtnDatLai(bool isShown) override { bottomBar->ShowBtnDatLai(isShown); }
@@ -70,6 +81,8 @@ protected:
 
 private:
     void bindControls();
+    void showDimmer() { objBlackBackground->setVisible(true); }
+    void lowerFromDimmer();
     void UpdateUserStage(UserStage stage);
     void OnBtnSeatClicked(XocDiaSeatView* seat);
     void OnDoorClicked(int door);
@@ -122,6 +135,7 @@ private:
     Ref<> objBlackBackground{this, "tableDimmer"};
     Ref<XocDiaShakeView> popupTimeShake{this, "shakePopup"};
     Ref<XocDiaMenuView> menu{this, "menuPopup"};
+    Ref<XocDiaInviteView> popupUserInvite{this, "invitePopup"};
     Ref<UIButton> btnMenu{this, "tableMenu"};
     Ref<UIButton> btnChat{this, "seatChat"};
     Ref<UIButton> btnCashIn{this, "tableCashIn"};

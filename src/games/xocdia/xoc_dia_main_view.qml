@@ -37,6 +37,8 @@ XocDiaMainView {
             }
             border { width: 6; color: Theme.goldLine }
         }
+        // The table's children come in the order that the dimming layer's three places need: below the doors, below
+        // the countdown (doors, seats and the bottom bar dimmed) and below the bowl.
         Rectangle { objectName: "tableDimmer"; anchors.fill: parent; color: "#73000000" }
 
         XocDiaDoorViewLayout { door: 0; x: 310; y: 140; width: 250; height: 150; title: Lang.t("XOCDIA_EVEN") }
@@ -46,6 +48,32 @@ XocDiaMainView {
         XocDiaDoorViewLayout { door: 4; x: 644; y: 300; width: 157; height: 96; coins: [0, 1, 1, 1] }
         XocDiaDoorViewLayout { door: 5; x: 811; y: 300; width: 157; height: 96; coins: [1, 0, 0, 0] }
 
+        XocDiaSeatViewLayout { index: 0; x: 588; y: 6 }
+        XocDiaSeatViewLayout { index: 1; x: 588; y: 404 }
+        XocDiaSeatViewLayout { index: 2; x: 718; y: 404 }
+        XocDiaSeatViewLayout { index: 3; x: 848; y: 404 }
+        XocDiaSeatViewLayout { index: 4; x: 1000; y: 290 }
+        XocDiaSeatViewLayout { index: 5; x: 1000; y: 162 }
+        XocDiaSeatViewLayout { index: 6; x: 1000; y: 34 }
+        XocDiaSeatViewLayout { index: 7; x: 176; y: 34 }
+        XocDiaSeatViewLayout { index: 8; x: 176; y: 162 }
+        XocDiaSeatViewLayout { index: 9; x: 176; y: 290 }
+        XocDiaSeatViewLayout { index: 10; x: 328; y: 404 }
+        XocDiaSeatViewLayout { index: 11; x: 458; y: 404 }
+
+        XocDiaBottomViewLayout { objectName: "bottomBar"; y: 720 - height; width: 1280 }
+
+        Item {
+            objectName: "countdown"
+            x: 700
+            y: 120
+            width: 64
+            height: 64
+
+            Rectangle { anchors.fill: parent; radius: 32; color: Theme.night; border { width: 3; color: Theme.goldLine } }
+            ProgressBar { objectName: "countdownFill"; x: 8; y: 50; width: 48; height: 8; color: Theme.gold }
+            Label { objectName: "countdownText"; anchors.centerIn: parent; width: 56; size: Theme.textBody; bold: true; color: Theme.gold; align: Text.AlignHCenter }
+        }
         Item {
             objectName: "bowl"
             x: 572
@@ -74,30 +102,6 @@ XocDiaMainView {
             }
             Picture { objectName: "lid"; anchors { fill: parent; margins: -6 } source: "xocdia/lid" }
         }
-        Item {
-            objectName: "countdown"
-            x: 700
-            y: 120
-            width: 64
-            height: 64
-
-            Rectangle { anchors.fill: parent; radius: 32; color: Theme.night; border { width: 3; color: Theme.goldLine } }
-            ProgressBar { objectName: "countdownFill"; x: 8; y: 50; width: 48; height: 8; color: Theme.gold }
-            Label { objectName: "countdownText"; anchors.centerIn: parent; width: 56; size: Theme.textBody; bold: true; color: Theme.gold; align: Text.AlignHCenter }
-        }
-
-        XocDiaSeatViewLayout { index: 0; x: 588; y: 6 }
-        XocDiaSeatViewLayout { index: 1; x: 588; y: 404 }
-        XocDiaSeatViewLayout { index: 2; x: 718; y: 404 }
-        XocDiaSeatViewLayout { index: 3; x: 848; y: 404 }
-        XocDiaSeatViewLayout { index: 4; x: 1000; y: 290 }
-        XocDiaSeatViewLayout { index: 5; x: 1000; y: 162 }
-        XocDiaSeatViewLayout { index: 6; x: 1000; y: 34 }
-        XocDiaSeatViewLayout { index: 7; x: 176; y: 34 }
-        XocDiaSeatViewLayout { index: 8; x: 176; y: 162 }
-        XocDiaSeatViewLayout { index: 9; x: 176; y: 290 }
-        XocDiaSeatViewLayout { index: 10; x: 328; y: 404 }
-        XocDiaSeatViewLayout { index: 11; x: 458; y: 404 }
 
         Button { objectName: "tableMenu"; x: Theme.gap; y: Theme.gap; width: Theme.touch; icon: "emoji/☰" }
         Button { objectName: "seatChat"; x: Theme.gap; y: 88; width: Theme.touch; icon: "emoji/💬" }
@@ -153,11 +157,10 @@ XocDiaMainView {
             Label { objectName: "errorText"; anchors.centerIn: parent; width: parent.width - 40; color: Theme.text; align: Text.AlignHCenter }
         }
         Label { objectName: "debug"; x: 160; y: 4; width: 300; size: Theme.textSmall; color: Theme.muted }
-
-        XocDiaBottomViewLayout { objectName: "bottomBar"; y: 720 - height; width: 1280 }
     }
 
     XocDiaShakeViewLayout { objectName: "shakePopup" }
     XocDiaStandingViewLayout { objectName: "standingPopup" }
     XocDiaMenuViewLayout { objectName: "menuPopup" }
+    XocDiaInviteViewLayout { objectName: "invitePopup" }
 }

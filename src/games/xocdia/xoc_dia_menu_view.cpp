@@ -2,6 +2,8 @@
 
 #include "config/server_configs.h"
 #include "core/log_manager.h"
+#include "hub/screen_names.h"
+#include "hub/screens.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "ui/links.h"
@@ -23,6 +25,11 @@ void XocDiaMenuView::AwakeView()
     btnRules->onClick.add(this, [this] {
         HideDialog();
         onRules.fire();
+    });
+    btnHistory->setVisible(Screens::has(ScreenName::xocDiaHistory));
+    btnHistory->onClick.add(this, [this] {
+        HideDialog();
+        Screens::open(ScreenName::xocDiaHistory);
     });
     showSound();
 }

@@ -1,5 +1,5 @@
-// The table's menu: stand up, leave, sound, support and the rules. The dealer cannot leave from here, and a player
-// who stands has nothing to stand up from.
+// The table's menu: stand up, leave, sound, support, the rules and the player's past rounds. The dealer cannot leave
+// from here, and a player who stands has nothing to stand up from.
 #pragma once
 
 #include "config/client_configs.h"
@@ -29,5 +29,6 @@ private:
     Ref<UIButton> btnSound{this, "tableSound"};
     Ref<UIButton> btnHelp{this, "tableSupport"};
     Ref<UIButton> btnRules{this, "tableRules"};
+    Ref<UIButton> btnHistory{this, "tableHistory"};
     Ref<> iconSoundDisable{this, "soundOff"};
 };

@@ -36,6 +36,7 @@ XocDiaMenuView {
             }
             Entry { objectName: "tableSupport"; icon: "emoji/🎧"; text: Lang.t("XOCDIA_SUPPORT") }
             Entry { objectName: "tableRules"; icon: "emoji/📜"; text: Lang.t("XOCDIA_RULES") }
+            Entry { objectName: "tableHistory"; icon: "emoji/🕘"; text: Lang.t("XOCDIA_HISTORY") }
         }
         CloseButton { x: parent.width - width - 12; y: 12 }
     }

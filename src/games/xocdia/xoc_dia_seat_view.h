@@ -5,6 +5,7 @@
 #include "config/client_configs.h"
 #include "engine/pool.h"
 #include "engine/widgets/label.h"
+#include "games/xocdia/xoc_dia_lift.h"
 #include "games/xocdia/xoc_dia_money_effect.h"
 #include "network/inf.h"
 #include "network/xdg.h"
@@ -35,6 +36,9 @@ public:
     void UpdateMoney(Money money);
     void UpdatePlayerFinishGame(const xdg::PlayerResult& result, bool isShowGetMoneyAnim);
     void ShowChat(const QString& message);
+    // Above the dimming layer, or onto a bought door, and back: a step back only from where it is now.
+    void HighLight(QQuickItem* newParent) { m_lift.raiseTo(this, newParent); }
+    void DisableHighLight(const QQuickItem* from) { m_lift.lowerFrom(this, from); }
 
     void setPools(Pool<ChatPopupItem>* bubbles, Pool<XocDiaMoneyEffect>* effects)
     {
@@ -66,4 +70,5 @@ private:
     Pool<ChatPopupItem>* m_bubbles = nullptr;
     Pool<XocDiaMoneyEffect>* m_effects = nullptr;
     RoutineHandle m_emoticon;
+    XocDiaLift m_lift;
 };

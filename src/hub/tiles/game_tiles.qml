@@ -32,7 +32,9 @@ GameTilesBase {
             objectName: "tileGrid"
             x: Math.max(8, (flick.width - width) / 2)
             y: Math.max(8, (flick.height - height - 6) / 2)
-            columns: Math.max(1, Math.ceil(root.count / root.rowCount))
+            // Column by column, so that the games registered first stand in the part that shows before a scroll.
+            flow: Grid.TopToBottom
+            rows: root.rowCount
             spacing: root.gap
         }
     }

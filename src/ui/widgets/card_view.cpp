@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr double flipTime = 0.1;
 constexpr double liftTime = 0.1;
 constexpr double lift = 15;
 constexpr double stripRuns = 3;
@@ -20,7 +19,7 @@ QString CardView::spriteOf(const Card& card)
 void CardView::show(const QString& sprite)
 {
     m_current = sprite;
-    LoadAssetBundle::LoadSprite(cardSprite, "card", sprite);
+    LoadAssetBundle::LoadSprite(cardSprite, m_bundle, sprite == u"card_back" ? m_back : sprite);
 }
 
 Routine CardView::flipTo(Card card)
@@ -37,10 +36,15 @@ Routine CardView::flip(QString sprite)
 {
     if (sprite == m_current)
         co_return;
-    const Tween edgeOn = tween::value(this, m_turn, 1, flipTime, [this](double turn) { setTurn(turn); });
+    const auto turnTo = [this](double turn) {
+        setTurn(turn);
+        if (m_flipLift != 0)
+            cardSprite->setY(-m_flipLift * turn);
+    };
+    const Tween edgeOn = tween::value(this, m_turn, 1, m_flipHalf, turnTo);
     co_await edgeOn;
     show(sprite);
-    const Tween faceOn = tween::value(this, 1, 0, flipTime, [this](double turn) { setTurn(turn); });
+    const Tween faceOn = tween::value(this, 1, 0, m_flipHalf, turnTo);
     co_await faceOn;
 }
 

@@ -1,5 +1,5 @@
-// One playing card, shown from the shared card bundle. It can flip to a new face, and spin a strip of cards before it
-// settles on one.
+// One playing card, shown from the shared card bundle or from a game's own, which names its faces alike. It can flip to
+// a new face, and spin a strip of cards before it settles on one.
 #pragma once
 
 #include "engine/widgets/picture.h"
@@ -14,6 +14,12 @@ class CardView : public Node {
     // How far the strip has run, in card heights; it shows while the card spins.
     Q_PROPERTY(double strip READ strip NOTIFY stripChanged)
     Q_PROPERTY(bool isSpinning READ isSpinning NOTIFY stripChanged)
+    // Where the faces come from, and the name of the back there.
+    Q_PROPERTY(QString bundle MEMBER m_bundle NOTIFY bundleChanged)
+    Q_PROPERTY(QString back MEMBER m_back NOTIFY bundleChanged)
+    // Each half of a flip, and how far the face rises while it turns.
+    Q_PROPERTY(double flipHalf MEMBER m_flipHalf NOTIFY bundleChanged)
+    Q_PROPERTY(double flipLift MEMBER m_flipLift NOTIFY bundleChanged)
 
 public:
     // A card that does not exist shows the back.
@@ -38,6 +44,7 @@ public:
 signals:
     void turnChanged();
     void stripChanged();
+    void bundleChanged();
 
 private:
     void show(const QString& sprite);
@@ -46,6 +53,10 @@ private:
     void setStrip(double strip);
 
     QString m_current;
+    QString m_bundle = QStringLiteral("card");
+    QString m_back = QStringLiteral("card_back");
+    double m_flipHalf = 0.1;
+    double m_flipLift = 0;
     double m_turn = 0;
     double m_strip = 0;
     bool m_isSpinning = false;

@@ -13,34 +13,38 @@ namespace {
 
 constexpr double connectionCheckInterval = 0.1;
 
-Routine finishLogin(SocialNetwork::Result result, OwnedCallback<QString> onSuccess)
+Routine finishLogin(SocialNetwork::Result result, OwnedCallback<QString> onSuccess, OwnedCallback<> onFailure)
 {
     // The SDK's own screen can interrupt the connection.
     co_await until([] { return NetworkProcessor::state() == NetWorkState::CONNECTED; }, connectionCheckInterval);
     if (!result.ok) {
         DialogManager::ShowNotification(LanguageManager::LoadKey("HOME_LOGIN_FACKEBOOK_ERROR"));
+        onFailure();
         co_return;
     }
     clientConfigs().FacebookId = result.userId;
     LogManager::LogNormal("Facebook Id: " + result.userId);
-    if (result.value.isEmpty())
+    if (result.value.isEmpty()) {
         DialogManager::ShowNotification("Đăng nhập Facebook không thành công, không lấy được access token.");
-    else
+        onFailure();
+    } else {
         onSuccess(result.value);
+    }
 }
 
 } // namespace
 
-void FBHelper::Login(OwnedCallback<QString> onSuccess)
+void FBHelper::Login(OwnedCallback<QString> onSuccess, OwnedCallback<> onFailure)
 {
     SocialNetwork& social = *platform().social;
     if (social.isLoggedIn()) {
         LogManager::LogError("FB is logged in");
         social.logOut();
     }
-    social.logIn({"public_profile", "email", "user_friends"}, [onSuccess](const SocialNetwork::Result& result) {
-        IEnumeratorHelper::Instance().start(finishLogin(result, onSuccess));
-    });
+    social.logIn({"public_profile", "email", "user_friends"},
+                 [onSuccess, onFailure](const SocialNetwork::Result& result) {
+                     IEnumeratorHelper::Instance().start(finishLogin(result, onSuccess, onFailure));
+                 });
 }
 
 void FBHelper::ShareLink(const QString& contentURL, const QString& contentTitle, const QString& contentDescription,

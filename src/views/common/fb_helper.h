@@ -17,8 +17,8 @@ struct FacebookInvitableFriend {
 };
 
 // Closes a session that is open and logs in anew. onSuccess gets the access token, once the game server is connected
-// again; a failure is shown as a notification.
-void Login(OwnedCallback<QString> onSuccess);
+// again; a failure is shown as a notification, and then onFailure is called.
+void Login(OwnedCallback<QString> onSuccess, OwnedCallback<> onFailure = {});
 
 // The picture is passed only when its address is not empty.
 void ShareLink(const QString& contentURL, const QString& contentTitle, const QString& contentDescription,

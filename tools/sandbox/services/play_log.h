@@ -20,6 +20,7 @@ struct Play {
     Money jackpot{}; // a jackpot that the play won besides its win
     bool isDealer{};
     std::optional<BuySlot> buySlot;
+    QString resultText; // as the web history gives it, where it is the play's own and not the round's
 
     Money stake() const;
     // The slots that were bet on, as "1|2|5".

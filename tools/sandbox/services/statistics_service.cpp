@@ -21,7 +21,7 @@ QList<QJsonValue> historyRows(const PlayLog& log, const WebCall& call, const Acc
         rows.append(QJsonObject{{"round_id", round.roundId},
                                 {"match_id", round.roundId},
                                 {"time", timeText(round.time)},
-                                {"result", round.resultText},
+                                {"result", play.resultText.isEmpty() ? round.resultText : play.resultText},
                                 {"bet_type", play.betType()},
                                 {"betType", play.betType()},
                                 {"bet_value", play.stake()},

@@ -16,6 +16,8 @@ namespace {
 constexpr double photoTime = 0.4;
 constexpr double photoPause = 0.6;
 constexpr double runOff = 1000;
+// In track widths: how far a run may lead the winner's end. A run from the server past that is drawn at it.
+constexpr double maxLead = 0.5;
 constexpr double closeDelay = 0.3;
 constexpr auto sounds = "DogRacingSound";
 constexpr int pairCount = 15;
@@ -114,6 +116,7 @@ void DogRacingView::StartView()
     SceneBase::StartView();
     enterRooms();
     start(countSteps());
+    start(gallop());
 }
 
 void DogRacingView::OnReconnect()
@@ -309,6 +312,7 @@ void DogRacingView::showProfile(int dogIndex)
     profileGraph->setProperty("stats",
                               QVariantList{dog.speed, dog.stamina, dog.strength, dog.control, dog.acceleration});
     profileGraph->setProperty("lane", currentDogSelected);
+    dogProfileView->setProperty("lane", currentDogSelected);
     for (int i = 0; i < lstDogCage.size(); ++i)
         lstDogCage[i]->setProperty("selected", i == currentDogSelected);
 }
@@ -338,6 +342,18 @@ void DogRacingView::HandleStepPush(const DRStep& step)
         showTable();
     }
     showStep();
+}
+
+Routine DogRacingView::gallop()
+{
+    constexpr double strideTime = 0.1;
+    for (bool stride = false;; stride = !stride) {
+        for (int dog = 0; dog < lstRunners.size(); ++dog)
+            lstRunners[dog]->setProperty("stride", m_isGalloping && (stride != (dog % 2 == 1)));
+        if (dogProfileView->isVisible())
+            dogProfileView->setProperty("stride", stride);
+        co_await seconds(strideTime);
+    }
 }
 
 Routine DogRacingView::countSteps()
@@ -380,6 +396,12 @@ Routine DogRacingView::runRace(DRG5_Push race)
     AudioManager::PlaySoundInGroup(sounds, "start_race");
     const std::array<RacingPath, DogRacingLogic::dogCount> paths =
         DogRacingLogic::racePaths(Random::Instance(), race, m_order);
+    m_lead = 0;
+    for (const RacingPath& path : paths)
+        for (const RacingTimeline& key : path)
+            m_lead = std::max(m_lead, double(key.position));
+    m_lead = std::min(m_lead, maxLead);
+    m_isGalloping = true;
     for (int dog = 0; dog < lstRunners.size(); ++dog) {
         tween::killAll(lstRunners[dog]);
         setOffset(lstRunners[dog], {});
@@ -400,7 +422,7 @@ Routine DogRacingView::runDog(int dog, RacingPath path, double raceTime)
     const double finishX = finishLine();
     double last = 0;
     for (const RacingTimeline& key : path) {
-        const double x = finishX + key.position * XSize;
+        const double x = finishX + (std::min(double(key.position), m_lead) - m_lead) * XSize;
         const Tween step = tween::moveXTo(runner, x, (key.timeLine - last) * raceTime).ease(Ease::InOutQuad);
         last = key.timeLine;
         co_await step;
@@ -417,10 +439,12 @@ double DogRacingView::finishLine() const
 
 Routine DogRacingView::takePhoto()
 {
+    m_isGalloping = false;
     takePhotoEffect->setOpacity(1);
     AudioManager::PlaySoundInGroup(sounds, "photo");
     const Tween fade = tween::fadeTo(takePhotoEffect, 0, photoTime).ease(Ease::Linear);
     co_await seconds(photoPause);
+    m_isGalloping = true;
 }
 
 Routine DogRacingView::moveAll(double distance)
@@ -433,12 +457,15 @@ Routine DogRacingView::moveAll(double distance)
 
 Routine DogRacingView::finishRace(QList<int> order)
 {
-    co_await takePhoto();
-    for (int place = 1; place <= 2 && place < order.size(); ++place) {
-        co_await moveAll(finishLine() - localPosition(lstRunners[order[place]]).x());
+    // The winner ends its run as far short of the line as the field once led; it then runs on to it.
+    for (int place = 0; place <= 2 && place < order.size(); ++place) {
+        const double distance = finishLine() - localPosition(lstRunners[order[place]]).x();
+        if (distance > 0.5)
+            co_await moveAll(distance);
         co_await takePhoto();
     }
     co_await moveAll(runOff);
+    m_isGalloping = false;
 }
 
 void DogRacingView::showFinish()
@@ -467,6 +494,7 @@ void DogRacingView::hideFinish()
 
 void DogRacingView::showBetting()
 {
+    m_isGalloping = false;
     finishPopUp->setVisible(false);
     for (int dog = 0; dog < lstRunners.size(); ++dog) {
         tween::killAll(lstRunners[dog]);

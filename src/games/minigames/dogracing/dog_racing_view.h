@@ -74,6 +74,8 @@ private:
     void hideFinish();
     void showBetting();
     Routine countSteps();
+    // The legs' cycle of the dogs on the track while they run, and of the one in the profile.
+    Routine gallop();
 
     QList<QList<Slot>> m_cages; // by dog, three each
     QList<Slot> m_pairs;
@@ -136,4 +138,7 @@ private:
     std::optional<Money> m_win;
     bool m_isConfirming = false;
     RoutineHandle m_race;
+    // The field's furthest lead along the run, by which the line is set back so that no dog crosses it early.
+    double m_lead = 0;
+    bool m_isGalloping = false;
 };

@@ -22,6 +22,36 @@ DogRacingView {
 
         Label { x: 12; anchors.verticalCenter: parent.verticalCenter; size: Theme.textBody; bold: true; text: lane.lane + 1 }
     }
+    // A dog facing the line; each stride lifts and leans it, so that it runs rather than slides.
+    component RunningDog: Item {
+        id: dog
+
+        property int lane
+        property bool stride
+        readonly property var laneColors: ["#d8343f", "#2f6fd8", "#e0b020", "#2e9e5b", "#8a3fd1", "#e07a20"]
+
+        width: 70
+        height: 70
+
+        Picture {
+            width: parent.width
+            height: parent.height
+            y: dog.stride ? -8 : 0
+            rotation: dog.stride ? -9 : 5
+            source: "emoji/🐕"
+            transform: Scale { origin.x: 35; xScale: -1 }
+        }
+        Rectangle {
+            x: 0
+            y: parent.height - 30
+            width: 30
+            height: 30
+            radius: 15
+            color: dog.laneColors[dog.lane % 6]
+            border { width: 2; color: "white" }
+            Label { anchors.centerIn: parent; size: 20; bold: true; text: dog.lane + 1 }
+        }
+    }
     component PairSlot: DogSlot {
         width: 236
         height: 104
@@ -142,12 +172,12 @@ DogRacingView {
             Item {
                 id: runners
                 anchors.fill: parent
-                Picture { objectName: "dogRunner0"; x: 40; y: 10; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
-                Picture { objectName: "dogRunner1"; x: 40; y: 100; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
-                Picture { objectName: "dogRunner2"; x: 40; y: 190; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
-                Picture { objectName: "dogRunner3"; x: 40; y: 280; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
-                Picture { objectName: "dogRunner4"; x: 40; y: 370; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
-                Picture { objectName: "dogRunner5"; x: 40; y: 460; width: 70; height: 70; source: "emoji/🐕"; transform: Scale { origin.x: 35; xScale: -1 } }
+                RunningDog { objectName: "dogRunner0"; x: 40; y: 10; lane: 0 }
+                RunningDog { objectName: "dogRunner1"; x: 40; y: 100; lane: 1 }
+                RunningDog { objectName: "dogRunner2"; x: 40; y: 190; lane: 2 }
+                RunningDog { objectName: "dogRunner3"; x: 40; y: 280; lane: 3 }
+                RunningDog { objectName: "dogRunner4"; x: 40; y: 370; lane: 4 }
+                RunningDog { objectName: "dogRunner5"; x: 40; y: 460; lane: 5 }
             }
         }
         ProgressBar { objectName: "dogTimeBar"; x: Theme.margin; y: track.y + track.height + 24; width: parent.width - 2 * Theme.margin; height: 20; color: Theme.gold }
@@ -155,12 +185,17 @@ DogRacingView {
     }
 
     Panel {
+        id: profile
+
+        property int lane
+        property bool stride
+
         objectName: "dogProfile"
         anchors.right: parent.right
-        anchors.rightMargin: Theme.margin
+        anchors.rightMargin: 110 // clear of the hub's floating buttons
         y: 92
         width: 420
-        height: 420
+        height: 500
         visible: false
         z: 2
 
@@ -168,7 +203,20 @@ DogRacingView {
         Button { objectName: "dogPrev"; x: 12; y: 12; width: Theme.touch; text: "‹" }
         Label { objectName: "dogProfileName"; x: 90; y: 12; width: parent.width - 180; height: 64; size: Theme.textTitle; bold: true; color: Theme.gold; align: Text.AlignHCenter; fit: true }
         Button { objectName: "dogNext"; x: parent.width - width - 12; y: 12; width: Theme.touch; text: "›" }
-        StatsGraph { objectName: "dogProfileGraph"; property int lane: 0; x: 20; y: 100; width: 160; height: 160 }
+        // The six dogs stand here in turn; the one shown runs on the spot.
+        Item {
+            x: 20
+            y: 88
+            width: 160
+            height: 110
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 0; visible: profile.lane === 0; stride: profile.stride }
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 1; visible: profile.lane === 1; stride: profile.stride }
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 2; visible: profile.lane === 2; stride: profile.stride }
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 3; visible: profile.lane === 3; stride: profile.stride }
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 4; visible: profile.lane === 4; stride: profile.stride }
+            RunningDog { anchors.centerIn: parent; width: 100; height: 100; lane: 5; visible: profile.lane === 5; stride: profile.stride }
+        }
+        StatsGraph { objectName: "dogProfileGraph"; property int lane: 0; x: 20; y: 200; width: 160; height: 160 }
         Label { objectName: "dogProfileStats"; x: 200; y: 90; width: parent.width - 220; size: Theme.textSmall; wrap: true }
         Button { objectName: "dogProfileClose"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - height - 16; width: 200; text: Lang.t("DOG_BACK") }
     }

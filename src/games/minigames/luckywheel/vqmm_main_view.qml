@@ -70,7 +70,12 @@ VQMMMainView {
             }
             MoneyPill { objectName: "balance"; width: 340 }
             Label { objectName: "freeSpins"; width: parent.width; size: Theme.textBody; color: Theme.text; fit: true }
-            Label { objectName: "winUserMoney"; size: Theme.textSmall; color: Theme.muted }
+            Row {
+                spacing: 8
+
+                Label { text: Lang.t("ROUND_ANNOUNCED_WIN"); visible: announcedWin.visible && announcedWin.text !== ""; size: Theme.textSmall; color: Theme.muted }
+                Label { id: announcedWin; objectName: "winUserMoney"; size: Theme.textSmall; bold: true; color: Theme.text }
+            }
             Item { width: 1; height: 30 }
             Button { objectName: "wheelSpin"; width: 340; height: 84; kind: "primary"; text: Lang.t("WHEEL_SPIN"); size: Theme.textTitle }
             Row {

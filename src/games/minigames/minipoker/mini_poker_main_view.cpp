@@ -216,8 +216,8 @@ Routine MiniPokerMainView::revealResult(QPointer<MiniPokerMainView> view, PKM3_R
 
     const int picture = reply.result + 1;
     if (view) {
-        view->lblResult->setVisible(picture >= 0 && picture < resultPictureCount);
-        view->lblResult->setText(LanguageManager::LoadKey(QString("POKER_HAND_%1").arg(picture)));
+        for (int i = 0; i < view->lstResult.size(); ++i)
+            view->lstResult[i]->setVisible(i == picture);
         tween::fadeTo(view->groupResult, 1, fadeTime);
     }
     co_await seconds(fadeTime + pace.resultHold);

@@ -53,7 +53,8 @@ private:
 
     Refs<CardView> lstCardView{this, "pokerCard"};
     Ref<> groupResult{this, "resultGroup"};
-    Ref<Label> lblResult{this, "result"};
+    // A picture for each class of hand; the one that a reply names is shown alone.
+    Refs<> lstResult{this, "result"};
     Ref<PotLabel> txtPot{this, "pot"};
     Ref<Label> txtBalance{this, "balance"};
     Ref<Label> txtWinUserMoney{this, "winUserMoney"};

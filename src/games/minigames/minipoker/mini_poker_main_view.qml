@@ -47,23 +47,14 @@ MiniPokerMainView {
             objectName: "resultGroup"
             anchors.fill: felt
 
-            Panel {
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 40, handName.implicitWidth + 80)
-                height: 84
-                radius: 42
-                topColor: Qt.darker(root.tint, 1.4)
-                lineColor: Theme.gold
-
-                Label {
-                    id: handName
-                    objectName: "result"
+            Repeater {
+                model: 11
+                HandPicture {
+                    required property int index
+                    objectName: "result" + index
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, parent.width - 40)
-                    size: Theme.textHuge
-                    bold: true
-                    color: Theme.gold
-                    fit: true
+                    hand: index
+                    visible: false
                 }
             }
         }
@@ -83,7 +74,14 @@ MiniPokerMainView {
             Picture { source: "emoji/🏆"; width: 48; height: 48; anchors.verticalCenter: parent.verticalCenter }
             PotLabelLayout { objectName: "pot"; size: 36; width: 300; anchors.verticalCenter: parent.verticalCenter }
         }
-        Label { objectName: "winUserMoney"; x: 320; y: 14; size: Theme.textSmall; color: Theme.muted }
+        Row {
+            x: 320
+            y: 14
+            spacing: 8
+
+            Label { text: Lang.t("ROUND_ANNOUNCED_WIN"); visible: announcedWin.visible && announcedWin.text !== ""; size: Theme.textSmall; color: Theme.muted }
+            Label { id: announcedWin; objectName: "winUserMoney"; size: Theme.textSmall; bold: true; color: Theme.text }
+        }
 
         Row {
             y: 340

@@ -6,6 +6,7 @@
 #include "core/player_session.h"
 #include "core/string_class.h"
 #include "core/tracking_events.h"
+#include "engine/geometry.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 
@@ -345,16 +346,34 @@ Routine SuperPokerMainView::ShowHoldCards(QStringList cards, Money win)
 
 Routine SuperPokerMainView::ShowGoldEffect()
 {
+    // Two bursts of coins from behind the cup, over turning rays.
+    constexpr int sparkCount = 14;
+    constexpr double burstTime = 1.2;
+    m_sparks.despawnAll();
     objGoldEffect->setVisible(true);
-    co_await seconds(goldEffectTime);
+    tween::killAll(goldRays);
+    goldRays->setRotation(0);
+    tween::rotateTo(goldRays, 90, goldEffectTime).ease(Ease::Linear);
+    for (int burst = 0; burst < 2; ++burst) {
+        for (int i = 0; i < sparkCount; ++i) {
+            QQuickItem* spark = m_sparks.spawn(sparkLayer);
+            setOffset(spark, {});
+            spark->setOpacity(1);
+            const double angle = (i + burst * 0.5) * 2 * M_PI / sparkCount;
+            const double reach = 190 + 50 * burst;
+            tween::offsetTo(spark, {reach * std::cos(angle), reach * std::sin(angle)}, burstTime);
+            tween::fadeTo(spark, 0, burstTime).ease(Ease::InQuad);
+        }
+        co_await seconds(goldEffectTime / 2);
+    }
+    m_sparks.despawnAll();
     objGoldEffect->setVisible(false);
 }
 
 void SuperPokerMainView::ShowResultImage(int index)
 {
-    const bool isKnown = index >= 0 && index + 2 < 11;
-    lblResult->setVisible(isKnown);
-    lblResult->setText(LanguageManager::LoadKey(QString("POKER_HAND_%1").arg(index + 2)));
+    for (int i = 0; i < lstResultImage.size(); ++i)
+        lstResultImage[i]->setVisible(i == index);
     tween::killAll(groupResult);
     tween::fadeTo(groupResult, 1, fadeTime).onComplete([this] {
         tween::fadeTo(groupResult, 0, fadeTime).delay(resultHold);

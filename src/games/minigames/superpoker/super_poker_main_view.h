@@ -6,6 +6,7 @@
 #include "controllers/api/hux.h"
 #include "controllers/api/pkj.h"
 #include "controllers/api/rom.h"
+#include "engine/pool.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 #include "games/minigames/superpoker/super_poker_rules.h"
@@ -86,8 +87,12 @@ private:
     Refs<Label> lstBetResult{this, "superPay"};
     Refs<> lstLight{this, "superLight"};
     Ref<> groupResult{this, "superResultGroup"};
-    Ref<Label> lblResult{this, "superResult"};
+    // From the lowest paying hand up.
+    Refs<> lstResultImage{this, "superResult"};
     Ref<> objGoldEffect{this, "superGold"};
+    Ref<> goldRays{this, "superGoldRays"};
+    Ref<> sparkLayer{this, "superSparks"};
+    Pool<QQuickItem> m_sparks{"GoldSpark"};
     Ref<> dealButtons{this, "superDealButtons"};
     Ref<> doubleButtons{this, "superDoubleButtons"};
     Ref<UIButton> btnDeal{this, "superDeal"};

@@ -75,7 +75,14 @@ SuperPokerMainView {
             Picture { source: "emoji/🏆"; width: 48; height: 48; anchors.verticalCenter: parent.verticalCenter }
             Label { objectName: "pot"; size: 34; bold: true; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
         }
-        Label { objectName: "winUserMoney"; x: 320; y: 14; size: Theme.textSmall; color: Theme.muted }
+        Row {
+            x: 320
+            y: 14
+            spacing: 8
+
+            Label { text: Lang.t("ROUND_ANNOUNCED_WIN"); visible: announcedWin.visible && announcedWin.text !== ""; size: Theme.textSmall; color: Theme.muted }
+            Label { id: announcedWin; objectName: "winUserMoney"; size: Theme.textSmall; bold: true; color: Theme.text }
+        }
 
         Panel {
             id: table
@@ -120,29 +127,34 @@ SuperPokerMainView {
                 CardSlot { index: 3 }
                 CardSlot { index: 4 }
             }
+            // Behind the hand's picture, which stays readable over it.
+            Item {
+                objectName: "superGold"
+                anchors.fill: parent
+
+                Picture { objectName: "superGoldRays"; anchors.centerIn: parent; width: 560; height: 560; source: "builtin/rays" }
+                Picture { anchors.centerIn: parent; width: 360; height: 360; source: "builtin/glow" }
+                Item { objectName: "superSparks"; anchors.centerIn: parent; width: 1; height: 1 }
+                Picture { anchors.centerIn: parent; width: 150; height: 150; source: "emoji/🏆" }
+            }
             Item {
                 objectName: "superResultGroup"
                 anchors.fill: parent
 
-                Panel {
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width - 40, result.implicitWidth + 80)
-                    height: 76
-                    radius: 38
-                    lineColor: Theme.gold
-                    Label {
-                        id: result
-                        objectName: "superResult"
+                // The hands that pay, from jacks or better to a royal flush.
+                Repeater {
+                    model: 9
+                    HandPicture {
+                        required property int index
+                        objectName: "superResult" + index
                         anchors.centerIn: parent
-                        width: Math.min(implicitWidth, parent.width - 40)
-                        size: Theme.textTitle
-                        bold: true
-                        color: Theme.gold
-                        fit: true
+                        width: 540
+                        height: 135
+                        hand: index + 2
+                        visible: false
                     }
                 }
             }
-            Label { objectName: "superGold"; anchors.centerIn: parent; size: 96; text: "✨🏆✨" }
         }
         Row {
             x: felt.x

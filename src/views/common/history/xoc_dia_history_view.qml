@@ -37,10 +37,11 @@ XocDiaHistoryView {
             Heading { width: 110; text: Lang.t("COLUMN_WON") }
             Heading { width: 92; text: Lang.t("XOC_DIA_EVEN") }
             Heading { width: 92; text: Lang.t("XOC_DIA_ODD") }
-            Heading { width: 92; text: "4 🔴" }
+            // As the table draws its doors: four white, four red, three white, three red.
             Heading { width: 92; text: "4 ⚪" }
-            Heading { width: 92; text: "3 🔴" }
+            Heading { width: 92; text: "4 🔴" }
             Heading { width: 92; text: "3 ⚪" }
+            Heading { width: 92; text: "3 🔴" }
             Heading { width: 90; text: Lang.t("COLUMN_RESULT") }
         }
         LongListBox { objectName: "playRounds"; y: heads.y + heads.height; width: parent.width; height: parent.height - y }

@@ -8,6 +8,7 @@
 #include "hub/screen_names.h"
 #include "hub/screens.h"
 #include "network/user.h"
+#include "platform/platform.h"
 #include "ui/dialog_manager.h"
 #include "views/common/wallet_notices.h"
 #include "views/lobby/cash/store_receipts.h"
@@ -69,6 +70,20 @@ void QuickCashIn::AwakeView()
     // A rank that changes while rows are shown changes what each brings.
     Broadcast::RegisterUpdateVip(this, [this](int) { onOffers(m_offers); });
     OnCadClicked(0);
+    startBilling();
+}
+
+void QuickCashIn::startBilling()
+{
+    // The popup lives with the hub, so this happens once a run; the plug-in's purchases go to the one receipt sender.
+    platform().billing->onCreate({
+        .purchaseSuccess =
+            [](const QString& signedData, const QString& signature) {
+                StoreReceipts::Instance().deliverSigned(signedData, signature);
+            },
+        .purchaseError = [](const QString&) {},
+        .purchaseDebug = [](const QString& text) { LogManager::LogNormal("PurchaseDebug: " + text); },
+    });
 }
 
 void QuickCashIn::onActivated()

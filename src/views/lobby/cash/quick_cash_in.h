@@ -36,6 +36,7 @@ protected:
     void onActivated() override;
 
 private:
+    static void startBilling();
     void onOffers(const QList<CardType>& offers);
     void onTopUp(const TRA_Response& reply);
     void tapRow(int row);

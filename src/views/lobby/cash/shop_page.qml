@@ -41,10 +41,9 @@ ShopPage {
                 anchors.right: parent.right
                 spacing: Theme.gap
 
+                // Captions alone: beside the balances there is no room for icons too.
                 Button {
                     objectName: "shopTopUp"
-                    width: 120
-                    icon: "emoji/💰"
                     size: 20
                     text: Lang.t("SHOP_TOP_UP")
 
@@ -58,9 +57,9 @@ ShopPage {
                         Badge { id: discount; objectName: "shopDiscountValue"; fill: Theme.success }
                     }
                 }
-                Button { objectName: "shopAgents"; width: 130; icon: "emoji/🤝"; size: 20; text: Lang.t("SHOP_AGENTS") }
-                Button { objectName: "shopCashOut"; width: 140; icon: "emoji/💸"; size: 20; text: Lang.t("SHOP_CASH_OUT") }
-                Button { objectName: "shopWeb"; width: 120; icon: "emoji/🌐"; size: 20; text: Lang.t("SHOP_WEB") }
+                Button { objectName: "shopAgents"; size: 20; text: Lang.t("SHOP_AGENTS") }
+                Button { objectName: "shopCashOut"; size: 20; text: Lang.t("SHOP_CASH_OUT") }
+                Button { objectName: "shopWeb"; size: 20; text: Lang.t("SHOP_WEB") }
             }
             Item {
                 anchors { fill: parent; topMargin: Theme.touch + Theme.gap }

@@ -17,6 +17,7 @@ public:
     static double progressOf(const Vip& level);
 
     Event<Vip> action;
+    Event<> share;
 
 protected:
     void onCreated() override;
@@ -29,5 +30,6 @@ private:
     Ref<ProgressBar> slider{this, "vipProgress"};
     Ref<VipImageView> vipImage{this, "vipBadge"};
     Ref<UIButton> btn{this, "vipClaim"};
+    Ref<UIButton> btnShare{this, "vipShare"};
     Vip data;
 };

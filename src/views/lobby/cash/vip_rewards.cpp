@@ -1,9 +1,16 @@
 #include "views/lobby/cash/vip_rewards.h"
 
+#include "config/client_configs.h"
+#include "config/game_message.h"
 #include "core/date_time_utils.h"
+#include "core/log_manager.h"
 #include "core/string_class.h"
 #include "network/user.h"
+#include "platform/platform.h"
+#include "session/network_processor.h"
+#include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
+#include "views/common/fb_helper.h"
 #include "views/common/tables/columns.h"
 
 double VipItemView::progressOf(const Vip& level)
@@ -20,6 +27,7 @@ void VipItemView::onCreated()
         if (data.active)
             action.fire(data);
     });
+    btnShare->onClick.add(this, [this] { share.fire(); });
     Node::onCreated();
 }
 
@@ -38,6 +46,7 @@ void VipItemView::bind(const Vip& level, int)
     btn->setProperty("kind", level.active ? "primary" : "normal");
     btn->SetEnableUIButton(level.active);
     btn->setObjectName("vipClaim" + QString::number(level.id));
+    btnShare->setObjectName("vipShare" + QString::number(level.id));
 }
 
 void VipGroupView::AwakeView()
@@ -47,6 +56,8 @@ void VipGroupView::AwakeView()
     list.OnBindChildView.add(this, [this](VipItemView* row, const Vip&, int) {
         row->action.remove(this);
         row->action.add(this, &VipGroupView::OnBtnItemClick);
+        row->share.remove(this);
+        row->share.add(this, &VipGroupView::OnBtnShareClicked);
     });
     // The new state shows at the next showing; until then a second tap is not sent.
     vipReceiveApi.handler.add(this, [this](const VipReceiveResponse&) { vipApi.sendRequest(); });
@@ -55,6 +66,50 @@ void VipGroupView::AwakeView()
 void VipGroupView::OnBtnItemClick(const Vip& level)
 {
     vipReceiveApi.sendRequest(level.id);
+}
+
+void VipGroupView::OnBtnShareClicked()
+{
+    if (std::exchange(m_sharing, true))
+        return;
+    DialogManager::ShowLoading(true);
+    const OwnedCallback<SocialNetwork::Result> done{this, &VipGroupView::onShared};
+    if (platform().social->isLoggedIn()) {
+        FBHelper::ShareLink(clientConfigs().FacebookLink, "Korvan",
+                            "Korvan, nổ hũ bất ngờ, đời đẹp như mơ, chơi ngay nhận thưởng.", {}, done);
+        return;
+    }
+    FBHelper::Login({this,
+                     [done](const QString&) {
+                         FBHelper::ShareLink(clientConfigs().FacebookLink, GameMessage::FBShareTitle,
+                                             GameMessage::FBShareContent, {}, done);
+                     }},
+                    {this, [this] { endShare(); }});
+}
+
+void VipGroupView::onShared(const SocialNetwork::Result& result)
+{
+    if (!result.ok) {
+        // Cancelled, failed, or no social network here: only the log hears of it.
+        LogManager::LogError("ShareLink Error: " + result.error);
+        endShare();
+        return;
+    }
+    LogManager::LogNormal("ShareLink success!");
+    start(announceShared());
+}
+
+Routine VipGroupView::announceShared()
+{
+    co_await until([] { return NetworkProcessor::state() == NetWorkState::CONNECTED; }, 0.1);
+    endShare();
+    DialogManager::announce(LanguageManager::LoadKey("ANNOUNCEMENT_SHARE_SUCCESS"));
+}
+
+void VipGroupView::endShare()
+{
+    DialogManager::ShowLoading(false);
+    m_sharing = false;
 }
 
 Columns<CashInHistory> CashInHistoryView::columns()
@@ -70,8 +125,9 @@ Columns<CashInHistory> CashInHistoryView::columns()
         return cell;
     };
     const auto day = [](const Row& row, int) {
-        // In UTC, on the 24-hour clock.
-        return Cell{DateTimeUtils::FromUnixTime(row.created).toString("HH:mm\ndd/MM/yyyy")};
+        // In UTC, on the 24-hour clock; the date in the alert colour, which reads on the dark rows.
+        const QDateTime time = DateTimeUtils::FromUnixTime(row.created);
+        return Cell{"{0}\n<color=#d8343f>{1}</color>", {time.toString("HH:mm"), time.toString("dd/MM/yyyy")}};
     };
     return {
         {{"type", LanguageManager::LoadKey("HISTORY_CHANNEL"), 2}, channel},

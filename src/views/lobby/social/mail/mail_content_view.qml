@@ -1,8 +1,17 @@
 import QtQuick
+import Portal.Ui
 import Portal.Social
 
 MailContentView {
     anchors.fill: parent
 
-    MailViewLayout {}
+    SubContentTitleViewLayout {
+        id: subTitle
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: implicitWidth
+        height: implicitHeight
+    }
+    MailViewLayout {
+        anchors { fill: parent; topMargin: subTitle.height + Theme.gap }
+    }
 }

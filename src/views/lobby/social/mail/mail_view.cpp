@@ -65,8 +65,11 @@ void MailView::showList()
 
 void MailView::showTabs()
 {
-    for (std::size_t i = 0; i < kinds.size(); ++i)
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
         tabs[i]->setOn(kinds[i] == mailType);
+        if (kinds[i] == mailType)
+            onKindShown.fire(tabs[i]->text());
+    }
     mailList->setVisible(mailType != MailKind::OfferProgress && mailType != MailKind::Level);
     levelList->setVisible(mailType == MailKind::Level);
     specialOfferStats->parentItem()->setVisible(mailType == MailKind::OfferProgress);

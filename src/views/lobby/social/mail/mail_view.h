@@ -21,6 +21,8 @@ public:
     void showKind(int kind);
     // "Personal", or "Cash-out" where the player's flags say so.
     static QString personalMailTitle();
+    // The caption of the tab now shown, each time the list or a tab is shown.
+    Event<QString> onKindShown;
 
 protected:
     void AwakeView() override;

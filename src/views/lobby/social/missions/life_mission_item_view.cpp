@@ -14,9 +14,17 @@ constexpr double noTimeOut = 0;
 void LifeMissionItemView::onCreated()
 {
     btnNhan->onClick.add(this, &LifeMissionItemView::Nhan);
-    moneyObj->onClick.add(this, [this] { ShowToolTip(LifeMissionDataItem::MONEY); });
-    moneyKObj->onClick.add(this, [this] { ShowToolTip(LifeMissionDataItem::MONEYK); });
-    bonusObj->onClick.add(this, [this] { ShowToolTip(LifeMissionDataItem::BONUS); });
+    const std::pair<UIButton*, int> boxes[] = {{moneyObj.get(), LifeMissionDataItem::MONEY},
+                                               {moneyKObj.get(), LifeMissionDataItem::MONEYK},
+                                               {bonusObj.get(), LifeMissionDataItem::BONUS}};
+    for (const auto& [box, kind] : boxes) {
+        connect(box, &Control::pressedChanged, this, [this, box, kind] {
+            if (box->isPressed())
+                ShowToolTip(kind);
+            else
+                DialogManager::HideTooltip();
+        });
+    }
 }
 
 void LifeMissionItemView::bind(const LifeMissionDataItem& item, int index)

@@ -52,7 +52,7 @@ LifeMissionItemView {
         objectName: "claimLife"
         anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
         width: 200
-        kind: root.isClaimGrey ? "normal" : "primary"
+        kind: root.isClaimGrey ? "normal" : "selected"
         text: Lang.t("MISSIONS_CLAIM")
     }
 }

@@ -5,7 +5,7 @@ import Portal.Social
 OfferItemView {
     id: root
 
-    height: 132
+    height: 148
 
     RowPlate {}
     Label { objectName: "offerTitle"; x: 20; y: 8; width: root.width - 360; height: 40; bold: true; color: Theme.gold }
@@ -20,7 +20,7 @@ OfferItemView {
     }
     Row {
         x: 20
-        y: 88
+        y: 96
         spacing: Theme.margin
 
         Label { objectName: "offerValue"; width: 260; height: 36; bold: true; color: Theme.success }
@@ -41,13 +41,13 @@ OfferItemView {
         x: root.width - width - 16
         y: 8
         width: 170
-        kind: "primary"
+        kind: "selected"
         icon: "emoji/🎁"
     }
     Button {
         objectName: "offerTopUp"
         x: root.width - width - 16
-        y: 60
+        y: 78
         width: 170
         size: Theme.textSmall
         text: Lang.t("OFFERS_TOP_UP")
