@@ -1,7 +1,7 @@
 #include "app/features.h"
 
-#include "games/fish/fish_feature.h"
 #include "games/bautom/bau_tom_feature.h"
+#include "games/fish/fish_feature.h"
 #include "games/longho/long_ho_feature.h"
 #include "games/minigames/minigames_feature.h"
 #include "games/slots/offline/demo_hall.h"
