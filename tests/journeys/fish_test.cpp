@@ -1,5 +1,7 @@
 #include "core/network/message_packet.h"
+#include "engine/clock.h"
 #include "games/fish/fish_main_view.h"
+#include "hub/top_manager.h"
 #include "sandbox/services/fish_service.h"
 #include "support/journey.h"
 #include "ui/dialog_manager.h"
@@ -375,3 +377,56 @@ TEST_F(Fish, AWaveCycleBringsBossesAndThenAFormation)
 }
 
 } // namespace
+
+// Half an hour of automatic fire beside the computer's seats, the connection dropping now mid-join, now mid-hit,
+// mid-buy or mid-exchange: after each drop the lobby shows what the server holds, to the unit.
+TEST_F(Fish, DropsInHalfAnHourOfAutoFireLoseAndDoubleNothing)
+{
+    player().user.x = 100'000;
+    openMenu();
+    const double end = Clock::Instance().time() + 30 * 60;
+    // Drops the connection as soon as the server has heard one more request of the type.
+    auto dropOn = [&](int type, int before) {
+        EXPECT_TRUE(waitUntil([&] { return sandbox.game.requestCount("fis", type) > before; }, 30)) << type;
+        sandbox.game.dropAll();
+        ASSERT_TRUE(waitUntil([] { return SceneManager::activeName() == "Lobby"; }, 30));
+        wait(2);
+    };
+    for (int round = 0; Clock::Instance().time() < end; ++round) {
+        SCOPED_TRACE(round);
+        if (SceneManager::activeName() != "BanCa") {
+            drag("tileScroll", -800, 0);
+            wait(1);
+            tapAndRest("tileBanCa");
+            ASSERT_TRUE(waitForScene("BanCa"));
+            ASSERT_TRUE(waitFor("fishPlay"));
+        }
+        TopManager::DeleteAllMiniGame();
+        wait(0.5);
+        if (round % 4 == 2 || round % 4 == 3) {
+            tap("fishShop");
+            ASSERT_TRUE(waitFor("shopConfirm"));
+            if (round % 4 == 3)
+                tap("shopExchangeTab");
+            type("shopAmount", "700");
+            const int type = round % 4 == 2 ? 10 : 11;
+            const int before = sandbox.game.requestCount("fis", type);
+            tap("shopConfirm");
+            dropOn(type, before);
+        } else {
+            const int joins = sandbox.game.requestCount("fis", 1);
+            tap("fishRoom1");
+            if (round % 4 == 1) {
+                dropOn(1, joins);
+            } else {
+                ASSERT_TRUE(waitFor("autoFire"));
+                tap("autoFire");
+                wait(4 + round % 7);
+                dropOn(2, sandbox.game.requestCount("fis", 2));
+            }
+        }
+        ASSERT_EQ(loggedInUser()->xu(), player().user.x);
+        ASSERT_EQ(loggedInUser()->money(), player().user.m);
+    }
+    EXPECT_GT(service.botReports, 0) << "the computer's seats played, and their kills moved nothing";
+}

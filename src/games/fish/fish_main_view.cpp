@@ -1,6 +1,7 @@
 #include "games/fish/fish_main_view.h"
 
 #include "core/broadcast.h"
+#include "core/network/network_client.h"
 #include "core/player_session.h"
 #include "core/string_class.h"
 #include "engine/clock.h"
@@ -201,6 +202,7 @@ void FishMainView::OnJoinRoomResponse(const FIS1_Response& reply)
     }
     m_levels = levels;
     m_level = m_levels.clamp(m_level);
+    m_joinedOn = NetworkClient::connectionNumber();
     fish::AutoBuyIn& buyIn = autoBuyIn();
     buyIn.lastCashIn = std::max(buyIn.lastCashIn, reply.betValues.last());
     m_mode = Mode::Online;
@@ -443,7 +445,10 @@ void FishMainView::onHit(SeaFish* fish, const SeaBullet& bullet, bool atZero)
 {
     if (m_mode == Mode::Practice)
         return practiceHit(fish, bullet, atZero);
-    if (m_mode != Mode::Online)
+    // The room lives on the connection it was joined on. After a drop the scene gives way to the lobby, and the
+    // session's resume brings the fish coins as the server has them; a shot sent now would be charged after that
+    // figure, with nobody left to hear its verdict.
+    if (m_mode != Mode::Online || NetworkClient::IsDisconnected() || NetworkClient::connectionNumber() != m_joinedOn)
         return;
     if (bullet.botPos < 0) {
         m_isOut = false;

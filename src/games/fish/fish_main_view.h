@@ -206,6 +206,7 @@ private:
     bool m_thenPlayNormal = false;
     bool m_thenHide = false;
     std::optional<Money> m_autoBuySent; // the value of an automatic buy-in that awaits its reply
+    int m_joinedOn = -1;                // the connection the room was joined on
     RoutineHandle m_countDown;
     BotSeat m_bots[seatCount];
     Money m_practiceXu = practiceCoins;

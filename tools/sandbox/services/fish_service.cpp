@@ -101,6 +101,7 @@ void FishService::hit(const Call& call, Account& account, const FIS2_Request& re
     if (isBot && (request.bot.trimmed().isEmpty() || request.pos < 0 || request.pos >= seats))
         return call.fail(GameServer::refused, "That seat is not in this room");
 
+    botReports += isBot ? 1 : 0;
     User& user = account.user;
     // A computer seat's shots are the client's own play: they touch no account and no list.
     if (!isBot) {

@@ -15,6 +15,7 @@ public:
     // What the jackpot fish's pot starts again from, by bet level.
     static inline const QList<Money> potSeed{50'000, 500'000, 5'000'000, 50'000'000};
     static constexpr int potSharePercent = 2; // of every stake of a player
+    int botReports = 0;                       // the computer seats' reports heard, which touch no account
     // The share of its stakes that a kind of fish pays back, over many kills.
     static constexpr double returnRate = 0.95;
     static inline const QList<fis::Fish> fishes{
