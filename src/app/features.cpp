@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "games/bautom/bau_tom_feature.h"
+#include "games/fish/fish_feature.h"
 #include "games/longho/long_ho_feature.h"
 #include "games/minigames/minigames_feature.h"
 #include "games/slots/fruit/fruit_feature.h"
@@ -42,6 +43,7 @@ void registerFeatures()
     registerSocial();
     registerMiniGames();
     registerSlotMachines();
+    registerFish();
     registerBauTom();
     registerTuLinh();
     registerFruitMachines();

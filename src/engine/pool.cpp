@@ -23,6 +23,10 @@ void PoolBase::despawn(QQuickItem* item)
         return;
     item->setVisible(false);
     tween::killTree(item);
+    if (tween::timeScale(item) != 1 || tween::isPaused(item)) {
+        tween::setTimeScale(item, 1);
+        tween::setPaused(item, false);
+    }
     setOffset(item, {});
     item->setScale(1);
     item->setOpacity(1);

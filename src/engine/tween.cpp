@@ -1,15 +1,52 @@
 #include "engine/tween.h"
 
+#include "engine/catmull_rom.h"
 #include "engine/clock.h"
 #include "engine/geometry.h"
 
+#include <QHash>
 #include <QQuickItem>
 
 #include <cmath>
 
+namespace {
+
+// The time scales and pauses of the targets that have one; a target leaves when it is destroyed.
+struct TargetTime {
+    double scale = 1;
+    bool paused = false;
+};
+
+QHash<const QObject*, TargetTime>& targetTimes()
+{
+    static QHash<const QObject*, TargetTime> times;
+    return times;
+}
+
+TargetTime& targetTime(QObject* target)
+{
+    QHash<const QObject*, TargetTime>& times = targetTimes();
+    if (!times.contains(target))
+        QObject::connect(target, &QObject::destroyed, [target] { targetTimes().remove(target); });
+    return times[target];
+}
+
+double rateOf(const QObject* target)
+{
+    const QHash<const QObject*, TargetTime>& times = targetTimes();
+    if (times.isEmpty())
+        return 1;
+    const auto found = times.constFind(target);
+    return found == times.cend() ? 1 : found->paused ? 0 : found->scale;
+}
+
+} // namespace
+
 struct Tween::State final : Clock::Task {
     QPointer<QObject> target;
     Clock::Ticks start = 0;
+    Clock::Ticks lastTick = 0;
+    double elapsedTicks = 0; // of the target's own time
     Clock::Ticks delay = 0;
     Clock::Ticks duration = 0;
     int loops = 1;
@@ -45,7 +82,12 @@ struct Tween::State final : Clock::Task {
     {
         if (!isRunning())
             return false;
-        const Clock::Ticks elapsed = Clock::Instance().ticks() - start - delay;
+        const Clock::Ticks now = Clock::Instance().ticks();
+        const double rate = rateOf(target);
+        // At the usual rate the count stays whole, so that a tween ends on the very frame it always did.
+        elapsedTicks += rate == 1 ? double(now - lastTick) : double(now - lastTick) * rate;
+        lastTick = now;
+        const Clock::Ticks elapsed = Clock::Ticks(std::floor(elapsedTicks)) - delay;
         if (elapsed < 0)
             return true;
         if (duration == 0 || (loops != endless && elapsed / duration >= loops))
@@ -152,6 +194,7 @@ Tween progress(QObject* target, double duration, std::function<void(double)> app
     const auto state = std::make_shared<Tween::State>();
     state->target = target;
     state->start = Clock::Instance().ticks();
+    state->lastTick = state->start;
     state->duration = Clock::toTicks(duration);
     state->apply = std::move(apply);
     Clock::Instance().addTween(state);
@@ -213,6 +256,42 @@ Tween widthTo(QQuickItem* item, double width, double duration)
 Tween rotateTo(QQuickItem* item, double degrees, double duration)
 {
     return towards(item, degrees, duration, angleOf, setAngle);
+}
+
+Tween path(QQuickItem* item, QList<QPointF> waypoints, double duration, PathOptions options)
+{
+    if (!waypoints.isEmpty())
+        setLocalPosition(item, waypoints.first());
+    const auto curve = std::make_shared<const CatmullRom>(std::move(waypoints), options.resolution);
+    return progress(item, duration,
+                    [item, curve, options](double fraction) {
+                        setLocalPosition(item, curve->at(fraction));
+                        if (options.facing)
+                            setAngle(item, curve->headingAt(fraction) + options.angleOffset);
+                    })
+        .ease(Ease::Linear);
+}
+
+void setTimeScale(QObject* target, double scale)
+{
+    if (target)
+        targetTime(target).scale = std::max(0.0, scale);
+}
+
+double timeScale(const QObject* target)
+{
+    return targetTimes().value(target).scale;
+}
+
+void setPaused(QObject* target, bool paused)
+{
+    if (target)
+        targetTime(target).paused = paused;
+}
+
+bool isPaused(const QObject* target)
+{
+    return targetTimes().value(target).paused;
 }
 
 bool isTweening(const QObject* target)

@@ -3,12 +3,17 @@
 //     tween::scaleTo(panel, 1, 0.3).ease(Ease::OutBack).onComplete([this] { ... });
 //     co_await tween::fadeTo(banner, 0, 0.2).delay(1);
 //
-// A tween reads its start value when its delay is over, and runs on while its target is hidden.
+// A tween reads its start value when its delay is over, and runs on while its target is hidden. Each target has a
+// time scale of its own, so that its tweens can be slowed, paused and let go again together:
+//
+//     tween::path(fish, waypoints, 12).orient();   // through the points at an even speed, facing where it goes
+//     tween::setTimeScale(fish, 0.5);               // half speed, this tween and those that come later
 #pragma once
 
 #include "engine/routine.h"
 
 #include <QEasingCurve>
+#include <QList>
 #include <QPointF>
 
 class QQuickItem;
@@ -62,6 +67,24 @@ Tween fadeTo(QQuickItem* item, double opacity, double duration);
 Tween widthTo(QQuickItem* item, double width, double duration);
 // Counter-clockwise, and as many turns as the difference says.
 Tween rotateTo(QQuickItem* item, double degrees, double duration);
+
+// Through every local position in turn, on a Catmull-Rom curve, at an even speed: its ease is linear unless set. Each
+// span is measured in `resolution` pieces. With `facing`, the item turns so that its x axis points along the curve,
+// plus `angleOffset` degrees.
+struct PathOptions {
+    bool facing = true;
+    double angleOffset = 0;
+    int resolution = 16;
+};
+Tween path(QQuickItem* item, QList<QPointF> waypoints, double duration, PathOptions options = {});
+
+// 1 is real time, 0 stands still. It holds for the target's running tweens and for those that come later, until the
+// target goes.
+void setTimeScale(QObject* target, double scale);
+double timeScale(const QObject* target);
+// Holds every tween of the target where it is, and lets them go on; apart from the time scale.
+void setPaused(QObject* target, bool paused);
+bool isPaused(const QObject* target);
 
 bool isTweening(const QObject* target);
 void killAll(const QObject* target);

@@ -1,6 +1,9 @@
+#include "engine/geometry.h"
 #include "engine/pool.h"
 #include "engine/widgets/label.h"
 #include "support/client_test.h"
+
+#include <QLineF>
 
 namespace {
 
@@ -144,6 +147,62 @@ TEST_F(Engine, PoolReusesNodesAndUndoesTheirTweens)
     wait(1);
     EXPECT_EQ(first->opacity(), 1);
     EXPECT_NE(pool.spawn(parent), first);
+}
+
+TEST_F(Engine, PathTweenKeepsAnEvenSpeedAndFacesWhereItGoes)
+{
+    QQuickItem* item = show("Item { anchors.centerIn: parent; width: 10; height: 10 }");
+    // A short span and a long one: by the curve's own measure the first would be walked ten times as slowly.
+    tween::path(item, {{0, 0}, {30, 30}, {330, 30}}, 2);
+    EXPECT_EQ(localPosition(item), QPointF(0, 0)) << "it starts on the first point";
+    // The way walked in each quarter of a second, measured frame by frame.
+    QList<double> steps;
+    for (QPointF last = localPosition(item); steps.size() < 8;) {
+        double walked = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            frames(1);
+            walked += QLineF(last, localPosition(item)).length();
+            last = localPosition(item);
+        }
+        steps.append(walked);
+    }
+    for (double step : steps)
+        EXPECT_NEAR(step, steps.last(), steps.last() * 0.15) << steps.size();
+    EXPECT_EQ(localPosition(item), QPointF(330, 30));
+    EXPECT_NEAR(angleOf(item), 0, 1) << "facing along the last span";
+
+    tween::path(item, {{0, 0}, {0, -100}}, 1);
+    wait(0.5);
+    EXPECT_NEAR(localPosition(item).y(), -50, 1);
+    EXPECT_NEAR(std::fmod(angleOf(item) + 360, 360), 270, 0.5) << "facing down";
+}
+
+TEST_F(Engine, EachTargetHasItsOwnTimeScaleAndPause)
+{
+    QQuickItem* slowed = show("Item { anchors.centerIn: parent }");
+    QQuickItem* other = show("Item { anchors.centerIn: parent }");
+    tween::setTimeScale(slowed, 0.5);
+    tween::moveXTo(slowed, 100, 2).ease(Ease::Linear);
+    tween::moveXTo(other, 100, 2).ease(Ease::Linear);
+    wait(1);
+    EXPECT_NEAR(localPosition(slowed).x(), 25, 0.5);
+    EXPECT_NEAR(localPosition(other).x(), 50, 0.5);
+
+    tween::setPaused(slowed, true);
+    wait(3);
+    EXPECT_NEAR(localPosition(slowed).x(), 25, 0.5) << "held where it was";
+    EXPECT_TRUE(tween::isTweening(slowed));
+    tween::setPaused(slowed, false);
+    tween::setTimeScale(slowed, 1);
+    wait(1.5);
+    EXPECT_EQ(localPosition(slowed).x(), 100) << "and on from there";
+
+    // A pool hands out its nodes at the usual pace again.
+    Pool<Label> pool("label");
+    Label* label = pool.spawn(show("Item {}"));
+    tween::setPaused(label, true);
+    pool.despawn(label);
+    EXPECT_FALSE(tween::isPaused(pool.spawn(label->parentItem())));
 }
 
 TEST_F(Engine, LabelsNeverReadOutsideTextAsMarkup)

@@ -3,6 +3,7 @@
 // loading indicator up.
 
 #include "controllers/controller_kinds.h"
+#include "games/fish/fish_main_view.h"
 #include "hub/games.h"
 #include "hub/screens.h"
 #include "hub/top_manager.h"
@@ -105,6 +106,8 @@ protected:
         bendRepliesTo([] { TopManager::ShowGameByGameId(GameEnum::PokerLongHo); });
         bendRepliesTo([this] { tapEverything(); });
         TopManager::DeleteAllMiniGame();
+        if (!asVisitor)
+            bendFishReplies();
         bendRepliesTo([] { TopManager::ShowGameByGameId(GameEnum::TuLinh); });
         bendRepliesTo([this] { tapEverything(); });
         restoreSession();
@@ -118,6 +121,36 @@ protected:
             bendRepliesTo([&] { tapEverything(); });
             Screens::closeAll();
             restoreSession();
+        }
+    }
+
+    // The fish scene asks as it opens, as it joins and as it plays; then it gives way to the lobby again.
+    void bendFishReplies()
+    {
+        Screens::closeAll();
+        DialogManager::HideDialog();
+        account().user.x = 100'000;
+        if (loggedInUser())
+            loggedInUser()->setXu(100'000);
+        if (isShown("tileScroll"))
+            drag("tileScroll", -800, 0); // the last tile of the row
+        wait(1);
+        for (int attempt = 0; attempt < 2 && !isShown("fishPlay") && isShown("tileBanCa"); ++attempt)
+            bendRepliesTo([this] { tap("tileBanCa"); }); // the first tap downloads it
+        bendRepliesTo([] {
+            if (auto* fish = SceneManager::active<FishMainView>())
+                fish->PlayOnline();
+        });
+        bendRepliesTo([this] {
+            if (isShown("autoFire"))
+                tap("autoFire");
+            wait(8);
+        });
+        restoreSession();
+        if (auto* fish = SceneManager::active<SceneBase>(); fish && SceneManager::activeName() == "BanCa") {
+            fish->SwitchScene(SceneBase::lobbyScene);
+            fish->StartLoadScene();
+            waitUntil([] { return SceneManager::activeName() == SceneBase::lobbyScene; });
         }
     }
 
@@ -249,6 +282,7 @@ TEST_P(HostileServer, RefusesWhatDoesNotFitAndCarriesOn)
     EXPECT_FALSE(DialogManager::isLoading());
     EXPECT_TRUE(heardReplies.contains("txm0"));
     EXPECT_TRUE(heardReplies.contains("lho0"));
+    EXPECT_TRUE(asVisitor || heardReplies.contains("fis1"));
     EXPECT_TRUE(asVisitor || heardReplies.contains("bcc0"));
     EXPECT_TRUE(heardReplies.contains("bct1"));
 }

@@ -12,6 +12,7 @@
 #include "sandbox/services/daily_wheel_service.h"
 #include "sandbox/services/dog_racing_service.h"
 #include "sandbox/services/event_service.h"
+#include "sandbox/services/fish_service.h"
 #include "sandbox/services/fruit_machine_service.h"
 #include "sandbox/services/gift_code_service.h"
 #include "sandbox/services/golden_pig_service.h"
@@ -108,6 +109,7 @@ void addServices(Sandbox& sandbox)
     sandbox.service<ZodiacService>();
     sandbox.service<SuperPokerService>();
     sandbox.service<DogRacingService>();
+    sandbox.service<FishService>();
     sandbox.service<TuLinhService>();
 }
 

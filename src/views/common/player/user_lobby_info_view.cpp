@@ -7,21 +7,14 @@
 #include "hub/screens.h"
 #include "ui/language_manager.h"
 #include "views/common/phone_mask.h"
+#include "views/common/player/display_name.h"
 
 namespace {
-
-constexpr int longestWholeName = 12;
-constexpr int cutNameLength = 10;
 
 void show(Label* label, const QString& text)
 {
     if (label)
         label->setText(text);
-}
-
-QString shortened(const QString& name)
-{
-    return name.size() > longestWholeName ? name.left(cutNameLength) + ".." : name;
 }
 
 QString formatted(Money cash, UserLobbyInfoView::DisplayFormat format)
@@ -57,7 +50,7 @@ void UserLobbyInfoView::onActivated()
 void UserLobbyInfoView::SetUserInfo(const std::optional<User>& loggedIn)
 {
     const User user = loggedIn.value_or(User());
-    show(displayName, shortened(user.displayName));
+    show(displayName, display_name::shortened(user.displayName));
     show(userName, user.userName);
     show(userId, user.userId);
     show(money, loggedIn ? formatted(user.money(), moneyFormat) : "");

@@ -1,0 +1,231 @@
+#include "games/fish/sea.h"
+
+#include "core/string_class.h"
+#include "engine/clock.h"
+#include "engine/random.h"
+#include "games/fish/fish_art.h"
+#include "games/fish/fish_gun.h"
+
+#include <QLineF>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double stepSeconds = Clock::fixedStepSeconds;
+// A fish that has not come in after this long, or has gone this far out, is dropped.
+constexpr double neverInSeconds = 60;
+constexpr double farOut = 3; // world units beyond the edge of the sea's drawn paths
+constexpr double edgeX = fish::seaWidth / 2;
+constexpr double edgeY = fish::seaHeight / 2;
+
+double heading(double degrees)
+{
+    return std::fmod(std::fmod(degrees, 360) + 360, 360);
+}
+
+} // namespace
+
+void Sea::onCreated()
+{
+    enableFixedSteps();
+    enableFrames();
+}
+
+SeaFish* Sea::spawnFish(const fis::Fish& record, QPointF place, double angle, const QList<QPointF>& path)
+{
+    SeaFish* fish = m_fish.spawn(this);
+    setLocalPosition(fish, place * fish::worldUnit);
+    fish->setRotation(-angle);
+    fish->SetFishGame(0.02f, record, path);
+    // Smaller z is in front: the fish are behind the aim, the coins and the hits.
+    fish->setZ(-1 - record.id * 0.01);
+    return fish;
+}
+
+SeaBullet* Sea::fire(const FishGun& gun, bool slowing)
+{
+    SeaBullet* bullet = m_bullets.spawn(this);
+    bullet->bulletTypeLevel = gun.bulletTypeLevel;
+    bullet->bulletType = gun.bulletType;
+    bullet->botPos = gun.botPos;
+    bullet->levelLuck = gun.levelLuck;
+    bullet->slowing = slowing;
+    bullet->setZ(2);
+    bullet->setScale(1 + 0.15 * std::min(gun.bulletTypeLevel, 4));
+    setLocalPosition(bullet, gun.muzzle());
+    setAngle(bullet, gun.angle());
+    return bullet;
+}
+
+void Sea::flyCoins(QPointF from, QPointF to, int count)
+{
+    start(coinsFrom(from, to, count));
+}
+
+Routine Sea::coinsFrom(QPointF from, QPointF to, int count)
+{
+    for (int i = 0; i < std::min(count, 6); ++i) {
+        Picture* coin = m_coins.spawn(this);
+        coin->setZ(3);
+        const QPointF jitter(Random::Instance().real(-0.35, 0.35), Random::Instance().real(-0.35, 0.35));
+        setLocalPosition(coin, (from + jitter) * fish::worldUnit);
+        m_flights.append({coin, to});
+        co_await seconds(0.1);
+    }
+}
+
+void Sea::showReward(QPointF place, Money coin)
+{
+    Label* label = m_rewards.spawn(this);
+    label->setZ(4);
+    label->setText(StringClass::FormatFormMoney(coin));
+    setLocalPosition(label, place * fish::worldUnit);
+    tween::moveTo(label, place * fish::worldUnit + QPointF(0, 60), 1.2).ease(Ease::OutCubic);
+    tween::fadeTo(label, 0, 0.4).delay(1).onComplete([this, label = QPointer<Label>(label)] {
+        m_rewards.despawn(label);
+    });
+}
+
+void Sea::removeFish(SeaFish* fish)
+{
+    if (!fish)
+        return;
+    fish->OnClearTarget.fire();
+    fish->OnClearTarget.clear();
+    m_fish.despawn(fish);
+}
+
+void Sea::clear()
+{
+    for (SeaFish* fish : m_fish.spawned())
+        removeFish(fish);
+    m_bullets.despawnAll();
+    m_coins.despawnAll();
+    m_rewards.despawnAll();
+    m_flights.clear();
+    stopAllRoutines();
+    freezing = false;
+}
+
+void Sea::onFixedStep()
+{
+    for (SeaFish* fish : m_fish.spawned()) {
+        if (fish->isDead()) {
+            if (fish->opacity() <= 0)
+                m_fish.despawn(fish);
+            continue;
+        }
+        fish->step(freezing, stepSeconds);
+        const QPointF at = fish->place();
+        const double r = fish->radius();
+        const bool inside = std::abs(at.x()) < edgeX + r && std::abs(at.y()) < edgeY + r;
+        if (inside && !fish->entered) {
+            fish->entered = true;
+            if (m_room)
+                m_room->onFishEntered(fish);
+        } else if (!inside) {
+            fish->outsideFor += stepSeconds;
+            const bool far = std::abs(at.x()) > edgeX + farOut + 8 || std::abs(at.y()) > edgeY + farOut + 8;
+            // Out of the sea: once in, leaving ends it; never in, it is given a while to come.
+            if ((fish->entered && fish->standFor <= 0 && !std::isnan(at.x())) || far ||
+                fish->outsideFor > neverInSeconds)
+                removeFish(fish);
+        }
+    }
+    for (SeaBullet* bullet : m_bullets.spawned()) {
+        moveBullet(bullet);
+        hitTest(bullet);
+    }
+}
+
+void Sea::moveBullet(SeaBullet* bullet)
+{
+    const double degrees = angleOf(bullet);
+    const double radians = degrees * std::numbers::pi / 180;
+    QPointF at = localPosition(bullet) / fish::worldUnit +
+                 QPointF(-std::sin(radians), std::cos(radians)) * (bullet->runSpeed / 100.0);
+    // The walls turn it back in: top and bottom flip its climb, the sides its drift.
+    const double z = heading(degrees);
+    if (std::abs(at.y()) > edgeY) {
+        setAngle(bullet, 180 - z);
+        at.setY(std::clamp(at.y(), -edgeY, edgeY));
+    }
+    if (std::abs(at.x()) > edgeX) {
+        setAngle(bullet, -heading(angleOf(bullet)));
+        at.setX(std::clamp(at.x(), -edgeX, edgeX));
+    }
+    setLocalPosition(bullet, at * fish::worldUnit);
+}
+
+void Sea::hitTest(SeaBullet* bullet)
+{
+    if (!m_room)
+        return;
+    const QPointF at = localPosition(bullet) / fish::worldUnit;
+    SeaFish* target = m_room->targetOf(bullet->botPos);
+    for (SeaFish* fish : m_fish.spawned()) {
+        if (fish->isDead() || !fish->entered || (target && fish != target))
+            continue;
+        if (QLineF(at, fish->place()).length() > fish->radius())
+            continue;
+        const bool atZero = fish->takeHit(bullet->slowing);
+        m_room->onHit(fish, *bullet, atZero);
+        m_bullets.despawn(bullet);
+        return;
+    }
+}
+
+void Sea::onFrame(double seconds)
+{
+    for (qsizetype i = 0; i < m_flights.size();) {
+        Flight& flight = m_flights[i];
+        if (!flight.coin) {
+            m_flights.removeAt(i);
+            continue;
+        }
+        const QPointF at = localPosition(flight.coin);
+        const QLineF way(at, flight.to);
+        const double stepLength = coinSpeed * seconds;
+        // The coin ends its flight on its target, never past it.
+        if (way.length() <= stepLength + 0.001) {
+            m_coins.despawn(flight.coin);
+            m_flights.removeAt(i);
+            continue;
+        }
+        setLocalPosition(flight.coin, at + (flight.to - at) * (stepLength / way.length()));
+        ++i;
+    }
+}
+
+void Sea::OnPointerDown(const Pointer& pointer)
+{
+    if (!m_playerGun)
+        return;
+    for (SeaFish* fish : m_fish.spawned())
+        if (!fish->isDead() && QLineF(pointer.position / fish::worldUnit, fish->place()).length() < fish->radius()) {
+            if (m_room)
+                m_room->onFishTouched(fish);
+            break;
+        }
+    m_playerGun->aimAt(pointer.position);
+    m_playerGun->shooting = true;
+}
+
+void Sea::OnDrag(const Pointer& pointer)
+{
+    if (m_playerGun)
+        m_playerGun->aimAt(pointer.position);
+}
+
+void Sea::OnEndDrag(const Pointer& pointer)
+{
+    OnDrag(pointer);
+}
+
+void Sea::OnPointerUp(const Pointer&)
+{
+    if (m_playerGun)
+        m_playerGun->shooting = false;
+}

@@ -1,0 +1,76 @@
+// The sea: the fish, the bullets and the flying coins, moved at each fixed step, and every bullet that meets a fish
+// handed to the room. A touch on it aims the player's gun and fires while the finger is down.
+#pragma once
+
+#include "engine/pool.h"
+#include "engine/widgets/control.h"
+#include "engine/widgets/label.h"
+#include "games/fish/fish_gun.h"
+#include "games/fish/sea_bullet.h"
+#include "games/fish/sea_fish.h"
+
+// What the sea needs of the room it swims in: online or practice, with the player alone or computer seats beside.
+class SeaRoom {
+public:
+    // A bullet met a fish that it may hit, and is gone; the fish has taken the hit.
+    virtual void onHit(SeaFish* fish, const SeaBullet& bullet, bool atZero) = 0;
+    virtual void onFishEntered(SeaFish* fish) = 0;
+    virtual void onFishTouched(SeaFish* fish) = 0;
+    // The aim that governs a bullet of that seat: it passes through every other fish.
+    virtual SeaFish* targetOf(int botPos) const = 0;
+
+protected:
+    ~SeaRoom() = default;
+};
+
+class Sea : public Control {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr double coinSpeed = 5 * 72; // pixels a second
+
+    void setRoom(SeaRoom* room) { m_room = room; }
+    void setPlayerGun(FishGun* gun) { m_playerGun = gun; }
+
+    SeaFish* spawnFish(const fis::Fish& record, QPointF place, double angle, const QList<QPointF>& path);
+    SeaBullet* fire(const FishGun& gun, bool slowing);
+    // Coins from the place, in world units, to a point of the screen, one every 0.1 s.
+    void flyCoins(QPointF from, QPointF to, int count);
+    void showReward(QPointF place, Money coin);
+
+    // Everything that swims, flies or shows goes.
+    void clear();
+    QList<SeaFish*> fishes() const { return m_fish.spawned(); }
+    int bulletCount() const { return m_bullets.spawnedCount(); }
+    int coinCount() const { return m_coins.spawnedCount(); }
+    void removeFish(SeaFish* fish);
+
+    bool freezing = false;
+
+protected:
+    void onCreated() override;
+    void onFixedStep() override;
+    void onFrame(double seconds) override;
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer) override;
+    void OnDrag(const Pointer& pointer) override;
+    void OnEndDrag(const Pointer& pointer) override;
+
+private:
+    Routine coinsFrom(QPointF from, QPointF to, int count);
+    void moveBullet(SeaBullet* bullet);
+    void hitTest(SeaBullet* bullet);
+
+    SeaRoom* m_room = nullptr;
+    QPointer<FishGun> m_playerGun;
+    Pool<SeaFish> m_fish{"SeaFish"};
+    Pool<SeaBullet> m_bullets{"SeaBullet"};
+    Pool<Picture> m_coins{"SeaCoin"};
+    Pool<Label> m_rewards{"SeaReward"};
+    struct Flight {
+        QPointer<Picture> coin;
+        QPointF to;
+    };
+    QList<Flight> m_flights;
+};

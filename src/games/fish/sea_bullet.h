@@ -1,0 +1,19 @@
+// One bullet in flight: the shot it carries and whose it is.
+#pragma once
+
+#include "core/money.h"
+#include "engine/node.h"
+
+// One bullet in flight.
+class SeaBullet : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    int bulletTypeLevel = 0;
+    Money bulletType = 0;
+    int botPos = -1;
+    int levelLuck = 0;
+    bool slowing = false;
+    float runSpeed = 24;
+};

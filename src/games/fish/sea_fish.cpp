@@ -1,0 +1,117 @@
+#include "games/fish/sea_fish.h"
+
+#include "games/fish/fish_art.h"
+
+#include <cmath>
+#include <numbers>
+
+void SeaFish::onCreated()
+{
+    setTransformOrigin(Center);
+}
+
+void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPointF>& waypoints)
+{
+    fish = record;
+    deltaRotate = turn;
+    HP = record.bullet;
+    stage = 0;
+    entered = false;
+    outsideFor = 0;
+    standFor = 0;
+    slowTime = 0;
+    multiSpeed = 1;
+    const fish::FishArt& art = fish::artOf(record.id);
+    runSpeed = art.runSpeed;
+    setWidth(art.size);
+    setHeight(art.size);
+    body->setSource(fish::pictureOf(record.id));
+    body->setProperty("flipX", -1);
+    startScale = 1;
+    setScale(1);
+    setOpacity(1);
+    tween::setTimeScale(this, 1);
+    tween::setPaused(this, false);
+    if (waypoints.size() >= 2) {
+        QList<QPointF> pixels;
+        for (const QPointF& point : waypoints)
+            pixels.append(point * fish::worldUnit);
+        // The emoji look to the left: the picture is turned so that the fish looks where it swims.
+        path = tween::path(this, pixels, 70.0 / std::max(0.5f, runSpeed));
+    }
+}
+
+void SeaFish::mirror()
+{
+    body->setProperty("flipX", -body->property("flipX").toDouble());
+}
+
+void SeaFish::step(bool frozen, double stepSeconds)
+{
+    if (stage == 1)
+        return;
+    if (frozen) {
+        multiSpeed = 0;
+    } else if (slowTime > 0) {
+        slowTime -= stepSeconds;
+        multiSpeed = 0.5;
+    } else {
+        slowTime = 0;
+        multiSpeed = 1;
+    }
+    if (standFor > 0) {
+        if (!frozen)
+            standFor -= stepSeconds;
+        return;
+    }
+    tween::setTimeScale(this, multiSpeed);
+    // Swimming to the left the picture would be upside down.
+    const double heading = std::fmod(std::fmod(rotation(), 360) + 360, 360);
+    body->setProperty("flipY", heading > 90 && heading < 270 ? -1 : 1);
+    if (path.isRunning())
+        return;
+    // Along its own x axis, a hundredth of runSpeed world units a step.
+    const double radians = rotation() * -std::numbers::pi / 180;
+    const double distance = multiSpeed * runSpeed / 100 * fish::worldUnit;
+    setLocalPosition(this, localPosition(this) + QPointF(std::cos(radians), std::sin(radians)) * distance);
+}
+
+bool SeaFish::takeHit(bool slowing)
+{
+    --HP;
+    const int bullets = std::max(fish.bullet, 1);
+    const double grown = HP <= 0 ? 0.25 : 0.25 / bullets * (bullets - HP);
+    tween::scaleTo(this, startScale + grown, 0.4).ease(Ease::OutBounce);
+    if (HP > 0 && slowing)
+        slow();
+    return HP <= 0;
+}
+
+void SeaFish::die()
+{
+    if (stage == 1)
+        return;
+    stage = 1;
+    path.kill();
+    OnClearTarget.fire();
+    OnClearTarget.clear();
+    tween::scaleTo(this, scale() * 1.2, 0.25);
+    tween::fadeTo(this, 0, 0.6).delay(0.25);
+}
+
+void SeaFish::makeEntrance(double standSeconds)
+{
+    standFor = 1 + standSeconds;
+    setScale(0);
+    tween::scaleTo(this, 1, 1).ease(Ease::OutBack);
+}
+
+double SeaFish::radius() const
+{
+    return width() * 0.38 * scale() / fish::worldUnit;
+}
+
+QPointF SeaFish::place() const
+{
+    return localPosition(const_cast<SeaFish*>(this)) / fish::worldUnit;
+}

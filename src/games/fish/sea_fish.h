@@ -1,0 +1,54 @@
+// One swimming fish: its record, its hit points, and how it moves: along a swim path, or straight along its own x
+// axis. A freeze holds it, a slowing hit halves its speed for a while.
+#pragma once
+
+#include "engine/widgets/picture.h"
+#include "network/fis.h"
+
+class SeaFish : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr double slowSeconds = 10;
+
+    // Waypoints are in world units, from the sea's centre; without them the fish swims straight on.
+    void SetFishGame(float deltaRotate, const fis::Fish& record, const QList<QPointF>& path);
+
+    const fis::Fish& record() const { return fish; }
+    bool isDead() const { return stage == 1; }
+    // The sea's own time, so that a fish frozen or slowed swims on from where it was.
+    void step(bool frozen, double stepSeconds);
+    // A hit: HP goes down, the fish grows a little; true when it is at zero or below.
+    bool takeHit(bool slowing);
+    void die();
+    void slow() { slowTime = slowSeconds; }
+    void mirror();
+    // A called boss grows in and stands still for that long, frozen time not counted.
+    void makeEntrance(double standSeconds);
+
+    double radius() const;
+    // Where the fish is, in world units.
+    QPointF place() const;
+
+    int HP = 0;
+    float runSpeed = 3;
+    bool entered = false;  // has been inside the sea's edge
+    double outsideFor = 0; // seconds spent outside it
+    double standFor = 0;   // of a called boss
+    // When the fish dies or leaves: whoever aims at it lets go.
+    Event<> OnClearTarget;
+
+protected:
+    void onCreated() override;
+
+private:
+    Ref<Picture> body{this, "body"};
+    fis::Fish fish;
+    int stage = 0;
+    float deltaRotate = 0;
+    double slowTime = 0;
+    double multiSpeed = 1;
+    double startScale = 1;
+    Tween path;
+};

@@ -1,0 +1,432 @@
+#include "core/network/message_packet.h"
+#include "engine/clock.h"
+#include "games/fish/fish_main_view.h"
+#include "hub/top_manager.h"
+#include "sandbox/services/fish_service.h"
+#include "support/journey.h"
+#include "ui/dialog_manager.h"
+#include "ui/language_manager.h"
+#include "ui/scene_manager.h"
+
+namespace {
+
+struct Fish : Journey {
+    sandbox::FishService& service = sandbox.service<sandbox::FishService>();
+
+    FishMainView* scene() { return SceneManager::active<FishMainView>(); }
+    sandbox::Account& player() { return account(); }
+
+    void openMenu()
+    {
+        startLoggedIn();
+        drag("tileScroll", -800, 0); // the last tile of the row
+        wait(1);
+        tapAndRest("tileBanCa");
+        if (!isShown("fishPlay"))
+            tapAndRest("tileBanCa"); // the first tap downloaded the game
+        ASSERT_TRUE(waitForScene("BanCa"));
+        ASSERT_TRUE(waitFor("fishPlay"));
+    }
+    // Aims at the middle of the sea and holds the finger down for a while.
+    void fire(double seconds)
+    {
+        scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->shooting = true;
+        wait(seconds);
+        scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->shooting = false;
+        // The bullets fly on until each has hit a fish.
+        waitUntil([this] { return scene()->findChild<Sea*>("sea")->bulletCount() == 0; }, 30);
+        wait(1);
+    }
+    Money shownCoins() { return textOf("myCoins").remove('.').toLongLong(); }
+};
+
+TEST_F(Fish, BuyJoinShootBeRefusedBuyAgainAndExchangeBack)
+{
+    player().user.x = 0;
+    openMenu();
+    shot("fish_1_menu");
+
+    tap("fishRoom2");
+    ASSERT_TRUE(waitFor("shopConfirm")) << "with too few fish coins the shop opens, and nothing is sent";
+    EXPECT_EQ(sandbox.game.requestCount("fis", 1), 0);
+    EXPECT_TRUE(isShown("shopAutoBuy"));
+    type("shopAmount", "5000");
+    tap("shopConfirm");
+    ASSERT_TRUE(waitFor("sea"));
+    wait(1);
+    EXPECT_FALSE(isShown("shopConfirm")) << "bought, it joined and closed";
+    EXPECT_EQ(player().user.x, 5000);
+    EXPECT_EQ(textOf("myBet"), "1.000") << "the room chosen is the gun level";
+    EXPECT_EQ(FishMainView::autoBuyIn().lastCashIn, 10000) << "raised to the last bet";
+
+    // Fish come; the gun fires; every hit is reported and costs its bet.
+    wait(8);
+    shot("fish_2_sea");
+    fire(6);
+    EXPECT_GT(sandbox.game.requestCount("fis", 2), 0);
+    EXPECT_EQ(shownCoins(), player().user.x);
+    shot("fish_3_shooting");
+
+    // Short of fish coins, the automatic buy-in spends what it bought last, once in two seconds.
+    player().user.x = 0;
+    const Money money = player().user.m;
+    tap("betDown");
+    EXPECT_EQ(textOf("myBet"), "100");
+    fire(3);
+    EXPECT_GE(sandbox.game.requestCount("fis", 10), 2);
+    EXPECT_LT(player().user.m, money);
+    EXPECT_TRUE(sees("automatically"));
+    EXPECT_EQ(shownCoins(), player().user.x);
+
+    // With it off, the shop opens instead.
+    FishMainView::autoBuyIn().isOn = false;
+    player().user.x = 0;
+    fire(2);
+    ASSERT_TRUE(waitFor("shopConfirm"));
+    shot("fish_4_shop");
+    type("shopAmount", "3000");
+    tap("shopConfirm");
+    wait(1);
+    EXPECT_FALSE(isShown("shopConfirm")) << "opened for want of coins, it closes once bought";
+    EXPECT_EQ(shownCoins(), 3000);
+
+    tap("fishShop");
+    tap("shopExchangeTab");
+    EXPECT_FALSE(isShown("shopAutoBuy"));
+    tap("shopAll");
+    tap("shopConfirm");
+    wait(1);
+    EXPECT_EQ(player().user.x, 0);
+    EXPECT_EQ(shownCoins(), 0);
+    tap("shopClose");
+    wait(1);
+    tap("fishToMenu");
+    ASSERT_TRUE(waitFor("fishPlay"));
+    EXPECT_EQ(textOf("menuMoney").remove('.').toLongLong(), player().user.m);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fish, ComputerSeatsPlayBesideThePlayerWithTheirOwnCoins)
+{
+    player().user.x = 50'000;
+    openMenu();
+    const Money money = player().user.m;
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("sea"));
+    // Within a few minutes every seat is taken, and the marked ones are the computer's.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (int seat = 0; seat < FishMainView::seatCount; ++seat)
+                if (!isShown(QString("seatPanel%1").arg(seat)))
+                    return false;
+            return true;
+        },
+        200));
+    int computers = 0;
+    for (int seat = 0; seat < FishMainView::seatCount; ++seat) {
+        if (seat == scene()->ownSeat())
+            continue;
+        ++computers;
+        EXPECT_EQ(textOf(QString("seatTag%1").arg(seat)), "Computer");
+        EXPECT_TRUE(textOf(QString("seatName%1").arg(seat)).startsWith("Bot ")) << seat;
+    }
+    EXPECT_EQ(computers, 3);
+    EXPECT_TRUE(sees("computer's"));
+    const int reports = sandbox.game.requestCount("fis", 2);
+    wait(30);
+    EXPECT_GT(sandbox.game.requestCount("fis", 2), reports) << "the computer players shoot too";
+    shot("fish_5_computer_seats");
+    EXPECT_EQ(player().user.x, 50'000) << "their shots never touch the player's coins";
+    EXPECT_EQ(player().user.m, money);
+    EXPECT_EQ(shownCoins(), 50'000);
+    for (const MessagePacket& request : sandbox.game.requests("fis", 2))
+        EXPECT_FALSE(request.Content.contains("\"bot\":\"\"")) << request.Content.toStdString();
+}
+
+TEST_F(Fish, PracticeHasItsOwnCoinsAndEndsAfterTwoMinutes)
+{
+    openMenu();
+    const int joins = sandbox.game.requestCount("fis", 1);
+    tap("fishPractice");
+    ASSERT_TRUE(waitFor("sea"));
+    EXPECT_TRUE(isShown("fishPracticeMarker"));
+    EXPECT_EQ(textOf("myCoins"), "1.000.000");
+    tap("betUp");
+    EXPECT_TRUE(waitForText("cannot be changed in practice"));
+    tap("ok");
+    EXPECT_EQ(textOf("myBet"), "10");
+    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->autoFire = true;
+    wait(40);
+    shot("fish_6_practice");
+    EXPECT_NE(scene()->practiceXu(), FishMainView::practiceCoins) << "hits cost and kills pay, locally";
+    EXPECT_EQ(textOf("myCoins").remove('.').toLongLong(), scene()->practiceXu());
+    EXPECT_EQ(sandbox.game.requestCount("fis", 1), joins);
+    EXPECT_EQ(sandbox.game.requestCount("fis", 2), 0) << "nothing of practice goes to the server";
+    EXPECT_GT(scene()->practiceJackpot(), FishMainView::practiceJackpotSeed) << "the jackpot grows";
+
+    wait(85);
+    EXPECT_TRUE(waitForText("Trial mode timeout."));
+    tap("ok");
+    EXPECT_TRUE(waitFor("fishPlay"));
+    wait(1);
+    tap("fishPractice");
+    wait(1);
+    EXPECT_EQ(textOf("myCoins"), "1.000.000") << "a fresh start";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fish, HistoryHonoursAndPaytable)
+{
+    player().user.x = 0;
+    openMenu();
+    tap("fishShop");
+    type("shopAmount", "2000");
+    tap("shopConfirm");
+    wait(1);
+    tap("shopClose");
+    wait(1);
+
+    tap("fishHistory");
+    ASSERT_TRUE(waitForText("Cashin"));
+    EXPECT_EQ(textOf("historyPage"), "1");
+    EXPECT_FALSE(isShown("historyPrev")) << "on the first page";
+    wait(1);
+    shot("fish_7_history");
+    tap("historyNext");
+    wait(1);
+    EXPECT_EQ(textOf("historyPage"), "2");
+    EXPECT_EQ(sandbox.game.lastRequest("fis", 4), R"({"offset":8,"max":8})");
+    tap("historyPrev");
+    wait(1);
+    EXPECT_EQ(sandbox.game.lastRequest("fis", 4), R"({"offset":0,"max":8})");
+    tap("close");
+    wait(1);
+
+    tap("fishHonours");
+    ASSERT_TRUE(waitForText("Bot "));
+    EXPECT_TRUE(sees("SUPER WIN")) << "the big wins first";
+    wait(1);
+    shot("fish_8_honours");
+    tap("honourJackpots");
+    EXPECT_TRUE(waitForText("JACKPOT"));
+    tap("honourEvent");
+    wait(1);
+    EXPECT_EQ(sandbox.game.requestCount("fis", 8), 1);
+    tap("close");
+    wait(1);
+
+    const int joins = sandbox.game.requestCount("fis", 1);
+    tap("fishPaytable");
+    ASSERT_TRUE(waitForText("Jackpot"));
+    EXPECT_TRUE(sees("x2"));
+    EXPECT_TRUE(sees("x3"));
+    EXPECT_EQ(sandbox.game.requestCount("fis", 1), joins + 1) << "it asks the room each time";
+    wait(1);
+    shot("fish_9_paytable");
+    tap("close");
+    wait(1);
+    EXPECT_TRUE(isShown("fishPlay")) << "and the menu is as it was";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fish, SkillsFreezeSlowCallTheBossAndAim)
+{
+    player().user.x = 50'000;
+    openMenu();
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("sea"));
+    wait(10);
+    Sea* sea = scene()->findChild<Sea*>("sea");
+    FishGun* gun = scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()));
+
+    tap("skillFreeze");
+    wait(0.5);
+    QList<QPointF> before;
+    for (SeaFish* fish : sea->fishes())
+        before.append(localPosition(fish));
+    wait(3);
+    QList<QPointF> after;
+    for (SeaFish* fish : sea->fishes().mid(0, before.size()))
+        after.append(localPosition(fish));
+    EXPECT_EQ(before.mid(0, after.size()), after) << "frozen fish stand still";
+
+    tap("skillSlow");
+    EXPECT_TRUE(gun->slowing);
+    tap("skillCallBoss");
+    wait(1);
+    EXPECT_TRUE(std::ranges::any_of(sea->fishes(), [](SeaFish* fish) { return fish->record().id == fis::jackpotId; }));
+    shot("fish_10_skills");
+
+    tap("skillAutoAim");
+    EXPECT_TRUE(isShown("autoAimText"));
+    wait(8);
+    SeaFish* touched = nullptr;
+    for (SeaFish* fish : sea->fishes())
+        if (fish->entered && !fish->isDead())
+            touched = fish;
+    ASSERT_TRUE(touched);
+    static_cast<SeaRoom*>(scene())->onFishTouched(touched);
+    EXPECT_EQ(gun->target(), touched);
+    EXPECT_FALSE(isShown("autoAimText"));
+
+    // Back at the menu the skills are ready again at once.
+    tap("fishToMenu");
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("betUp"));
+    tap("skillFreeze");
+    EXPECT_TRUE(sea->freezing) << "usable again";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
+{
+    player().user.x = 50'000;
+    openMenu();
+
+    // A refused join leaves the menu, and Play works again.
+    sandbox.game.failNext("fis", 1, 3, "Not enough money");
+    tap("fishPlay");
+    EXPECT_TRUE(waitForText("Not enough money"));
+    EXPECT_TRUE(sees(LanguageManager::LoadKey("ANNOUNCEMENT_CHARGING"))) << "code 3 offers the cash-in page";
+    DialogManager::HideDialog();
+    wait(1);
+    // Two taps while the join is on its way seat the player once.
+    scene()->PlayOnline();
+    scene()->PlayOnline();
+    wait(1);
+    EXPECT_EQ(sandbox.game.requestCount("fis", 1), 2);
+    ASSERT_TRUE(waitFor("betUp"));
+
+    // The player's own jackpot fills the screen; a tap takes it away only after a moment.
+    service.nextKills = std::deque<bool>(50, true);
+    Sea* sea = scene()->findChild<Sea*>("sea");
+    scene()->findChild<FishWaves*>("waves")->CallBoss();
+    wait(2);
+    SeaFish* boss = nullptr;
+    for (SeaFish* fish : sea->fishes())
+        if (fish->record().id == fis::jackpotId)
+            boss = fish;
+    ASSERT_TRUE(boss);
+    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->SetAutoAim(boss);
+    boss->HP = 1;
+    ASSERT_TRUE(waitUntil([&] { return isShown("jackpotAmount"); }, 30));
+    wait(0.8);
+    shot("fish_11_jackpot");
+    tap("fishJackpotEffect");
+    EXPECT_TRUE(isShown("jackpotAmount")) << "too soon to close";
+    wait(3);
+    EXPECT_FALSE(isShown("jackpotAmount"));
+    waitUntil([&] { return sea->bulletCount() == 0; }, 30);
+    wait(1);
+    EXPECT_EQ(shownCoins(), player().user.x);
+
+    // Exchanging more than is held is refused on the spot.
+    tap("fishShop");
+    tap("shopExchangeTab");
+    type("shopAmount", QString::number(player().user.x + 1));
+    tap("shopConfirm");
+    EXPECT_TRUE(waitForText("Not enough coin"));
+    DialogManager::HideDialog();
+    tap("shopClose");
+    wait(1);
+
+    // A player who never hits is sent back to the lobby after two minutes.
+    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->Pause();
+    wait(250);
+    EXPECT_TRUE(waitForScene("Lobby"));
+    EXPECT_TRUE(sees("inactive for too long"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fish, AWaveCycleBringsBossesAndThenAFormation)
+{
+    player().user.x = 50'000;
+    openMenu();
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("betUp"));
+    tap("autoFire"); // a player who hits nothing is sent away after two minutes
+    Sea* sea = scene()->findChild<Sea*>("sea");
+    bool sawBoss = false;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            sawBoss |= std::ranges::any_of(sea->fishes(), [](SeaFish* fish) { return fish->record().id == 0; });
+            return isShown("formationNotice");
+        },
+        400));
+    EXPECT_TRUE(sawBoss) << "a boss after every fourth line";
+    EXPECT_TRUE(sees("A shoal is coming!"));
+    wait(20);
+    EXPECT_FALSE(isShown("formationNotice")) << "it slides away again";
+    EXPECT_GT(sea->fishes().size(), 30) << "the formation's lines keep coming";
+    shot("fish_12_formation");
+}
+
+} // namespace
+
+// Half an hour of automatic fire beside the computer's seats, the connection dropping now mid-join, now mid-hit,
+// mid-buy or mid-exchange: after each drop the lobby shows what the server holds, to the unit.
+TEST_F(Fish, DropsInHalfAnHourOfAutoFireLoseAndDoubleNothing)
+{
+    player().user.x = 100'000;
+    openMenu();
+    const double end = Clock::Instance().time() + 30 * 60;
+    // Drops the connection as soon as the server has heard one more request of the type.
+    auto dropOn = [&](int type, int before) {
+        EXPECT_TRUE(waitUntil([&] { return sandbox.game.requestCount("fis", type) > before; }, 30)) << type;
+        sandbox.game.dropAll();
+        ASSERT_TRUE(waitUntil([] { return SceneManager::activeName() == "Lobby"; }, 30));
+        wait(2);
+    };
+    for (int round = 0; Clock::Instance().time() < end; ++round) {
+        SCOPED_TRACE(round);
+        if (SceneManager::activeName() != "BanCa") {
+            drag("tileScroll", -800, 0);
+            wait(1);
+            tapAndRest("tileBanCa");
+            ASSERT_TRUE(waitForScene("BanCa"));
+            ASSERT_TRUE(waitFor("fishPlay"));
+        }
+        TopManager::DeleteAllMiniGame();
+        wait(0.5);
+        if (round % 4 == 2 || round % 4 == 3) {
+            tap("fishShop");
+            ASSERT_TRUE(waitFor("shopConfirm"));
+            if (round % 4 == 3)
+                tap("shopExchangeTab");
+            type("shopAmount", "700");
+            const int type = round % 4 == 2 ? 10 : 11;
+            const int before = sandbox.game.requestCount("fis", type);
+            tap("shopConfirm");
+            dropOn(type, before);
+        } else {
+            const int joins = sandbox.game.requestCount("fis", 1);
+            tap("fishRoom1");
+            if (round % 4 == 1) {
+                dropOn(1, joins);
+            } else {
+                ASSERT_TRUE(waitFor("autoFire"));
+                tap("autoFire");
+                wait(4 + round % 7);
+                dropOn(2, sandbox.game.requestCount("fis", 2));
+            }
+        }
+        ASSERT_EQ(loggedInUser()->xu(), player().user.x);
+        ASSERT_EQ(loggedInUser()->money(), player().user.m);
+    }
+    EXPECT_GT(service.botReports, 0) << "the computer's seats played, and their kills moved nothing";
+}
