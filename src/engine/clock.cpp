@@ -44,6 +44,23 @@ void Clock::advance(double seconds)
         delete object.data();
 }
 
+void Clock::wakeBeforeNextFrame(std::weak_ptr<Task> task)
+{
+    m_woken.push_back(std::move(task));
+    if (m_woken.size() == 1)
+        QMetaObject::invokeMethod(
+            &m_wakeUps, [this] { wakeWoken(); }, Qt::QueuedConnection);
+}
+
+void Clock::wakeWoken()
+{
+    // Those that these wake go on in a call of their own.
+    for (const std::weak_ptr<Task>& woken : std::exchange(m_woken, {})) {
+        if (const std::shared_ptr<Task> task = woken.lock())
+            task->wake();
+    }
+}
+
 QDateTime Clock::dateTime() const
 {
     return m_pinnedStart.isValid() ? m_pinnedStart.addMSecs(m_now / 1000) : QDateTime::currentDateTime();

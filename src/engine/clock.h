@@ -18,6 +18,8 @@ public:
     struct Task {
         virtual ~Task() = default;
         virtual bool step() = 0;
+        // Goes on between frames, if what it waits for has come; see wakeBeforeNextFrame.
+        virtual void wake() {}
     };
 
     // Clamped, so that a wild duration from outside cannot overflow the clock.
@@ -41,12 +43,18 @@ public:
     void addRoutine(std::shared_ptr<Task> routine) { m_routines.push_back(std::move(routine)); }
     const std::vector<std::shared_ptr<Task>>& tweens() const { return m_tweens; }
     void beforeNextFrame(Action action) { m_starts.push_back(std::move(action)); }
+    // For what a task waits on that comes from outside the clock, such as a web reply: a chain of them would otherwise
+    // wait for a frame at each link. One queued call, once the current event is handled, wakes every task woken so far,
+    // so that no task goes on inside another's stack. A task that a frame has stepped meanwhile tells for itself.
+    void wakeBeforeNextFrame(std::weak_ptr<Task> task);
     void deleteAfterFrame(QObject* object) { m_doomed.emplace_back(object); }
 
     Event<> onFixedStep;
     Event<double> onFrame; // the seconds since the last frame
 
 private:
+    void wakeWoken();
+
     Ticks m_now = 0;
     Ticks m_suspended = 0;
     Ticks m_lastFixedStep = 0;
@@ -56,4 +64,7 @@ private:
     std::vector<std::shared_ptr<Task>> m_tweens;
     std::vector<std::shared_ptr<Task>> m_routines;
     std::vector<QPointer<QObject>> m_doomed;
+    std::vector<std::weak_ptr<Task>> m_woken;
+    // Receives the queued wake-up, which goes with the clock.
+    QObject m_wakeUps;
 };

@@ -2,19 +2,31 @@
 
 #include "engine/clock.h"
 
+namespace {
+
+// Routines that are running, one inside another where one runs a loop of events.
+int runningRoutines = 0;
+
+} // namespace
+
 // A started routine together with the routines that it is waiting in.
-struct RoutineRun final : Clock::Task {
+struct RoutineRun final : Clock::Task, std::enable_shared_from_this<RoutineRun> {
     std::optional<Routine> outermost;
     std::coroutine_handle<> innermost;
     std::function<bool()> isWaitOver;
     qint64 waitingSinceFrame = 0;
+    // Tells one wait from the next, so that a late wake-up leaves a later wait alone.
+    quint64 waits = 0;
+    quint64 wokenWait = 0;
     bool isOnStack = false;
     bool isOver = false;
 
     void resume()
     {
         isOnStack = true;
+        ++runningRoutines;
         innermost.resume();
+        --runningRoutines;
         isOnStack = false;
         if (isOver)
             stop();
@@ -34,6 +46,12 @@ struct RoutineRun final : Clock::Task {
         if (!isOver && waitingSinceFrame < Clock::Instance().frameCount() && isWaitOver())
             resume();
         return !isOver;
+    }
+
+    void wake() override
+    {
+        if (!isOver && runningRoutines == 0 && wokenWait == waits && isWaitOver())
+            resume();
     }
 };
 
@@ -66,6 +84,19 @@ void Wait::await_suspend(Routine::Handle routine)
     run->innermost = routine;
     run->isWaitOver = std::move(m_isOver);
     run->waitingSinceFrame = Clock::Instance().frameCount();
+    ++run->waits;
+}
+
+std::function<void()> wakerOf(Routine::Handle routine)
+{
+    RoutineRun* run = routine.promise().run;
+    return [weakRun = run->weak_from_this(), wait = run->waits] {
+        const std::shared_ptr<RoutineRun> woken = weakRun.lock();
+        if (!woken || woken->waits != wait)
+            return;
+        woken->wokenWait = wait;
+        Clock::Instance().wakeBeforeNextFrame(woken);
+    };
 }
 
 Wait nextFrame()

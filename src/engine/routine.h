@@ -67,6 +67,11 @@ private:
     bool m_skip;
 };
 
+// Lets what a routine waits for, when it comes from outside the clock, have it go on before the next frame. The call
+// may be made on the main thread at any time, also from inside a routine: the routine goes on once the current event is
+// handled, if it still waits in the same wait and that wait is over by then.
+std::function<void()> wakerOf(Routine::Handle routine);
+
 Wait nextFrame();
 Wait seconds(double duration);
 // Goes straight on if the condition holds; otherwise tests it every frame, or every interval seconds.

@@ -1,3 +1,5 @@
+#include "engine/clock.h"
+#include "engine/future.h"
 #include "engine/geometry.h"
 #include "engine/pool.h"
 #include "engine/widgets/label.h"
@@ -32,6 +34,27 @@ Routine outer(Action between, bool* finished)
 {
     co_await inner(between);
     *finished = true;
+}
+
+Routine takeThenWaitAFrame(Future<int> value, QList<int>* taken, bool* finished)
+{
+    taken->append(co_await value);
+    co_await nextFrame();
+    *finished = true;
+}
+
+// Takes a value, then hands one on, noting whether the routine that waits on it has already gone on.
+Routine relay(Future<int> in, Future<int> out, QStringList* events)
+{
+    const int value = co_await in;
+    events->append("took " + QString::number(value));
+    out.resolve(value + 1);
+    events->append("handed on");
+}
+
+Routine takeLast(Future<int> in, QStringList* events)
+{
+    events->append("last took " + QString::number(co_await in));
 }
 
 struct Engine : ClientTest {
@@ -103,6 +126,62 @@ TEST_F(Engine, CallbacksMayDestroyTheirOwnOwner)
         wait(3);
         EXPECT_FALSE(finished);
     }
+}
+
+// A value from outside is taken between frames, and the wait after it still lasts a frame.
+TEST_F(Engine, RoutineGoesOnAsSoonAsItsFutureIsResolved)
+{
+    const auto eventsOnly = [] {
+        const qint64 frame = Clock::Instance().frameCount();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Clock::Instance().frameCount(), frame);
+    };
+    for (const bool isResolvedFirst : {false, true}) {
+        SCOPED_TRACE(isResolvedFirst);
+        const Future<int> value;
+        QList<int> taken;
+        bool finished = false;
+        if (isResolvedFirst)
+            value.resolve(7);
+        probe()->start(takeThenWaitAFrame(value, &taken, &finished));
+        eventsOnly();
+        EXPECT_EQ(taken, isResolvedFirst ? QList<int>{7} : QList<int>{});
+        value.resolve(7);
+        value.resolve(8);
+        eventsOnly();
+        EXPECT_EQ(taken, QList<int>{7});
+        EXPECT_FALSE(finished);
+        frames(1);
+        EXPECT_TRUE(finished);
+    }
+
+    // Taken by a frame before the wake-up comes: the wake-up must not end the next wait.
+    const Future<int> value;
+    QList<int> taken;
+    bool finished = false;
+    probe()->start(takeThenWaitAFrame(value, &taken, &finished));
+    value.resolve(7);
+    Clock::Instance().advance();
+    EXPECT_EQ(taken, QList<int>{7});
+    eventsOnly();
+    EXPECT_FALSE(finished);
+    frames(1);
+    EXPECT_TRUE(finished);
+}
+
+// A chain of values between frames: each routine goes on in a call of its own, never inside the one that woke it.
+TEST_F(Engine, AWokenRoutineNeverRunsInsideAnother)
+{
+    const Future<int> first, second;
+    QStringList events;
+    probe()->start(takeLast(second, &events));
+    probe()->start(relay(first, second, &events));
+    first.resolve(1);
+    const qint64 frame = Clock::Instance().frameCount();
+    for (int call = 0; call < 3; ++call)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Clock::Instance().frameCount(), frame);
+    EXPECT_EQ(events, QStringList({"took 1", "handed on", "last took 2"}));
 }
 
 TEST_F(Engine, HidingEndsRoutinesButNotTweens)

@@ -340,8 +340,13 @@ TEST_F(BauTom, BalancesStayExactThroughDropsInEveryStepSoak)
         waitForStep(bcc::Step::paying);
         if (round % 3 == 1)
             sandbox.game.dropAll();
-        // Late in the paying step every earlier drop has healed and the payout has been told.
+        // The client notices a drop only at its second disconnected sample, 3 s apart, so a drop late in betting
+        // can heal after the payout; the payout has then gone by while no connection was there to be told, and the
+        // resumed session's balance has to bring it.
         wait(4.5);
+        ASSERT_TRUE(waitUntil([&] { return !sandbox.game.connections(BauTomService::audience).isEmpty(); }))
+            << "round " << round;
+        frames(10);
         ASSERT_EQ(user().money(), account().user.m) << "round " << round;
         ASSERT_EQ(label("balance"), StringClass::FormatFormMoney(account().user.m)) << "round " << round;
         waitForStep(bcc::Step::idle);
