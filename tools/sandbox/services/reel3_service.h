@@ -54,6 +54,11 @@ private:
     CollectiveResult collectiveOf(const Seat& seat) const;
     Seat* seatOf(const QString& userId, int roomId);
     static QString audience(const QString& code, int index) { return code.toLower() + ":" + QString::number(index); }
+    // A round id begins with its room's index, so that windows of one family tell their own rounds apart.
+    static QString roundIdOf(const QString& audience, qint64 round)
+    {
+        return audience.section(':', 1) + "-" + QString::number(round);
+    }
 
     QHash<QString, QList<Seat>> m_seats; // by user id
     QHash<QString, qint64> m_rounds;     // by audience

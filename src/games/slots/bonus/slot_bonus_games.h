@@ -1,4 +1,5 @@
-// The bonus games of a line machine: the treasure pick, the bonus wheel and the lucky card, each with its countdown.
+// The bonus games of a line machine: the treasure pick, the bonus wheel, the lucky card and the mini slot, each with its
+// countdown.
 // A spin or a finished pick names the game to open; the server's state opens or restores it; its end hands back to
 // the machine's free spins. A game ends once, whether its countdown, its own end or the server's time-out comes first.
 #pragma once
@@ -6,7 +7,10 @@
 #include "controllers/api/mni.h"
 #include "controllers/api/slo_bonus.h"
 #include "engine/widgets/label.h"
+#include "engine/pool.h"
 #include "games/common/prize_wheel.h"
+#include "games/slots/reels/reel_view.h"
+#include "games/slots/reels/win_line_view.h"
 #include "ui/labels/countdown.h"
 #include "ui/view_base.h"
 #include "ui/widgets/card_view.h"
@@ -35,6 +39,11 @@ public:
     void OnBtnMiniGameTaiXiuBigClicked() { sendDouble(true); }
     void OnBtnMiniGameTaiXiuSmallClicked() { sendDouble(false); }
 
+    // The mini slot: its first spin is the player's, the rest follow while the server grants more.
+    void OnBtnMiniGameSpinClicked();
+    bool isMiniGameSpinning() const { return m_isMiniGameSpinning; }
+    Money totalWinMiniSlot() const { return m_totalWinMiniSlot; }
+
     void SendOpenTreasure(int index);
     void OnBtnSpinClicked();
     void OnBtnBetClicked(int choice);
@@ -48,6 +57,12 @@ private:
     void onMoveFailed(const ErrorMessage& error);
     void onTreasure(const SLOOpenTreasure_Response& pick);
     void onDouble(const SLODouble_Response& result);
+    void onMiniSpin(const SLOSlotSpin_Response& spin);
+    void sendMiniSpin();
+    void drawMiniLine(const LineResult& line);
+    void clearMiniLines();
+    static Routine miniSlotRoutine(QPointer<SlotBonusGames> self, SLOSlotSpin_Response spin, int round);
+    static Routine showMiniWin(QPointer<SlotBonusGames> self, SLOSlotSpin_Response spin, int round);
     void sendDouble(bool isBig);
     void onWheel(const MNI1_Response& reply);
     void onCard(const MNI1_Response& reply);
@@ -71,6 +86,8 @@ private:
     bool m_canSpin = false;
     bool m_isRewarding = false;
     bool isDouble = false;
+    bool m_isMiniGameSpinning = false;
+    Money m_totalWinMiniSlot = 0;
     int m_resends = 0;
     int currentSelected = 0;
     Money m_total = 0;
@@ -96,6 +113,17 @@ private:
     Ref<QQuickItem> objSelected{this, "cardMarker"};
     Ref<UIButton> objBtnReceive{this, "collect"};
     Refs<UIButton> choices{this, "cardChoice"};
+
+    Ref<QQuickItem> panelMiniGameSlot3{this, "panelMiniGameSlot3"};
+    UITimer timerMiniGameSlot3{this, "miniSlotTimer"};
+    Refs<ReelView> lstReelMiniGame{this, "miniReel"};
+    Refs<QQuickItem> lstLineRenderMiniGame{this, "miniMarker"};
+    Ref<QQuickItem> miniLineLayer{this, "miniLineLayer"};
+    Ref<Label> txtMiniSlotFreeCount{this, "miniSlotFreeCount"};
+    Ref<Label> txtTotalMiniSlotWinValue{this, "miniSlotTotal"};
+    Ref<UIButton> btnMiniSlotSpin{this, "miniSlotSpin"};
+    SymbolView::Owner miniSymbols;
+    Pool<WinLineView> miniLineRenders;
 
     Ref<QQuickItem> panelDouble{this, "panelDouble"};
     Ref<UIButton> btnBig{this, "doubleBig"};

@@ -57,6 +57,7 @@ public:
     void ShowReceiveMoney(const QString& message);
     void UpdateCredits(const std::optional<UserResult>& user);
     QString currencyName() const;
+    QString pictureOf(int symbol, bool isFreeSpin) const;
     int roomId() const { return roomData ? roomData->roomId : 0; }
     int moneyType() const { return m_moneyType; }
     Money price() const { return bets.value(); }
@@ -110,7 +111,6 @@ private:
     bool canChangeBet() const;
     void drawWinLine(const LineResult& line);
     QQuickItem* effectOf(int symbol);
-    QString pictureOf(int symbol, bool isFreeSpin) const;
 
     // On the player's session: a closed machine still shows nothing, but the balances of the reply are applied.
     static Routine spinRoutine(QPointer<SlotMachineMainView> view, SLO1_Response reply);
