@@ -27,6 +27,7 @@ public:
     static constexpr int treasureMilliseconds = 30'000;
     static constexpr int wheelMilliseconds = 20'000;
     static constexpr int cardMilliseconds = 30'000;
+    static QString miniSlotState() { return slot_bonus::miniSlotState; }
     // The mini slot waits this long for each of its spins.
     static constexpr int miniSlotMilliseconds = 30'000;
     static constexpr int miniReels = 3;

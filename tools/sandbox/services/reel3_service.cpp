@@ -50,7 +50,7 @@ Reel3Service::Reel3Service(Sandbox& sandbox) : Service(sandbox)
             const qint64 round = ++m_rounds[to];
             this->sandbox.game.push(code, 4, SL3_4_Push{roundIdOf(to, round)}, to);
         });
-        m_rounds[to] = 100'000 * room.index;
+        m_rounds[to] = 107'000 * room.index;
     }
     GameServer& game = sandbox.game;
     for (const QString& code : {QStringLiteral("SL3"), QStringLiteral("S34"), QStringLiteral("S3W")}) {
@@ -66,6 +66,12 @@ Reel3Service::Reel3Service(Sandbox& sandbox) : Service(sandbox)
             code.toLower(), 1,
             [this, code](const Call& call, Account& account, const SL3_1_Request& r) { spin(call, account, code, r); });
     }
+}
+
+QString Reel3Service::roundOf(const QString& code, int index) const
+{
+    const QString of = audience(code, index);
+    return roundIdOf(of, m_rounds.value(of));
 }
 
 Reel3Service::Seat* Reel3Service::seatOf(const QString& userId, int roomId)

@@ -36,6 +36,8 @@ public:
     // A test may fix the next faces (by reel, then row) and bonus reels.
     std::deque<QList<QList<int>>> nextFaces;
     std::deque<QList<int>> nextExtra;
+    // The id of a room's current round.
+    QString roundOf(const QString& code, int index) const;
     // The reward of a full meter, by collectible then bet level.
     static QList<QList<Money>> rewards();
 

@@ -94,19 +94,19 @@ private:
 
     Ref<QQuickItem> panelMiniGameTreasure{this, "panelMiniGameTreasure"};
     Refs<UIButton> lstTreasure{this, "chest"};
-    UITimer timerMiniGameTreasure{this, "treasureTimer"};
+    UITimer timerMiniGameTreasure{this, "treasureTimer", {.digits = 2}};
     Ref<Label> lblTotalWinTreasure{this, "treasureTotal"};
 
     Ref<QQuickItem> panelMiniGameVQMM{this, "panelMiniGameVQMM"};
     Ref<PrizeWheel> vqmmBig{this, "wheelBig"};
     Ref<PrizeWheel> vqmmSmall{this, "wheelSmall"};
-    UITimer timerMiniGameVQMM{this, "wheelTimer"};
+    UITimer timerMiniGameVQMM{this, "wheelTimer", {.digits = 2}};
     Ref<Label> txtResult{this, "wheelResult"};
     Ref<Label> txtFreeSpin{this, "wheelSpins"};
     Ref<UIButton> btnSpin{this, "bonusWheelSpin"};
 
     Ref<QQuickItem> panelMiniGameLuckyCard{this, "panelMiniGameLuckyCard"};
-    UITimer timerMiniGame{this, "cardTimer"};
+    UITimer timerMiniGame{this, "cardTimer", {.digits = 2}};
     Ref<Label> lblTotalWin{this, "cardTotal"};
     Ref<CardView> mainCard{this, "mainCard"};
     Refs<CardView> lstCard{this, "rowCard"};
@@ -115,7 +115,7 @@ private:
     Refs<UIButton> choices{this, "cardChoice"};
 
     Ref<QQuickItem> panelMiniGameSlot3{this, "panelMiniGameSlot3"};
-    UITimer timerMiniGameSlot3{this, "miniSlotTimer"};
+    UITimer timerMiniGameSlot3{this, "miniSlotTimer", {.digits = 2}};
     Refs<ReelView> lstReelMiniGame{this, "miniReel"};
     Refs<QQuickItem> lstLineRenderMiniGame{this, "miniMarker"};
     Ref<QQuickItem> miniLineLayer{this, "miniLineLayer"};
