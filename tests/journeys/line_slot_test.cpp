@@ -489,3 +489,41 @@ TEST_F(LineSlot, AJackpotInFreeSpinsLeadsThroughTheChestsAndTheWheelBackToTheFre
     EXPECT_FALSE(isShown("freeSpin"));
     EXPECT_EQ(user().m, account().user.m);
 }
+
+// The other machines, each from its own tile: both currencies, a win, and both ways out, under the machine's own code.
+TEST_F(LineSlot, EachMachinePlaysBothCurrenciesUnderItsOwnCode)
+{
+    startLoggedIn();
+    const struct {
+        const char* tile;
+        const char* scene;
+        const char* code;
+    } machinesToPlay[] = {
+        {"tileSlotMachine_2", "SlotMachine2", "slo"},
+        {"tileSlotMachine45_4", "SlotMachine4", "s45"},
+        {"tileSlotMachine345_5", "SlotMachine5", "s20"},
+    };
+    for (const auto& machine : machinesToPlay) {
+        openTile(machine.tile, machine.scene, true);
+        for (const QString currency : {"currencyMain", "currencySecond"}) {
+            enterReal(currency);
+            const int before = sandbox.game.requestCount(machine.code, 1);
+            machines.nextFaces = {middleLine(1)};
+            spinAndRest();
+            EXPECT_EQ(sandbox.game.requestCount(machine.code, 1), before + 1) << machine.code;
+            EXPECT_NE(label("winValue"), "0") << machine.code;
+            EXPECT_EQ(user().m, account().user.m) << machine.code;
+            EXPECT_EQ(user().mk, account().user.mk) << machine.code;
+            if (currency == "currencySecond")
+                shot(QString("slot_line_machine_%1").arg(machine.scene));
+            tapAndRest("leaveRoom");
+            EXPECT_TRUE(isShown("playReal")) << machine.code;
+        }
+        tapAndRest("backToLobby");
+        ASSERT_TRUE(waitForScene("Lobby"));
+        wait(1);
+        TopManager::DeleteAllMiniGame();
+        Screens::closeAll();
+        wait(0.5);
+    }
+}

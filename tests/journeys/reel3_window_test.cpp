@@ -1,10 +1,10 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
-#include "games/slots/reel3/collective_view.h"
-#include "sandbox/services/pot_service.h"
 #include "engine/widgets/label.h"
+#include "games/slots/reel3/collective_view.h"
 #include "hub/top_manager.h"
 #include "journeys/line_slot_journey.h"
+#include "sandbox/services/pot_service.h"
 #include "sandbox/services/reel3_service.h"
 
 namespace {

@@ -32,8 +32,8 @@ public:
     static constexpr int miniSlotMilliseconds = 30'000;
     static constexpr int miniReels = 3;
     // The mini slot's lines: its three rows, then its two diagonals.
-    static constexpr std::array<std::array<int, miniReels>, 5> miniLines{{
-        {1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}}};
+    static constexpr std::array<std::array<int, miniReels>, 5> miniLines{
+        {{1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}}};
     static constexpr int chestCount = 10;
     static constexpr int picks = 3;
     static constexpr int wheelSectors = 10;

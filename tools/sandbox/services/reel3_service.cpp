@@ -227,17 +227,17 @@ void Reel3Service::spin(const Call& call, Account& account, const QString& code,
     QList<int> symbols;
     for (const QList<int>& reel : faces)
         symbols.append(reel);
-    sandbox.service<PlayLog>().record({.gameId = code,
-                                       .subGameId = seat->index,
-                                       .roundId = roundIdOf(audience(code, seat->index),
-                                                            m_rounds.value(audience(code, seat->index))),
-                                       .moneyType = MoneyType::Main,
-                                       .results = symbols,
-                                       .plays = {{.userId = account.user.userId,
-                                                  .displayName = account.user.displayName,
-                                                  .bets = {{int(level), stake}},
-                                                  .win = win,
-                                                  .jackpot = reply.payHu}}});
+    sandbox.service<PlayLog>().record(
+        {.gameId = code,
+         .subGameId = seat->index,
+         .roundId = roundIdOf(audience(code, seat->index), m_rounds.value(audience(code, seat->index))),
+         .moneyType = MoneyType::Main,
+         .results = symbols,
+         .plays = {{.userId = account.user.userId,
+                    .displayName = account.user.displayName,
+                    .bets = {{int(level), stake}},
+                    .win = win,
+                    .jackpot = reply.payHu}}});
     call.reply(reply);
 }
 

@@ -1,13 +1,13 @@
-// The bonus games of a line machine: the treasure pick, the bonus wheel, the lucky card and the mini slot, each with its
-// countdown.
-// A spin or a finished pick names the game to open; the server's state opens or restores it; its end hands back to
-// the machine's free spins. A game ends once, whether its countdown, its own end or the server's time-out comes first.
+// The bonus games of a line machine: the treasure pick, the bonus wheel, the lucky card and the mini slot, each with
+// its countdown. A spin or a finished pick names the game to open; the server's state opens or restores it; its end
+// hands back to the machine's free spins. A game ends once, whether its countdown, its own end or the server's time-out
+// comes first.
 #pragma once
 
 #include "controllers/api/mni.h"
 #include "controllers/api/slo_bonus.h"
-#include "engine/widgets/label.h"
 #include "engine/pool.h"
+#include "engine/widgets/label.h"
 #include "games/common/prize_wheel.h"
 #include "games/slots/reels/reel_view.h"
 #include "games/slots/reels/win_line_view.h"

@@ -220,10 +220,10 @@ SlotBonusGames {
         }
     }
 
-    // The double-up, beside the wins: big is 7 to 12, small 1 to 6.
+    // The double-up, beneath the lines and bets, clear of the wins: big is 7 to 12, small 1 to 6.
     Plate {
         objectName: "panelDouble"
-        x: parent.width / 2 - 60
+        x: 100
         y: 638
         width: 520
         height: 76

@@ -127,8 +127,7 @@ void SlotMachineMainView::AwakeView()
     findChild<UIButton*>("leaveRoom")->onClick.add(this, &SlotMachineMainView::OnBtnCloseClicked);
     findChild<UIButton*>("backToLobby")->onClick.add(this, &SlotMachineMainView::OnBtnBackToLobby);
     Broadcast::RegisterUpdateMoney(this, [this](Money, int) { showBalances(); });
-    AudioManager::defineGroup("Sound" + QString::number(gameIndex),
-                              GameHelper::GetGameAssetBundleName(game(), gameIndex));
+    AudioManager::defineGroup("Sound" + QString::number(gameIndex), bundleOf(game(), gameIndex));
 
     objChoiThuInfo->setVisible(m_isTryPlay);
     contentGame->setVisible(false);

@@ -33,6 +33,12 @@ public:
     static constexpr int trialPrice = 1'000;
     static constexpr Money trialCoins = 1'000'000;
 
+    // Every machine has a bundle of its own: its family's folder followed by its index.
+    static QString bundleOf(GameEnum game, int index)
+    {
+        return GameHelper::GetGameAssetBundleName(game) + QString::number(index);
+    }
+
     void CallReconnect();
     void OnReconnect() override { CallReconnect(); }
 

@@ -40,8 +40,7 @@ public:
     void UpdateCollectiveView();
     // An item from the reels flies to the meter's next icon and goes back to its pool. The full effect follows when the
     // flight fills the meter.
-    static Routine IeMoveItemToCollective(QPointer<CollectiveView> meter, QPointer<QQuickItem> item,
-                                          PoolBase* pool);
+    static Routine IeMoveItemToCollective(QPointer<CollectiveView> meter, QPointer<QQuickItem> item, PoolBase* pool);
     // The window went away: nothing is in flight any more, and the icons show what the server counts.
     void settle();
 
