@@ -72,6 +72,15 @@ TEST_F(Reel3Windows, TheWindowsReadInTheSecondLanguage)
     tapAndRest("tileS34_1"); // its download
     tapAndRest("tileS34_1");
     ASSERT_TRUE(waitFor("windowS34_1"));
+    reel3.nextFaces = {{{10, 10, 10}, {10, 10, 10}, {10, 10, 10}}, {{10, 1, 2}, {3, 4, 5}, {6, 0, 1}}};
+    tap("windowS34_1/s3Spin");
+    wait(2.6);
+    shot("slot_reel3_ca_3_flight");
+    wait(6);
+    tap("windowS34_1/s3Spin");
+    waitUntil([&] { return sees("🎉"); }, 6);
+    shot("slot_reel3_ca_4_meter_full");
+    wait(CollectiveView::effectTime + 2);
     tap("windowS34_1/s3AutoCounts");
     wait(0.5);
     shot("slot_reel3_ca_1_auto_counts");
@@ -85,10 +94,10 @@ TEST_F(Reel3Windows, TheWindowsReadInTheSecondLanguage)
 
 TEST_F(Reel3Windows, RoomsOfOneFamilyKeepTheirOwnRoundsAndPotsAndTheMetersFillFromTheReels)
 {
-    startLoggedIn();
-    tapAndRest("tileSlot33_1"); // its download
-    tapAndRest("tileSlot33_1");
-    ASSERT_TRUE(waitFor("windowSL3_1"));
+    // Over a line machine in play.
+    openMachine();
+    enterReal();
+    openWindow(GameEnum::Slot33, 1, "windowSL3_1");
     drag("windowSL3_1/titleBar", -260, -110);
     openWindow(GameEnum::Slot33, 2, "windowSL3_2");
     drag("windowSL3_2/titleBar", 260, -110);
