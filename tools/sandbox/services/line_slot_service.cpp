@@ -350,6 +350,17 @@ SLOSlotSpin_Response LineSlotService::miniSpin(Account& account, Room& room)
     }
     --bonus.turn;
     account.balance(room.moneyType) += result.win;
+    QList<int> cells;
+    for (const QList<int>& reel : result.results)
+        cells.append(reel);
+    sandbox.service<PlayLog>().record(
+        {.gameId = room.code,
+         .subGameId = room.machine,
+         .roundId = QString::number(++m_round),
+         .moneyType = room.moneyType,
+         .results = cells,
+         .plays = {
+             {.userId = account.user.userId, .displayName = account.user.displayName, .bets = {}, .win = result.win}}});
     result.freeCount = bonus.turn;
     result.finish = bonus.turn <= 0;
     result.user = userOf(account);

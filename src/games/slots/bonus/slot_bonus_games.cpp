@@ -302,7 +302,9 @@ Routine SlotBonusGames::miniSlotRoutine(QPointer<SlotBonusGames> self, SLOSlotSp
 
 Routine SlotBonusGames::showMiniWin(QPointer<SlotBonusGames> self, SLOSlotSpin_Response spin, int round)
 {
+    // Once the mini slot spins, its spins follow by themselves and nothing waits on the player any more.
     self->timerMiniGameSlot3.DisableTimer();
+    self->timerMiniGameSlot3->setText({});
     const double pace = self->m_machine->pace();
     if (spin.win != 0) {
         for (const LineResult& line : spin.lineResults) {

@@ -41,8 +41,6 @@ public:
 
     // The mini slot: its first spin is the player's, the rest follow while the server grants more.
     void OnBtnMiniGameSpinClicked();
-    bool isMiniGameSpinning() const { return m_isMiniGameSpinning; }
-    Money totalWinMiniSlot() const { return m_totalWinMiniSlot; }
 
     void SendOpenTreasure(int index);
     void OnBtnSpinClicked();
