@@ -1,6 +1,9 @@
+#include "config/server_configs.h"
 #include "core/network/message_packet.h"
 #include "engine/clock.h"
 #include "games/fish/fish_main_view.h"
+#include "games/fish/fish_screens.h"
+#include "hub/screen_names.h"
 #include "hub/top_manager.h"
 #include "sandbox/services/fish_service.h"
 #include "support/journey.h"
@@ -19,8 +22,6 @@ struct Fish : Journey {
     void openMenu()
     {
         startLoggedIn();
-        drag("tileScroll", -800, 0); // the last tile of the row
-        wait(1);
         tapAndRest("tileBanCa");
         if (!isShown("fishPlay"))
             tapAndRest("tileBanCa"); // the first tap downloaded the game
@@ -175,6 +176,36 @@ TEST_F(Fish, PracticeHasItsOwnCoinsAndEndsAfterTwoMinutes)
     tap("fishPractice");
     wait(1);
     EXPECT_EQ(textOf("myCoins"), "1.000.000") << "a fresh start";
+}
+
+// The offline demo has no player and no server: its hall opens the practice, which plays to its end and goes back.
+TEST_F(Fish, TheDemoHallOpensPracticeWhichPlaysToItsEnd)
+{
+    device->reachable = false;
+    startClient();
+    ASSERT_TRUE(waitForScene("LobbyAll"));
+    wait(1);
+    tap("hallFish");
+    ASSERT_TRUE(waitForScene("BanCa"));
+    ASSERT_TRUE(waitFor("fishPractice"));
+    for (const QString online : {"fishPlay", "fishRoom1", "fishShop", "fishMail", "fishHistory", "fishTabInMenu"})
+        EXPECT_FALSE(isShown(online)) << online;
+    shot("fish_16_demo_menu");
+
+    tap("fishPractice");
+    ASSERT_TRUE(waitFor("sea"));
+    EXPECT_FALSE(isShown("fishTab")) << "no shortcuts to the portal's pages";
+    tap("autoFire");
+    wait(30);
+    EXPECT_NE(scene()->practiceXu(), FishMainView::practiceCoins);
+    shot("fish_17_demo_practice");
+    wait(FishMainView::practiceSeconds - 30);
+    EXPECT_TRUE(waitForText("Trial mode timeout."));
+    tapAndRest("ok");
+    ASSERT_TRUE(waitFor("fishPractice"));
+    tap("fishToLobby");
+    EXPECT_TRUE(waitForScene("LobbyAll")) << "back in the hall";
+    EXPECT_TRUE(sandbox.game.connections().isEmpty()) << "nothing was sent";
 }
 
 } // namespace
@@ -378,6 +409,67 @@ TEST_F(Fish, AWaveCycleBringsBossesAndThenAFormation)
 
 } // namespace
 
+namespace {
+
+// The fold-out tabs lead to the portal's pages; a page this build lacks has no button, and without a live chat the
+// support button opens the mail.
+TEST_F(Fish, TheFoldOutTabsOpenThePortalsPages)
+{
+    QStringList opened;
+    registerExtras = [&, before = registerExtras] {
+        runIfSet(before);
+        for (const char* name : {ScreenName::shop, ScreenName::cashOut, ScreenName::events, ScreenName::offers,
+                                 ScreenName::mail, FishScreen::history})
+            Screens::add(name, [&opened, name](const std::any& argument) {
+                const int* tab = std::any_cast<int>(&argument);
+                opened.append(tab ? QString("%1 %2").arg(name).arg(*tab) : QString(name));
+            });
+        Screens::remove(FishScreen::honours);
+    };
+    player().user.x = 50'000;
+    openMenu();
+    EXPECT_FALSE(isShown("fishTabPanelInMenu"));
+    tap("fishTabInMenu");
+    EXPECT_TRUE(isShown("fishCashOut"));
+    EXPECT_EQ(driver.find("fishTabCrossInMenu")->rotation(), 45);
+    wait(0.5);
+    shot("fish_13_menu_tab");
+    const auto press = [&](const QString& name) {
+        tap(name);
+        wait(0.5);
+    };
+    serverConfigs().ActiveConfig.support = false;
+    for (const QString name : {"fishBuyGem", "fishCashOut", "fishEvents", "fishOffers", "fishSupport", "fishOtp"})
+        press(name);
+    EXPECT_EQ(opened, QStringList({"shop", "cashOut", "events 0", "offers 1", "mail"}));
+    EXPECT_EQ(device->openedUrls, QStringList({serverConfigs().OTPLink}));
+    tap("fishTabInMenu");
+    EXPECT_FALSE(isShown("fishTabPanelInMenu"));
+    EXPECT_EQ(driver.find("fishTabCrossInMenu")->rotation(), 0);
+
+    // In the game the tab holds the fish popups too; the honours are not in this build.
+    opened.clear();
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("betUp"));
+    tap("fishTab");
+    EXPECT_FALSE(isShown("fishHonours"));
+    serverConfigs().ActiveConfig.support = true;
+    for (const QString name : {"fishSupport", "fishMail", "fishHistory"})
+        press(name);
+    EXPECT_EQ(opened, QStringList({"mail", "fishHistory"}));
+    EXPECT_EQ(device->openedUrls.last(), serverConfigs().WebConfig->fbLiveChat);
+    wait(0.5);
+    shot("fish_14_game_tab");
+
+    // The cash-in page is the real one, over the sea.
+    tap("fishCashIn");
+    ASSERT_TRUE(waitFor("tabCard"));
+    wait(1);
+    shot("fish_15_cash_in");
+}
+
+} // namespace
+
 // Half an hour of automatic fire beside the computer's seats, the connection dropping now mid-join, now mid-hit,
 // mid-buy or mid-exchange: after each drop the lobby shows what the server holds, to the unit.
 TEST_F(Fish, DropsInHalfAnHourOfAutoFireLoseAndDoubleNothing)
@@ -395,7 +487,8 @@ TEST_F(Fish, DropsInHalfAnHourOfAutoFireLoseAndDoubleNothing)
     for (int round = 0; Clock::Instance().time() < end; ++round) {
         SCOPED_TRACE(round);
         if (SceneManager::activeName() != "BanCa") {
-            drag("tileScroll", -800, 0);
+            // The lobby is back, with the Tai Xiu window over the tiles.
+            TopManager::DeleteAllMiniGame();
             wait(1);
             tapAndRest("tileBanCa");
             ASSERT_TRUE(waitForScene("BanCa"));

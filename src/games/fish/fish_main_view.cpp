@@ -1,5 +1,6 @@
 #include "games/fish/fish_main_view.h"
 
+#include "config/server_configs.h"
 #include "core/broadcast.h"
 #include "core/network/network_client.h"
 #include "core/player_session.h"
@@ -12,10 +13,13 @@
 #include "hub/push_handler.h"
 #include "hub/screen_names.h"
 #include "hub/screens.h"
+#include "hub/top_manager.h"
 #include "network/user.h"
 #include "session/network_processor.h"
+#include "session/startup/gate.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
+#include "ui/links.h"
 #include "views/common/player/display_name.h"
 
 namespace {
@@ -33,6 +37,13 @@ QString coins(Money amount)
 QString text(const char* key, const char* fallback)
 {
     return LanguageManager::LoadKey(key, fallback);
+}
+
+// The support button opens the live chat where the portal has one, and the mail otherwise.
+bool hasLiveChat()
+{
+    const ServerConfigs& server = serverConfigs();
+    return server.ActiveConfig.support && server.WebConfig && !server.WebConfig->fbLiveChat.isEmpty();
 }
 
 } // namespace
@@ -94,10 +105,7 @@ void FishMainView::bindControls()
     for (UIButton* button : findChildren<UIButton*>("fishShop"))
         button->onClick.add(this, [this] { shop->Show(false, m_mode != Mode::Menu); });
     btnToLobby->onClick.add(this, &FishMainView::BackToLobby);
-    Screens::bind(btnMail, ScreenName::mail);
-    Screens::bind(btnHistory, FishScreen::history);
-    Screens::bind(btnHonours, FishScreen::honours);
-    Screens::bind(btnPaytable, FishScreen::paytable);
+    bindShortcuts();
     btnToMenu->onClick.add(this, &FishMainView::BackToMenu);
     btnBetUp->onClick.add(this, &FishMainView::UpBet);
     btnBetDown->onClick.add(this, &FishMainView::DownBet);
@@ -121,6 +129,66 @@ void FishMainView::bindControls()
     });
 }
 
+void FishMainView::bindShortcuts()
+{
+    const auto page = [](const char* screen, std::any argument = {}) {
+        return [screen, argument] { Screens::open(screen, argument); };
+    };
+    m_shortcuts = {
+        {"fishBuyGem", ScreenName::shop, page(ScreenName::shop)},
+        {"fishCashIn", ScreenName::cashIn, page(ScreenName::cashIn)},
+        {"fishCashOut", ScreenName::cashOut, page(ScreenName::cashOut)},
+        {"fishEvents", ScreenName::events, [] { TopManager::ShowEvents(); }},
+        {"fishOffers", ScreenName::offers, [] { TopManager::ShowOffer(1); }},
+        {"fishSupport", {}, &FishMainView::OnBtnCSKHClicked},
+        {"fishMail", ScreenName::mail, page(ScreenName::mail)},
+        {"fishOtp", {}, [] { OpenUrlStatic::ApplicationOpenURL(serverConfigs().OTPLink); }},
+        {"fishHistory", FishScreen::history, page(FishScreen::history)},
+        {"fishHonours", FishScreen::honours, page(FishScreen::honours)},
+        {"fishPaytable", FishScreen::paytable, page(FishScreen::paytable)},
+    };
+    for (const Shortcut& shortcut : m_shortcuts)
+        for (UIButton* button : findChildren<UIButton*>(shortcut.name))
+            button->onClick.add(this, [this, open = shortcut.open] {
+                // Without a player, as in the demo, none of these is shown; a tap on the way out changes nothing.
+                if (loggedInUser())
+                    open();
+            });
+    tabInMenu.opener->onClick.add(this, [this] { OpenTab(tabInMenu); });
+    tabInGame.opener->onClick.add(this, [this] { OpenTab(tabInGame); });
+}
+
+void FishMainView::showShortcuts()
+{
+    const bool isLoggedIn = loggedInUser().has_value();
+    tabInMenu.opener->setVisible(isLoggedIn);
+    tabInGame.opener->setVisible(isLoggedIn);
+    for (const Shortcut& shortcut : m_shortcuts) {
+        // As in the lobbies, a button whose page this build lacks is hidden.
+        bool isUsable = isLoggedIn && (shortcut.screen.isEmpty() || Screens::has(shortcut.screen));
+        if (shortcut.name == std::string_view("fishSupport"))
+            isUsable = isLoggedIn && (hasLiveChat() || Screens::has(ScreenName::mail));
+        else if (shortcut.name == std::string_view("fishOtp"))
+            isUsable = isLoggedIn && !serverConfigs().OTPLink.isEmpty();
+        for (UIButton* button : findChildren<UIButton*>(shortcut.name))
+            button->setVisible(isUsable);
+    }
+}
+
+void FishMainView::OpenTab(FoldOut& foldOut)
+{
+    foldOut.tab->setVisible(!foldOut.tab->isVisible());
+    foldOut.cross->setRotation(foldOut.tab->isVisible() ? 45 : 0);
+}
+
+void FishMainView::OnBtnCSKHClicked()
+{
+    if (hasLiveChat())
+        OpenUrlStatic::ApplicationOpenURL(serverConfigs().WebConfig->fbLiveChat);
+    else
+        Screens::open(ScreenName::mail);
+}
+
 void FishMainView::showMenu()
 {
     m_mode = Mode::Menu;
@@ -139,10 +207,12 @@ void FishMainView::showBalances()
 {
     const std::optional<User>& user = loggedInUser();
     // Without a player, as in the demo, only practice is offered.
-    for (QQuickItem* online :
-         {(QQuickItem*)btnPlay, (QQuickItem*)btnRoom1, (QQuickItem*)btnRoom2, (QQuickItem*)btnRoom3,
-          (QQuickItem*)btnMail, (QQuickItem*)menuMoney, (QQuickItem*)menuXu})
+    for (QQuickItem* online : {(QQuickItem*)btnPlay, (QQuickItem*)btnRoom1, (QQuickItem*)btnRoom2,
+                               (QQuickItem*)btnRoom3, (QQuickItem*)menuMoney, (QQuickItem*)menuXu})
         online->setVisible(user.has_value());
+    for (UIButton* shop : findChildren<UIButton*>("fishShop"))
+        shop->setVisible(user.has_value());
+    showShortcuts();
     if (!user)
         return;
     menuName->setText(display_name::shortened(user->displayName));
@@ -582,7 +652,11 @@ void FishMainView::BackToMenu()
 void FishMainView::BackToLobby()
 {
     BackToMenu();
-    SwitchScene(lobbyScene);
+    // Nobody plays online without logging in, so the scene was opened from the demo's hall.
+    if (loggedInUser())
+        SwitchScene(lobbyScene);
+    else
+        SwitchScene(Gate::demoBundle, Gate::demoScene);
     StartLoadScene();
 }
 

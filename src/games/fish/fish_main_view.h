@@ -68,6 +68,17 @@ protected:
     void OnReconnect() override;
 
 private:
+    // The portal's pages, on the menu and in the game's fold-out tabs.
+    struct Shortcut {
+        const char* name;
+        QString screen; // empty for a way out of the app
+        std::function<void()> open;
+    };
+    struct FoldOut {
+        Ref<UIButton> opener;
+        Ref<> tab;
+        Ref<QQuickItem> cross;
+    };
     // One hit report in flight, with what its verdict needs when its fish has gone.
     struct Report {
         std::unique_ptr<FISFishDieApi> api;
@@ -96,6 +107,10 @@ private:
     };
 
     void bindControls();
+    void bindShortcuts();
+    void showShortcuts();
+    static void OpenTab(FoldOut& foldOut);
+    static void OnBtnCSKHClicked();
     void OnJoinRoomResponse(const FIS1_Response& reply);
     void OnCashInResponse(const FIS10_Response& reply);
     void OnExchangeResponse(const FIS11_Response& reply);
@@ -170,10 +185,9 @@ private:
     Ref<UIButton> btnRoom2{this, "fishRoom2"};
     Ref<UIButton> btnRoom3{this, "fishRoom3"};
     Ref<UIButton> btnToLobby{this, "fishToLobby"};
-    Ref<UIButton> btnMail{this, "fishMail"};
-    Ref<UIButton> btnHistory{this, "fishHistory"};
-    Ref<UIButton> btnHonours{this, "fishHonours"};
-    Ref<UIButton> btnPaytable{this, "fishPaytable"};
+    FoldOut tabInMenu{{this, "fishTabInMenu"}, {this, "fishTabPanelInMenu"}, {this, "fishTabCrossInMenu"}};
+    FoldOut tabInGame{{this, "fishTab"}, {this, "fishTabPanel"}, {this, "fishTabCross"}};
+    QList<Shortcut> m_shortcuts;
     Ref<UIButton> btnToMenu{this, "fishToMenu"};
     Ref<UIButton> btnBetUp{this, "betUp"};
     Ref<UIButton> btnBetDown{this, "betDown"};

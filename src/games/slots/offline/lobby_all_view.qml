@@ -48,6 +48,7 @@ LobbyAllView {
             anchors.rightMargin: 16
             y: 10
             spacing: 12
+            Button { objectName: "hallFish"; width: 240; icon: "emoji/🦈"; text: Lang.t("HALL_FISH") }
             Button { objectName: "coinShop"; width: 220; kind: "primary"; icon: "emoji/🪙"; text: Lang.t("HALL_SHOP") }
             Button { objectName: "quit"; width: 64; icon: "emoji/⏻" }
         }
