@@ -96,6 +96,6 @@ Item {
     FishShortcuts {
         suffix: "InMenu"
         opens: "up"
-        anchors { right: parent.right; rightMargin: 40; bottom: parent.bottom; bottomMargin: 40 }
+        anchors { left: parent.left; leftMargin: 40; bottom: parent.bottom; bottomMargin: 40 }
     }
 }

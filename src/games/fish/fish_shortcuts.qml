@@ -7,7 +7,7 @@ Item {
     id: root
 
     property string suffix
-    // Which way the tab opens from its button: "up" or "right".
+    // Which way the tab opens from its button: "up", or "right" with its foot level with the button's.
     property string opens: "right"
     default property alias buttons: grid.data
     property alias columns: grid.columns
@@ -34,8 +34,8 @@ Item {
         id: tab
 
         objectName: "fishTabPanel" + root.suffix
-        x: root.opens === "up" ? root.width - width : root.width + Theme.gap
-        y: root.opens === "up" ? -height - Theme.gap : (root.height - height) / 2
+        x: root.opens === "up" ? 0 : root.width + Theme.gap
+        y: root.opens === "up" ? -height - Theme.gap : root.height - height
         width: grid.width + 2 * Theme.gap
         height: grid.height + 2 * Theme.gap
         visible: false
