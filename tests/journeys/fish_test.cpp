@@ -470,6 +470,58 @@ TEST_F(Fish, TheFoldOutTabsOpenThePortalsPages)
 
 } // namespace
 
+namespace {
+
+TEST_F(Fish, ReadsInKhmer)
+{
+    language = "ca";
+    player().user.x = 50'000;
+    openMenu();
+    shot("fish_ca_1_menu");
+    tap("fishTabInMenu");
+    wait(0.5);
+    shot("fish_ca_2_menu_tab");
+    tap("fishTabInMenu");
+    tap("fishShop");
+    ASSERT_TRUE(waitFor("shopConfirm"));
+    wait(0.5);
+    shot("fish_ca_3_shop_buy");
+    tap("shopExchangeTab");
+    wait(0.5);
+    shot("fish_ca_4_shop_exchange");
+    tap("shopClose");
+    wait(1);
+    for (const QString popup : {"fishHistory", "fishHonours", "fishPaytable"}) {
+        tap(popup);
+        wait(1.5);
+        shot("fish_ca_5_" + popup);
+        tap("close");
+        wait(1);
+    }
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("betUp"));
+    wait(12);
+    shot("fish_ca_6_room");
+    tap("fishTab");
+    wait(0.5);
+    shot("fish_ca_7_room_tab");
+    tap("fishTab");
+    tap("skillAutoAim");
+    wait(0.5);
+    shot("fish_ca_8_aim");
+    tap("fishToMenu");
+    ASSERT_TRUE(waitFor("fishPractice"));
+    tap("fishPractice");
+    ASSERT_TRUE(waitFor("betUp"));
+    wait(6);
+    tap("betUp");
+    wait(0.5);
+    shot("fish_ca_9_practice_notice");
+    tap("ok");
+}
+
+} // namespace
+
 // Half an hour of automatic fire beside the computer's seats, the connection dropping now mid-join, now mid-hit,
 // mid-buy or mid-exchange: after each drop the lobby shows what the server holds, to the unit.
 TEST_F(Fish, DropsInHalfAnHourOfAutoFireLoseAndDoubleNothing)
