@@ -1,7 +1,9 @@
 #include "config/server_configs.h"
 #include "core/network/message_packet.h"
+#include "core/string_class.h"
 #include "engine/clock.h"
 #include "games/fish/fish_main_view.h"
+#include "games/fish/fish_rules.h"
 #include "games/fish/fish_screens.h"
 #include "hub/screen_names.h"
 #include "hub/top_manager.h"
@@ -309,8 +311,11 @@ TEST_F(Fish, SkillsFreezeSlowCallTheBossAndAim)
     EXPECT_EQ(gun->target(), touched);
     EXPECT_FALSE(isShown("autoAimText"));
 
-    // Back at the menu the skills are ready again at once.
+    // Back at the menu nothing of the room goes on, and the skills are ready again at once.
+    tap("skillSlow");
     tap("fishToMenu");
+    EXPECT_FALSE(gun->slowing);
+    EXPECT_EQ(gun->target(), nullptr) << "the fish it aimed at has gone";
     tap("fishRoom1");
     ASSERT_TRUE(waitFor("betUp"));
     tap("skillFreeze");
@@ -361,6 +366,22 @@ TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
     EXPECT_FALSE(isShown("jackpotAmount"));
     waitUntil([&] { return sea->bulletCount() == 0; }, 30);
     wait(1);
+    EXPECT_EQ(shownCoins(), player().user.x);
+
+    // A buy and an exchange that the server refuses for want of money offer the cash-in page.
+    for (const int request : {10, 11}) {
+        tap("fishShop");
+        if (request == 11)
+            tap("shopExchangeTab");
+        type("shopAmount", "100");
+        sandbox.game.failNext("fis", request, 3, "Not enough money");
+        tap("shopConfirm");
+        EXPECT_TRUE(waitForText("Not enough money")) << request;
+        EXPECT_TRUE(sees(LanguageManager::LoadKey("ANNOUNCEMENT_CHARGING"))) << request;
+        DialogManager::HideDialog();
+        tap("shopClose");
+        wait(1);
+    }
     EXPECT_EQ(shownCoins(), player().user.x);
 
     // Exchanging more than is held is refused on the spot.
@@ -518,6 +539,53 @@ TEST_F(Fish, ReadsInKhmer)
     wait(0.5);
     shot("fish_ca_9_practice_notice");
     tap("ok");
+}
+
+} // namespace
+
+namespace {
+
+// The room owns its reports: a verdict that comes after its fish has swum away still sets the fish coins, pays at
+// the fish's last place and shows what it won.
+TEST_F(Fish, AVerdictCountsAfterItsFishHasGone)
+{
+    player().user.x = 50'000;
+    openMenu();
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("betUp"));
+    Sea* sea = scene()->findChild<Sea*>("sea");
+    SeaFish* fish = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (SeaFish* swimming : sea->fishes())
+                if (std::abs(swimming->place().x()) < 6 && std::abs(swimming->place().y()) < 3.5 &&
+                    !swimming->isDead() && swimming->record().id != fis::jackpotId)
+                    fish = swimming;
+            return fish != nullptr;
+        },
+        5));
+    // The player's report waits at the server. The computer's seats are not yet taken.
+    std::optional<sandbox::Call> held;
+    sandbox.game.scriptNext("fis", 2, [&](const sandbox::Call& call) { held = call; });
+    service.nextKills = {true};
+    const Money bet = scene()->bulletType();
+    const Money inc = fish::payout(bet, fish->record().mul);
+    SeaBullet bullet;
+    bullet.bulletType = bet;
+    static_cast<SeaRoom*>(scene())->onHit(fish, bullet, true);
+    ASSERT_TRUE(waitUntil([&] { return held.has_value(); }));
+    const QPointF lastPlace = fish->place();
+    sea->removeFish(fish);
+    // Its node comes back at once as another fish, which the verdict must leave alone.
+    SeaFish* again = sea->spawnFish(fish->record(), {0, 0}, 0, {});
+    wait(0.5);
+    sandbox.game.serve(*held);
+    wait(0.5);
+    EXPECT_TRUE(sees(StringClass::FormatFormMoney(inc))) << "what it won shows";
+    EXPECT_FALSE(again->isDead());
+    EXPECT_NE(again->place(), lastPlace);
+    EXPECT_EQ(player().user.x, 50'000 - bet + inc) << "killed and paid";
+    EXPECT_EQ(loggedInUser()->xu(), player().user.x) << "though its fish had gone";
 }
 
 } // namespace

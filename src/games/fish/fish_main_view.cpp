@@ -552,6 +552,14 @@ void FishMainView::report(SeaFish* fish, const SeaBullet& bullet, int heart, con
     }
     free->busy = true;
     free->fish = fish;
+    // A fish that dies or leaves goes back to its pool and may come again as another: the report lets go of it then,
+    // keeping where it was last.
+    fish->OnClearTarget.add(this, [slot = &*free, fish, life = ++free->life] {
+        if (slot->life == life) {
+            slot->place = fish->place();
+            slot->fish = nullptr;
+        }
+    });
     free->record = fish->record();
     free->place = fish->place();
     free->botPos = bullet.botPos;

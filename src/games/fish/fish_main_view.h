@@ -82,12 +82,13 @@ private:
     // One hit report in flight, with what its verdict needs when its fish has gone.
     struct Report {
         std::unique_ptr<FISFishDieApi> api;
-        QPointer<SeaFish> fish;
+        QPointer<SeaFish> fish; // while it swims
         fis::Fish record;
         QPointF place;
         int botPos = -1; // the computer seat whose shot it was, or -1 for the player's own
         bool busy = false;
         double sentAt = 0;
+        int life = 0; // counts the reports sent from this slot, so that a fish let go of long ago is told apart
     };
     // A seat that the computer plays. Its coins are its own, on this client only.
     struct BotSeat {
