@@ -128,15 +128,15 @@ TEST_F(Fish, ComputerSeatsPlayBesideThePlayerWithTheirOwnCoins)
             return true;
         },
         200));
-    int computers = 0;
+    QSet<QString> computers;
     for (int seat = 0; seat < FishMainView::seatCount; ++seat) {
         if (seat == scene()->ownSeat())
             continue;
-        ++computers;
+        computers.insert(textOf(QString("seatName%1").arg(seat)));
         EXPECT_EQ(textOf(QString("seatTag%1").arg(seat)), "Computer");
         EXPECT_TRUE(textOf(QString("seatName%1").arg(seat)).startsWith("Bot ")) << seat;
     }
-    EXPECT_EQ(computers, 3);
+    EXPECT_EQ(computers.size(), 3) << "each a name of its own";
     EXPECT_TRUE(sees("computer's"));
     const int reports = sandbox.game.requestCount("fis", 2);
     wait(30);

@@ -710,10 +710,14 @@ Routine FishMainView::SetupBot(int seat, double delay)
     if (m_mode != Mode::Online || seat == m_ownSeat)
         co_return;
     const std::optional<User>& user = loggedInUser();
+    QStringList taken;
+    for (const BotSeat& other : m_bots)
+        if (other.seated)
+            taken.append(other.name);
     BotSeat& bot = m_bots[seat];
     bot = {};
     bot.seated = true;
-    bot.name = fish::bots::nameFor(Clock::Instance().dateTime().toSecsSinceEpoch(), seat);
+    bot.name = fish::bots::nameFor(Clock::Instance().dateTime().toSecsSinceEpoch(), seat, taken);
     bot.xu = fish::bots::startingCoins(user ? user->xu() : 0, Random::Instance());
     bot.startXu = bot.xu;
     bot.level = 1;
