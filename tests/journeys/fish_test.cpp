@@ -590,6 +590,58 @@ TEST_F(Fish, AVerdictCountsAfterItsFishHasGone)
 
 } // namespace
 
+namespace {
+
+// What the server counts is never taken on trust: an empty bet list is refused, a short one bounds the levels, and
+// kinds that cannot be played never swim and leave their places to none, yet each has its row in the paytable.
+TEST_F(Fish, OddListsFromTheServerAreRefusedBoundedOrSkipped)
+{
+    player().user.x = 50'000;
+    openMenu();
+    const auto joinReplies = [this](QList<Money> bets) {
+        sandbox.game.scriptNext("fis", 1, [bets](const sandbox::Call& call) {
+            call.reply(FIS1_Response{
+                .fishes = {{0, 0, -1}, {1, 2, 1}, {99, 3, 2}, {4, 1e9f, 1}, {5, -2, -3}},
+                .betValues = bets});
+        });
+    };
+    joinReplies({});
+    tap("fishPlay");
+    EXPECT_TRUE(waitForText("This room cannot be played just now."));
+    tapAndRest("ok");
+    EXPECT_TRUE(isShown("fishPlay")) << "nobody was seated";
+
+    joinReplies({10, 100});
+    tap("fishRoom3");
+    ASSERT_TRUE(waitFor("betUp"));
+    EXPECT_EQ(textOf("myBet"), "100") << "the deep sea's level is past the list";
+    tap("betUp");
+    tap("betDown");
+    EXPECT_EQ(textOf("myBet"), "100") << "the only level of the player's own";
+    wait(20);
+    Sea* sea = scene()->findChild<Sea*>("sea");
+    EXPECT_FALSE(sea->fishes().isEmpty());
+    for (SeaFish* fish : sea->fishes())
+        EXPECT_TRUE(fish->record().id != 4 && fish->record().id != 5) << fish->record().id;
+    // The waves name kinds by their place in the list: with the jackpot fish unplayable, no other comes in its stead.
+    tap("skillCallBoss");
+    wait(1);
+    for (SeaFish* fish : sea->fishes())
+        EXPECT_LE(fish->standFor, 0) << fish->record().id;
+    tap("fishToMenu");
+    ASSERT_TRUE(waitFor("fishPaytable"));
+
+    joinReplies({10, 100});
+    tap("fishPaytable");
+    ASSERT_TRUE(waitForText("x3"));
+    EXPECT_TRUE(sees("Jackpot") && sees("x2"));
+    EXPECT_EQ(std::ranges::count_if(driver.texts(), [](const Driver::Text& each) { return each.text == "-"; }), 2)
+        << "a row for each kind received, those that cannot be played too";
+    shot("fish_18_odd_paytable");
+}
+
+} // namespace
+
 // Half an hour of automatic fire beside the computer's seats, the connection dropping now mid-join, now mid-hit,
 // mid-buy or mid-exchange: after each drop the lobby shows what the server holds, to the unit.
 TEST_F(Fish, DropsInHalfAnHourOfAutoFireLoseAndDoubleNothing)

@@ -262,11 +262,7 @@ void FishMainView::OnJoinRoomResponse(const FIS1_Response& reply)
     if (!std::exchange(m_joining, false) || m_mode != Mode::Menu)
         return;
     const fish::BetLevels levels(reply.betValues);
-    QList<fis::Fish> fishes;
-    for (const fis::Fish& fish : reply.fishes)
-        if (fish::isUsable(fish))
-            fishes.append(fish);
-    if (!levels.isPlayable() || fishes.isEmpty()) {
+    if (!levels.isPlayable() || std::ranges::none_of(reply.fishes, fish::isUsable)) {
         DialogManager::announce(text("FISH_ROOM_UNAVAILABLE", "This room cannot be played just now."));
         return;
     }
@@ -310,7 +306,8 @@ void FishMainView::OnJoinRoomResponse(const FIS1_Response& reply)
     // The player's own bar stands by the player's gun.
     setLocalPosition(ownBar, panelPoint(m_ownSeat));
     UpdateBet();
-    waves->PlayOnline(fishes);
+    // Whole, since the waves name kinds by their place in the list.
+    waves->PlayOnline(reply.fishes);
     m_isOut = true;
     m_countDown.stop();
     m_countDown = start(countDown());

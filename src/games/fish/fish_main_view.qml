@@ -191,7 +191,7 @@ FishMainView {
         Label {
             objectName: "fishComputerNote"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
-            width: 440
+            width: 470
             wrap: true
             align: Text.AlignHCenter
             size: Theme.textSmall
