@@ -600,9 +600,8 @@ TEST_F(Fish, OddListsFromTheServerAreRefusedBoundedOrSkipped)
     openMenu();
     const auto joinReplies = [this](QList<Money> bets) {
         sandbox.game.scriptNext("fis", 1, [bets](const sandbox::Call& call) {
-            call.reply(FIS1_Response{
-                .fishes = {{0, 0, -1}, {1, 2, 1}, {99, 3, 2}, {4, 1e9f, 1}, {5, -2, -3}},
-                .betValues = bets});
+            call.reply(FIS1_Response{.fishes = {{0, 0, -1}, {1, 2, 1}, {99, 3, 2}, {4, 1e9f, 1}, {5, -2, -3}},
+                                     .betValues = bets});
         });
     };
     joinReplies({});
