@@ -8,6 +8,7 @@
 #include "hub/screen_names.h"
 #include "hub/top_manager.h"
 #include "sandbox/services/fish_service.h"
+#include "sandbox/services/pot_service.h"
 #include "support/journey.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
@@ -313,8 +314,10 @@ TEST_F(Fish, SkillsFreezeSlowCallTheBossAndAim)
 
     // Back at the menu nothing of the room goes on, and the skills are ready again at once.
     tap("skillSlow");
+    scene()->findChild<FishWaves*>("waves")->Freeze();
     tap("fishToMenu");
     EXPECT_FALSE(gun->slowing);
+    EXPECT_FALSE(sea->freezing);
     EXPECT_EQ(gun->target(), nullptr) << "the fish it aimed at has gone";
     tap("fishRoom1");
     ASSERT_TRUE(waitFor("betUp"));
@@ -637,6 +640,64 @@ TEST_F(Fish, OddListsFromTheServerAreRefusedBoundedOrSkipped)
     EXPECT_EQ(std::ranges::count_if(driver.texts(), [](const Driver::Text& each) { return each.text == "-"; }), 2)
         << "a row for each kind received, those that cannot be played too";
     shot("fish_18_odd_paytable");
+}
+
+} // namespace
+
+namespace {
+
+// Only the awaited join reply seats the player, and only the player's own shot may spend the player's money.
+TEST_F(Fish, AJoinInFlightAndTheComputersRefusalsChangeNothingElse)
+{
+    player().user.x = 50'000;
+    openMenu();
+    std::optional<sandbox::Call> join;
+    sandbox.game.scriptNext("fis", 1, [&](const sandbox::Call& call) { join = call; });
+    tap("fishRoom1");
+    ASSERT_TRUE(waitUntil([&] { return join.has_value(); }));
+    tap("fishPractice");
+    tap("fishPlay");
+    EXPECT_EQ(scene()->mode(), FishMainView::Mode::Menu) << "neither practice nor a second join meanwhile";
+    sandbox.game.serve(*join);
+    ASSERT_TRUE(waitFor("betUp"));
+    EXPECT_EQ(scene()->mode(), FishMainView::Mode::Online);
+    EXPECT_EQ(sandbox.game.requestCount("fis", 1), 1);
+
+    // A computer seat is short of coins at the server: the player's automatic buy-in and shop stay out of it.
+    ASSERT_TRUE(waitUntil([&] { return sandbox.game.requestCount("fis", 2) > 0; }, 60)) << "a computer seat shoots";
+    const Money money = player().user.m;
+    int refused = 0;
+    for (int i = 0; i < 3; ++i)
+        sandbox.game.scriptNext("fis", 2, [&](const sandbox::Call& call) {
+            ++refused;
+            call.fail(6, "Not enough fish coins");
+        });
+    ASSERT_TRUE(waitUntil([&] { return refused == 3; }, 60));
+    wait(3);
+    EXPECT_EQ(sandbox.game.requestCount("fis", 10), 0) << "nothing bought";
+    EXPECT_FALSE(isShown("shopConfirm"));
+    EXPECT_EQ(player().user.m, money);
+    EXPECT_EQ(shownCoins(), 50'000);
+}
+
+// A room without a pot of its own shows none rather than 0, and the game's pot label keeps what it last showed.
+TEST_F(Fish, PotsTheServerLacksLeaveTheirLabelsAlone)
+{
+    player().user.x = 50'000;
+    openMenu();
+    ASSERT_TRUE(waitUntil([this] { return !textOf("roomPot2").isEmpty(); }, 30));
+    tap("fishRoom3");
+    ASSERT_TRUE(waitFor("betUp"));
+    const QString shown = textOf("levelPot");
+    EXPECT_FALSE(shown.isEmpty());
+    sandbox.service<sandbox::PotService>().change("fis").money = {0, 700};
+    wait(6);
+    EXPECT_EQ(textOf("levelPot"), shown) << "no pot for level 3";
+    tap("fishToMenu");
+    ASSERT_TRUE(waitFor("fishPlay"));
+    EXPECT_EQ(textOf("roomPot0"), "700");
+    EXPECT_EQ(textOf("roomPot1"), "");
+    EXPECT_EQ(textOf("roomPot2"), "");
 }
 
 } // namespace
