@@ -74,8 +74,11 @@ TEST_F(Fish, BuyJoinShootBeRefusedBuyAgainAndExchangeBack)
     // Short of fish coins, the automatic buy-in spends what it bought last, once in two seconds.
     player().user.x = 0;
     const Money money = player().user.m;
+    FishGun* gun = scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()));
+    EXPECT_EQ(gun->property("level").toInt(), 2);
     tap("betDown");
     EXPECT_EQ(textOf("myBet"), "100");
+    EXPECT_EQ(gun->property("level").toInt(), 1) << "the gun looks its level";
     fire(3);
     EXPECT_GE(sandbox.game.requestCount("fis", 10), 2);
     EXPECT_LT(player().user.m, money);

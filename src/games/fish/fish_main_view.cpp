@@ -131,25 +131,28 @@ void FishMainView::bindControls()
 
 void FishMainView::bindShortcuts()
 {
-    const auto page = [](const char* screen, std::any argument = {}) {
-        return [screen, argument] { Screens::open(screen, argument); };
+    // As in the lobbies, a button whose page this build lacks is hidden.
+    const auto page = [](const char* name, const char* screen) {
+        return Shortcut{name, [screen] { return Screens::has(screen); }, [screen] { Screens::open(screen); }};
     };
     m_shortcuts = {
-        {"fishBuyGem", ScreenName::shop, page(ScreenName::shop)},
-        {"fishCashIn", ScreenName::cashIn, page(ScreenName::cashIn)},
-        {"fishCashOut", ScreenName::cashOut, page(ScreenName::cashOut)},
-        {"fishEvents", ScreenName::events, [] { TopManager::ShowEvents(); }},
-        {"fishOffers", ScreenName::offers, [] { TopManager::ShowOffer(1); }},
-        {"fishSupport", {}, &FishMainView::OnBtnCSKHClicked},
-        {"fishMail", ScreenName::mail, page(ScreenName::mail)},
-        {"fishOtp", {}, [] { OpenUrlStatic::ApplicationOpenURL(serverConfigs().OTPLink); }},
-        {"fishHistory", FishScreen::history, page(FishScreen::history)},
-        {"fishHonours", FishScreen::honours, page(FishScreen::honours)},
-        {"fishPaytable", FishScreen::paytable, page(FishScreen::paytable)},
+        page("fishBuyGem", ScreenName::shop),
+        page("fishCashIn", ScreenName::cashIn),
+        page("fishCashOut", ScreenName::cashOut),
+        {"fishEvents", [] { return Screens::has(ScreenName::events); }, [] { TopManager::ShowEvents(); }},
+        {"fishOffers", [] { return Screens::has(ScreenName::offers); }, [] { TopManager::ShowOffer(1); }},
+        {"fishSupport", [] { return hasLiveChat() || Screens::has(ScreenName::mail); },
+         &FishMainView::OnBtnCSKHClicked},
+        page("fishMail", ScreenName::mail),
+        {"fishOtp", [] { return !serverConfigs().OTPLink.isEmpty(); },
+         [] { OpenUrlStatic::ApplicationOpenURL(serverConfigs().OTPLink); }},
+        page("fishHistory", FishScreen::history),
+        page("fishHonours", FishScreen::honours),
+        page("fishPaytable", FishScreen::paytable),
     };
     for (const Shortcut& shortcut : m_shortcuts)
         for (UIButton* button : findChildren<UIButton*>(shortcut.name))
-            button->onClick.add(this, [this, open = shortcut.open] {
+            button->onClick.add(this, [open = shortcut.open] {
                 // Without a player, as in the demo, none of these is shown; a tap on the way out changes nothing.
                 if (loggedInUser())
                     open();
@@ -164,14 +167,9 @@ void FishMainView::showShortcuts()
     tabInMenu.opener->setVisible(isLoggedIn);
     tabInGame.opener->setVisible(isLoggedIn);
     for (const Shortcut& shortcut : m_shortcuts) {
-        // As in the lobbies, a button whose page this build lacks is hidden.
-        bool isUsable = isLoggedIn && (shortcut.screen.isEmpty() || Screens::has(shortcut.screen));
-        if (shortcut.name == std::string_view("fishSupport"))
-            isUsable = isLoggedIn && (hasLiveChat() || Screens::has(ScreenName::mail));
-        else if (shortcut.name == std::string_view("fishOtp"))
-            isUsable = isLoggedIn && !serverConfigs().OTPLink.isEmpty();
+        const bool isOffered = isLoggedIn && shortcut.isOffered();
         for (UIButton* button : findChildren<UIButton*>(shortcut.name))
-            button->setVisible(isUsable);
+            button->setVisible(isOffered);
     }
 }
 

@@ -71,7 +71,7 @@ private:
     // The portal's pages, on the menu and in the game's fold-out tabs.
     struct Shortcut {
         const char* name;
-        QString screen; // empty for a way out of the app
+        std::function<bool()> isOffered; // to a player who is logged in
         std::function<void()> open;
     };
     struct FoldOut {
