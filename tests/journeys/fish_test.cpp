@@ -20,6 +20,8 @@ struct Fish : Journey {
     sandbox::FishService& service = sandbox.service<sandbox::FishService>();
 
     FishMainView* scene() { return SceneManager::active<FishMainView>(); }
+    FishGun* ownGun() { return scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat())); }
+    Sea* theSea() { return scene()->findChild<Sea*>("sea"); }
     sandbox::Account& player() { return account(); }
 
     void openMenu()
@@ -31,14 +33,22 @@ struct Fish : Journey {
         ASSERT_TRUE(waitForScene("BanCa"));
         ASSERT_TRUE(waitFor("fishPlay"));
     }
+    // With fish coins to spend, in the first room.
+    void enterRoom()
+    {
+        player().user.x = 50'000;
+        openMenu();
+        tap("fishRoom1");
+        ASSERT_TRUE(waitFor("betUp"));
+    }
     // Aims at the middle of the sea and holds the finger down for a while.
     void fire(double seconds)
     {
-        scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->shooting = true;
+        ownGun()->shooting = true;
         wait(seconds);
-        scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->shooting = false;
+        ownGun()->shooting = false;
         // The bullets fly on until each has hit a fish.
-        waitUntil([this] { return scene()->findChild<Sea*>("sea")->bulletCount() == 0; }, 30);
+        waitUntil([this] { return theSea()->bulletCount() == 0; }, 30);
         wait(1);
     }
     Money shownCoins() { return textOf("myCoins").remove('.').toLongLong(); }
@@ -74,7 +84,7 @@ TEST_F(Fish, BuyJoinShootBeRefusedBuyAgainAndExchangeBack)
     // Short of fish coins, the automatic buy-in spends what it bought last, once in two seconds.
     player().user.x = 0;
     const Money money = player().user.m;
-    FishGun* gun = scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()));
+    FishGun* gun = ownGun();
     EXPECT_EQ(gun->property("level").toInt(), 2);
     tap("betDown");
     EXPECT_EQ(textOf("myBet"), "100");
@@ -165,7 +175,7 @@ TEST_F(Fish, PracticeHasItsOwnCoinsAndEndsAfterTwoMinutes)
     EXPECT_TRUE(waitForText("cannot be changed in practice"));
     tap("ok");
     EXPECT_EQ(textOf("myBet"), "10");
-    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->autoFire = true;
+    ownGun()->autoFire = true;
     wait(40);
     shot("fish_6_practice");
     EXPECT_NE(scene()->practiceXu(), FishMainView::practiceCoins) << "hits cost and kills pay, locally";
@@ -277,13 +287,10 @@ namespace {
 
 TEST_F(Fish, SkillsFreezeSlowCallTheBossAndAim)
 {
-    player().user.x = 50'000;
-    openMenu();
-    tap("fishRoom1");
-    ASSERT_TRUE(waitFor("sea"));
+    enterRoom();
     wait(10);
-    Sea* sea = scene()->findChild<Sea*>("sea");
-    FishGun* gun = scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()));
+    Sea* sea = theSea();
+    FishGun* gun = ownGun();
 
     tap("skillFreeze");
     wait(0.5);
@@ -353,7 +360,7 @@ TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
 
     // The player's own jackpot fills the screen; a tap takes it away only after a moment.
     service.nextKills = std::deque<bool>(50, true);
-    Sea* sea = scene()->findChild<Sea*>("sea");
+    Sea* sea = theSea();
     scene()->findChild<FishWaves*>("waves")->CallBoss();
     wait(2);
     SeaFish* boss = nullptr;
@@ -361,7 +368,7 @@ TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
         if (fish->record().id == fis::jackpotId)
             boss = fish;
     ASSERT_TRUE(boss);
-    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->SetAutoAim(boss);
+    ownGun()->SetAutoAim(boss);
     boss->HP = 1;
     ASSERT_TRUE(waitUntil([&] { return isShown("jackpotAmount"); }, 30));
     wait(0.8);
@@ -401,7 +408,7 @@ TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
     wait(1);
 
     // A player who never hits is sent back to the lobby after two minutes.
-    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->Pause();
+    ownGun()->Pause();
     wait(250);
     EXPECT_TRUE(waitForScene("Lobby"));
     EXPECT_TRUE(sees("inactive for too long"));
@@ -413,12 +420,9 @@ namespace {
 
 TEST_F(Fish, AWaveCycleBringsBossesAndThenAFormation)
 {
-    player().user.x = 50'000;
-    openMenu();
-    tap("fishRoom1");
-    ASSERT_TRUE(waitFor("betUp"));
+    enterRoom();
     tap("autoFire"); // a player who hits nothing is sent away after two minutes
-    Sea* sea = scene()->findChild<Sea*>("sea");
+    Sea* sea = theSea();
     bool sawBoss = false;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -555,11 +559,8 @@ namespace {
 // the fish's last place and shows what it won.
 TEST_F(Fish, AVerdictCountsAfterItsFishHasGone)
 {
-    player().user.x = 50'000;
-    openMenu();
-    tap("fishRoom1");
-    ASSERT_TRUE(waitFor("betUp"));
-    Sea* sea = scene()->findChild<Sea*>("sea");
+    enterRoom();
+    Sea* sea = theSea();
     SeaFish* fish = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -624,7 +625,7 @@ TEST_F(Fish, OddListsFromTheServerAreRefusedBoundedOrSkipped)
     tap("betDown");
     EXPECT_EQ(textOf("myBet"), "100") << "the only level of the player's own";
     wait(20);
-    Sea* sea = scene()->findChild<Sea*>("sea");
+    Sea* sea = theSea();
     EXPECT_FALSE(sea->fishes().isEmpty());
     for (SeaFish* fish : sea->fishes())
         EXPECT_TRUE(fish->record().id != 4 && fish->record().id != 5) << fish->record().id;
