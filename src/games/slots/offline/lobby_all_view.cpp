@@ -6,7 +6,9 @@
 #include "core/string_class.h"
 #include "engine/clock.h"
 #include "games/slots/offline/hall_purse.h"
+#include "hub/games.h"
 #include "platform/platform.h"
+#include "session/scene_loading.h"
 #include "session/startup/gate.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
@@ -58,6 +60,10 @@ void LobbyAllView::AwakeView()
     for (int i = 0; i < lstIAP.size(); ++i)
         lstIAP[i]->onClick.add(this, [this, i] { OnBtnIAPClicked(i); });
     btnQuit->onClick.add(this, &LobbyAllView::OnBtnCloseClicked);
+    const GameEntry* fish = Games::find({GameEnum::BanCa});
+    btnFish->setVisible(fish != nullptr);
+    if (fish)
+        btnFish->onClick.add(this, [bundle = fish->bundle, scene = fish->asset] { loadScene(bundle, scene); });
     mariSlot->setVisible(false);
     panelShop->setVisible(false);
     platform().ads->initialize(clientConfigs().GConfig.videoAndroidId);

@@ -56,6 +56,7 @@ private:
     Ref<MariSlots> mariSlot{this, "mariSlot"};
     Ref<UIButton> btnShop{this, "coinShop"};
     Ref<UIButton> btnQuit{this, "quit"};
+    Ref<UIButton> btnFish{this, "hallFish"}; // the fish game's practice, which needs no server
     Ref<> panelShop{this, "hallShop"};
     Ref<UIButton> btnCloseShop{this, "closeShop"};
     Ref<UIButton> btnVideo{this, "watchVideo"};

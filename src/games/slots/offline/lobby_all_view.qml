@@ -57,16 +57,24 @@ LobbyAllView {
         x: 24
         y: 100
         width: parent.width - 48
-        height: notice.height + 28
+        height: Math.max(notice.height + 28, fishPractice.height + 24)
 
         Column {
             id: notice
             x: 24
             y: 14
-            width: parent.width - 48
+            width: fishPractice.x - 48
             spacing: 6
             Label { objectName: "demoNotice"; width: parent.width; wrap: true; text: Lang.t("DEMO_NOTICE") }
             Label { objectName: "demoReason"; width: parent.width; wrap: true; color: Theme.muted; size: Theme.textSmall }
+        }
+        Button {
+            id: fishPractice
+            objectName: "hallFish"
+            anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
+            width: 260
+            icon: "emoji/🦈"
+            text: Lang.t("HALL_FISH")
         }
     }
 
