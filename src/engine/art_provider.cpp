@@ -2,9 +2,13 @@
 
 #include "engine/stage.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QQmlEngine>
+#include <QRawFont>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 
 #include <atomic>
@@ -36,6 +40,8 @@ QString fileOf(const QString& art)
     return {};
 }
 
+const QString emojiFamily = QStringLiteral("Noto Color Emoji");
+
 QImage drawEmoji(const QString& character, QSize pixels)
 {
     // The font holds bitmaps of this one size; scaling the finished picture is smoother than scaling the font.
@@ -43,13 +49,50 @@ QImage drawEmoji(const QString& character, QSize pixels)
     constexpr int cell = 136;
     QImage image = blank({cell, cell});
     QPainter painter(&image);
-    QFont font("Noto Color Emoji");
+    QFont font(emojiFamily);
     font.setPixelSize(fontSize);
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(image.rect(), Qt::AlignCenter, character);
     painter.end();
     return fitted(image, pixels);
+}
+
+// The font decodes an emoji's bitmap twice over, to measure it and to draw it, so an emoji once drawn at a size is
+// kept in the cache folder, under a folder of the font's revision, and read back at the next start. Empty where there
+// is no cache folder.
+const QString& emojiFolder()
+{
+    static const QString folder = [] {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        const QByteArray head = QRawFont::fromFont(QFont(emojiFamily)).fontTable("head");
+        // The font's revision and checksum, which change with any new edition of it.
+        constexpr int revisionAt = 4;
+        constexpr int revisionBytes = 8;
+        if (cache.isEmpty() || head.size() < revisionAt + revisionBytes)
+            return QString();
+        return cache + "/emoji/" + QString::fromLatin1(head.mid(revisionAt, revisionBytes).toHex());
+    }();
+    return folder;
+}
+
+QImage cachedEmoji(const QString& character, QSize pixels)
+{
+    const QString& folder = emojiFolder();
+    if (folder.isEmpty())
+        return drawEmoji(character, pixels);
+    const QString file = QString("%1/%2_%3x%4.png")
+                             .arg(folder, QString::fromLatin1(character.toUtf8().toHex()))
+                             .arg(pixels.width())
+                             .arg(pixels.height());
+    if (QImage kept(file); !kept.isNull())
+        return kept.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = drawEmoji(character, pixels);
+    // A picture that cannot be kept is drawn again next time.
+    QSaveFile saved(file);
+    if (!image.isNull() && QDir().mkpath(folder) && saved.open(QIODevice::WriteOnly) && image.save(&saved, "PNG"))
+        saved.commit();
+    return image;
 }
 
 QImage drawSvg(const QString& file, QSize pixels)
@@ -147,7 +190,7 @@ QImage ArtProvider::draw(const QString& art, QSize pixels)
     if (const QMutexLocker lock(&m_mutex); m_held.contains(art))
         return fitted(m_held[art], pixels);
     if (art.startsWith(emojiPrefix))
-        return drawEmoji(art.mid(emojiPrefix.size()), pixels);
+        return cachedEmoji(art.mid(emojiPrefix.size()), pixels);
     const QString file = fileOf(art);
     return file.endsWith(u".svg") ? drawSvg(file, pixels) : fitted(QImage(file), pixels);
 }
