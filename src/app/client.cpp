@@ -4,6 +4,7 @@
 #include "config/app_config.h"
 #include "core/log_manager.h"
 #include "core/network/network_client.h"
+#include "engine/art_provider.h"
 #include "engine/layouts.h"
 #include "engine/stage.h"
 #include "platform/data_folder.h"
@@ -23,6 +24,8 @@ Client::Client(const ClientOptions& options)
     appSettings() = options.settings;
     LogManager::IsDebug = options.settings.debug;
     DataFolder::Instance().open(options.dataFolder);
+    if (!options.dataFolder.isEmpty())
+        ArtProvider::keepEmojiIn(DataFolder::Instance().filePath("emoji"));
     SplashView::decodeStoredPicture();
     static_cast<PlatformServices&>(platform()) = options.services;
     NetworkClient::codec().xorKey = options.settings.xorKey.toLatin1();

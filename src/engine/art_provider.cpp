@@ -8,7 +8,6 @@
 #include <QQmlEngine>
 #include <QRawFont>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 
 #include <atomic>
@@ -58,20 +57,26 @@ QImage drawEmoji(const QString& character, QSize pixels)
     return fitted(image, pixels);
 }
 
+QString& emojiCache()
+{
+    static QString folder;
+    return folder;
+}
+
 // The font decodes an emoji's bitmap twice over, to measure it and to draw it, so an emoji once drawn at a size is
 // kept in the cache folder, under a folder of the font's revision, and read back at the next start. Empty where there
 // is no cache folder.
 const QString& emojiFolder()
 {
     static const QString folder = [] {
-        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        const QString cache = emojiCache();
         const QByteArray head = QRawFont::fromFont(QFont(emojiFamily)).fontTable("head");
         // The font's revision and checksum, which change with any new edition of it.
         constexpr int revisionAt = 4;
         constexpr int revisionBytes = 8;
         if (cache.isEmpty() || head.size() < revisionAt + revisionBytes)
             return QString();
-        return cache + "/emoji/" + QString::fromLatin1(head.mid(revisionAt, revisionBytes).toHex());
+        return cache + u'/' + QString::fromLatin1(head.mid(revisionAt, revisionBytes).toHex());
     }();
     return folder;
 }
@@ -140,6 +145,11 @@ QUrl ArtProvider::urlOf(const QString& art, QSize pixels, bool grey)
 bool ArtProvider::exists(const QString& art)
 {
     return art.startsWith(emojiPrefix) || !fileOf(art).isEmpty();
+}
+
+void ArtProvider::keepEmojiIn(const QString& folder)
+{
+    emojiCache() = folder;
 }
 
 QString ArtProvider::hold(const QImage& image)

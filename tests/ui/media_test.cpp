@@ -122,15 +122,12 @@ TEST_F(Media, AnEmojiIsKeptOnceDrawnAndABrokenKeptCopyIsDrawnAgain)
     const QString name = QString("%1_37x37.png").arg(QString::fromLatin1(QString("🎲").toUtf8().toHex()));
     const auto keptCopies = [&] {
         QStringList files;
-        for (QDirIterator found(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/emoji", {name},
-                                QDir::Files, QDirIterator::Subdirectories);
+        for (QDirIterator found(DataFolder::Instance().filePath("emoji"), {name}, QDir::Files,
+                                QDirIterator::Subdirectories);
              found.hasNext();)
             files.append(found.next());
         return files;
     };
-    for (const QString& file : keptCopies())
-        QFile::remove(file);
-
     const QImage drawn = ArtProvider::current()->draw("emoji/🎲", size);
     ASSERT_EQ(drawn.size(), size);
     ASSERT_EQ(keptCopies().size(), 1);
@@ -143,7 +140,6 @@ TEST_F(Media, AnEmojiIsKeptOnceDrawnAndABrokenKeptCopyIsDrawnAgain)
         EXPECT_FALSE(QImage(kept).isNull());
         writeFileAtomically(kept, broken);
     }
-    QFile::remove(kept);
 }
 
 TEST_F(Media, AnAvatarIsRoundAndNeverShowsALatePictureOfItsLastPlayer)
