@@ -87,8 +87,11 @@ TEST_F(SecondFruitMachine, ColourBetsAndBetsThatStandOnTheSlots)
     EXPECT_EQ(textOf("colourBet0"), "11");
     EXPECT_EQ(user().m, start - 13 * 100);
     shot("hk_1_bets");
+    EXPECT_FALSE(isShown("potProgress")) << "until the pot says how full it is";
     machine.nextColour = 3; // red
     playRound(1);           // Apple
+    EXPECT_TRUE(isShown("potProgress"));
+    EXPECT_TRUE(textOf("potPercent").endsWith('%'));
     EXPECT_EQ(lastPlay(),
               R"({"roomId":"811","slotBets":[{"slotId":7,"credit":2}],"slotColorBets":[{"slotId":0,"credit":11}]})");
     EXPECT_EQ(textOf("fruitWin"), "43");
@@ -131,6 +134,7 @@ TEST_F(SecondFruitMachine, AWholeRoundInTheSecondCurrency)
               R"({"roomId":"812","slotBets":[{"slotId":7,"credit":1}],"slotColorBets":[{"slotId":0,"credit":10}]})");
     shot("hk_second_currency_round");
     expectBalancesAsTheServer();
+    EXPECT_FALSE(isShown("potProgress")) << "no pot fills from the second currency";
 
     machine.nextResult = 12;
     tap("play");

@@ -145,7 +145,10 @@ TEST_F(SlotHall, OnTheDesktopTheVideoAndThePacksAreRefused)
 {
     openHall();
     reopenHall(packs);
+    EXPECT_EQ(textOf("shopVideoGold"), "+1.000") << "the shop's button says what a video earns";
+    EXPECT_FALSE(isShown("hallShop"));
     tapAndRest("coinShop");
+    EXPECT_TRUE(isShown("hallShop"));
     shot("hall_5_shop");
     EXPECT_EQ(textOf("videoGold"), "+1.000");
     EXPECT_TRUE(isShown("pack2"));
@@ -167,9 +170,11 @@ TEST_F(SlotHall, AStoreAndVideosGrantCoinsOncePerReceipt)
     services.store = store;
     services.ads = ads;
     store->isReady = false;
+    settings["debug"] = true;
     openHall();
     reopenHall(packs);
     EXPECT_EQ(store->initializedWith, (QStringList{"coins.small", "coins.large", "coins.large"}));
+    EXPECT_TRUE(log().contains("OnInitializeFailed InitializationFailureReason:" + Store::unavailable));
     EXPECT_EQ(ads->initializedWith, clientConfigs().GConfig.videoAndroidId);
     store->isReady = true;
     tapAndRest("coinShop");

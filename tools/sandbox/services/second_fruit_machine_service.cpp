@@ -239,7 +239,8 @@ void SecondFruitMachineService::play(const Call& call, Account& account, const X
                                                   .bets = bets,
                                                   .win = total * price}}});
     call.reply(top);
-    if (call.connection && level >= 0 && level < pot.money.size())
+    // Only the main currency's stakes feed the pot, so only its rooms hear how full it is.
+    if (call.connection && moneyType == MoneyType::Main && level >= 0 && level < pot.money.size())
         call.connection->push("hux", 6,
                               XHKPot_Response{float(std::min<Money>(pot.money[level], potTarget) * 100.0 / potTarget)});
 }

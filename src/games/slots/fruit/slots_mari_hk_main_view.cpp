@@ -82,10 +82,7 @@ void SlotsMariHKMainView::AwakeView()
     btnCancel->onClick.add(this, &SlotsMariHKMainView::OnBtnCancelBetClicked);
     btnPlay->onClick.add(this, &SlotsMariHKMainView::OnBtnPlayClicked);
     btnPlay->onLongPress.add(this, &SlotsMariHKMainView::OnBtnAutoPlayClicked);
-    btnPlus->onClick.add(this, &SlotsMariHKMainView::OnBtnPlusClicked);
-    btnSub->onClick.add(this, &SlotsMariHKMainView::OnBtnSubClicked);
-    btnBig->onClick.add(this, &SlotsMariHKMainView::OnBtnBigClicked);
-    btnSmall->onClick.add(this, &SlotsMariHKMainView::OnBtnSmallClicked);
+    m_double.awake();
     btnTapping->onClick.add(this, &SlotsMariHKMainView::OnBtnTappingClicked);
     xhkMiniGamePlayApi.handlerPlayResponse.add(this, &SlotsMariHKMainView::XHKMiniGamePlayResponse);
     xhkMiniGamePlayApi.handlerMiniGameTimeoutResponse.add(this, &SlotsMariHKMainView::XHKMiniGameTimeOutResponse);
@@ -155,6 +152,9 @@ bool SlotsMariHKMainView::showRoom(const XHK0_Response& reply)
         DialogManager::announce(LanguageManager::LoadKey("FRUIT_NO_PRICES"));
         return false;
     }
+    // The pot bar measures the room it was pushed in; another room waits for its own push.
+    if (!roomData || roomData->roomId != reply.roomId)
+        potSlider->setVisible(false);
     roomData = reply;
     for (int i = 0; i < lstCreditPrice.size(); ++i) {
         lstCreditPrice[i]->setVisible(i < reply.creditPrices.size());
@@ -236,9 +236,8 @@ void SlotsMariHKMainView::XHKReconnectResponse(const XHK0_Response& reply)
     if (currentState == SlotHKState::SCBB || tappingPanel->isVisible())
         endSCBB();
     if (reply.roundInfo) {
-        winCredit = betBigSmallCredit = std::max<Money>(0, reply.roundInfo->win);
-        m_canBigSmall = reply.roundInfo->canDouble && winCredit > 0;
-        setWin(winCredit);
+        m_double.setWinCredit(reply.roundInfo->win);
+        m_double.canBigSmall = reply.roundInfo->canDouble && m_double.winCredit > 0;
     }
     if (reply.miniGameInfo) {
         showPanel(contentGame);
@@ -255,6 +254,12 @@ void SlotsMariHKMainView::XHKReconnectResponse(const XHK0_Response& reply)
 
 // Credits and bets.
 
+Money SlotsMariHKMainView::balance() const
+{
+    const std::optional<User>& player = clientConfigs().User;
+    return player ? player->balance(moneyType) : 0;
+}
+
 void SlotsMariHKMainView::UpdateCredits(const std::optional<UserResult>& user)
 {
     std::optional<User>& player = clientConfigs().User;
@@ -262,10 +267,9 @@ void SlotsMariHKMainView::UpdateCredits(const std::optional<UserResult>& user)
         player->setMoney(user->money);
         player->setMoney_k(user->money_k);
     }
-    const Money balance = player ? player->balance(moneyType) : 0;
-    setTotalCredits(creditsOf(balance, creditPrice));
+    setTotalCredits(creditsOf(balance(), creditPrice));
     txtBalance->setProperty("moneyType", moneyType);
-    txtBalance->setText(money(balance));
+    txtBalance->setText(money(balance()));
 }
 
 void SlotsMariHKMainView::UpdateUserMoney(Money credits)
@@ -299,7 +303,7 @@ void SlotsMariHKMainView::OnBtnBetSlotClicked(int betId)
             sendTap();
         return;
     }
-    if (m_isSpinning || !roomData || betId < 0 || betId >= slotCount || totalCredits <= 0 ||
+    if (m_isSpinning || !roomData || betId < 0 || betId >= slotCount || m_double.totalCredits() <= 0 ||
         lstCurrentBet[size_t(betId)] > 98)
         return;
     ++totalBetCredit;
@@ -311,11 +315,11 @@ void SlotsMariHKMainView::OnBtnBetSlotClicked(int betId)
 
 void SlotsMariHKMainView::OnBtnBetSlotColorClicked(int betId)
 {
-    if (isBusy() || !roomData || betId < 0 || betId >= colourSlots || totalCredits <= 0)
+    if (isBusy() || !roomData || betId < 0 || betId >= colourSlots || m_double.totalCredits() <= 0)
         return;
     int& bet = lstCurrentBetColor[size_t(betId)];
     int credits = 0;
-    if (bet == 0 && totalCredits >= colourFirstBet)
+    if (bet == 0 && m_double.totalCredits() >= colourFirstBet)
         credits = colourFirstBet;
     else if (bet >= colourFirstBet && bet <= 98)
         credits = 1;
@@ -334,7 +338,7 @@ void SlotsMariHKMainView::OnBtnBetAllClicked()
         return;
     Money placed = 0;
     for (int slot = 0; slot < slotCount; ++slot) {
-        if (totalCredits - placed <= 0 || lstCurrentBet[size_t(slot)] > 98)
+        if (m_double.totalCredits() - placed <= 0 || lstCurrentBet[size_t(slot)] > 98)
             continue;
         ++lstCurrentBet[size_t(slot)];
         ++placed;
@@ -347,12 +351,12 @@ void SlotsMariHKMainView::OnBtnBetAllClicked()
         if (bet == 0) {
             if (mainPrice <= 0)
                 continue;
-            if (totalCredits - placed < mainPrice)
+            if (m_double.totalCredits() - placed < mainPrice)
                 break;
             bet = mainPrice;
             placed += mainPrice;
         } else {
-            if (totalCredits - placed <= 0)
+            if (m_double.totalCredits() - placed <= 0)
                 break;
             ++bet;
             ++placed;
@@ -409,15 +413,15 @@ void SlotsMariHKMainView::CallPlayAction()
     // The room refuses a play while its bonus is open: auto play waits, and the bonus's end plays on.
     if (isBonusOpen())
         return;
-    winCredit = 0;
+    m_double.winCredit = 0;
     setWin(0);
     m_sound.StopCommonSound();
     m_sound.StopWinSound();
-    txtBigSmall->setText("0");
+    m_double.clearNumber();
     if (totalBetCredit < 1) {
         // The check counts the colour bets of the repeat too.
         const Money repeat = sum(lstOldBet) + sum(lstOldBetColor);
-        if (totalCredits < repeat) {
+        if (m_double.totalCredits() < repeat) {
             totalBetCredit = 0;
             isAutoPlay_ = false;
             btnPlay->ResetButton();
@@ -446,7 +450,7 @@ void SlotsMariHKMainView::CallPlayAction()
         return;
     }
     m_isSpinning = true;
-    m_canBigSmall = false;
+    m_double.canBigSmall = false;
     showControls();
     m_sending.stop();
     m_sending = start(sendPlay(roomData->roomId, placed(lstCurrentBet), placed(lstCurrentBetColor)));
@@ -505,39 +509,6 @@ void SlotsMariHKMainView::XHKPlayErrorResponse(const ErrorMessage& error)
          .content = error.message});
 }
 
-Routine SlotsMariHKMainView::SpinRing(const Refs<MariSlotsItemView>* ring, int target, int turns, bool hasSounds,
-                                      int result)
-{
-    const int cells = ring->size();
-    if (cells == 0)
-        co_return;
-    const int steps = spinSteps(0, ((target % cells) + cells) % cells, cells, turns);
-    const QList<double> times = spinTimes(steps, m_timing);
-    const int fullSpeed = m_timing.startSteps();
-    const int slowDown = steps - m_timing.stepToStop;
-    if (hasSounds)
-        m_sound.Spin("SpinStart" + QString::number(((result % 8) + 8) % 8));
-    const double began = Clock::Instance().time();
-    for (int step = 0; step < steps; ++step) {
-        const double due = began + times[step];
-        if (Clock::Instance().time() < due) {
-            Wait reached = until([due] { return Clock::Instance().time() >= due - 1e-9; });
-            co_await reached;
-        }
-        if (hasSounds && step == fullSpeed)
-            m_sound.Spin("SpinLoop");
-        if (hasSounds && step == slowDown) {
-            m_sound.StopSpinSound();
-            m_sound.Spin("SpinStop");
-        }
-        MariSlotsItemView* cell = (*ring)[(step + 1) % cells];
-        if (step == steps - 1)
-            cell->LoopSelectItem(m_timing.fadeTime);
-        else
-            cell->SelectItem(m_timing.lifeTime, m_timing.fadeTime, false);
-    }
-}
-
 Routine SlotsMariHKMainView::presentRound(XHK2_Response reply)
 {
     totalBetCredit = 0;
@@ -547,10 +518,9 @@ Routine SlotsMariHKMainView::presentRound(XHK2_Response reply)
     const bool fits = reply.result >= 0 && reply.result < lstSlots.size() && reply.colorResult >= 0 &&
                       reply.colorResult < std::max(1, lstSlotsColor.size()) && reply.win >= 0;
     if (fits) {
-        start(SpinRing(&lstSlotsColor, reply.colorResult, m_timing.loop * colourTurns, false, 0));
-        co_await SpinRing(&lstSlots, reply.result, m_timing.loop, true, reply.result);
-        winCredit = betBigSmallCredit = reply.win;
-        setWin(reply.win);
+        start(runLight(&lstSlotsColor, 0, reply.colorResult, m_timing.loop * colourTurns, m_timing, nullptr, 0));
+        co_await runLight(&lstSlots, 0, reply.result, m_timing.loop, m_timing, &m_sound, reply.result);
+        m_double.setWinCredit(reply.win);
         m_sound.Spin("SpinFinish");
         co_await seconds(finishWait);
         PlaySoundByResult(reply.result);
@@ -558,7 +528,7 @@ Routine SlotsMariHKMainView::presentRound(XHK2_Response reply)
     }
     if (fits && reply.turns.isEmpty()) {
         if (reply.result == luckyResult && reply.dainhan >= 0 && reply.dainhan < lstSlotsLucky.size()) {
-            co_await SpinRing(&lstSlotsLucky, reply.dainhan, m_timing.loop * colourTurns, false, 0);
+            co_await runLight(&lstSlotsLucky, 0, reply.dainhan, m_timing.loop * colourTurns, m_timing, nullptr, 0);
         } else if (reply.result == bonusResult) {
             UpdateCredits(reply.user);
             m_sound.HuPho();
@@ -575,7 +545,7 @@ Routine SlotsMariHKMainView::presentRound(XHK2_Response reply)
     if (stackTurns.empty()) {
         if (reply.win > 0)
             m_sound.WinTheme();
-        m_canBigSmall = reply.canDouble && reply.win > 0;
+        m_double.canBigSmall = reply.canDouble && reply.win > 0;
         m_isSpinning = false;
         showControls();
         if (isAutoPlay_)
@@ -595,39 +565,11 @@ void SlotsMariHKMainView::PlaySoundByResult(int result) const
 
 // Doubling up.
 
-void SlotsMariHKMainView::OnBtnSubClicked()
+void SlotsMariHKMainView::doubleUp(int big, Money stake)
 {
-    if (isBusy() || !m_canBigSmall || betBigSmallCredit < 2)
-        return;
-    m_sound.StopWinSound();
-    --betBigSmallCredit;
-    setTotalCredits(totalCredits + 1);
-    setWin(betBigSmallCredit);
-}
-
-void SlotsMariHKMainView::OnBtnPlusClicked()
-{
-    if (isBusy() || !m_canBigSmall)
-        return;
-    m_sound.StopWinSound();
-    // The stake goes up to twice the win, as far as the balance covers it.
-    const std::optional<User>& player = clientConfigs().User;
-    const Money covered = creditsOf(player ? player->balance(moneyType) : 0, creditPrice);
-    const Money stake = std::max<Money>(1, std::min(2 * winCredit, covered));
-    setTotalCredits(totalCredits + betBigSmallCredit - stake);
-    betBigSmallCredit = stake;
-    setWin(betBigSmallCredit);
-}
-
-void SlotsMariHKMainView::doubleUp(int big)
-{
-    if (isBusy() || !m_canBigSmall || !roomData || betBigSmallCredit <= 0)
-        return;
     m_isSpinning = true;
-    m_canBigSmall = false;
-    m_sound.StopWinSound();
     showControls();
-    xhkDoubleApi.sendRequest(QString::number(roomData->roomId), big, betBigSmallCredit);
+    xhkDoubleApi.sendRequest(QString::number(roomData->roomId), big, stake);
 }
 
 void SlotsMariHKMainView::XHKDoubleResponse(const XHK3_Response& reply)
@@ -636,39 +578,25 @@ void SlotsMariHKMainView::XHKDoubleResponse(const XHK3_Response& reply)
         player->setBalance(moneyType, std::max<Money>(0, reply.moneyAfterBet));
     UpdateCredits();
     m_presentation.stop();
-    m_presentation = start(SpinBigSmall(reply));
+    m_presentation = start(m_double.SpinBigSmall(
+        {.user = reply.user, .value = reply.value, .win = reply.win, .moneyAfterBet = reply.moneyAfterBet}));
 }
 
 void SlotsMariHKMainView::XHKDoubleErrorResponse(const ErrorMessage& error)
 {
     // The stake was not taken: the same double-up is offered again.
     m_isSpinning = false;
-    m_canBigSmall = betBigSmallCredit > 0;
+    m_double.canBigSmall = m_double.betBigSmallCredit > 0;
     showControls();
     if (canSend())
         handleErrorMessage("xhk", 3, error);
 }
 
-Routine SlotsMariHKMainView::SpinBigSmall(XHK3_Response reply)
+void SlotsMariHKMainView::doubleUpShown(const XES3_Response& reply)
 {
-    const QList<double> waits = drawWaits();
-    for (int i = 0; i < waits.size(); ++i) {
-        m_sound.BigSmall();
-        const bool isLast = i == waits.size() - 1;
-        txtBigSmall->setText(QString::number(isLast ? reply.value : Random::Instance().between(1, 12)));
-        co_await seconds(waits[i]);
-    }
     m_isSpinning = false;
-    if (reply.win > 0) {
-        setWin(reply.win);
-        betBigSmallCredit = winCredit = reply.win;
-        m_sound.BigSmallWin();
-        m_canBigSmall = true;
-    } else {
-        winCredit = betBigSmallCredit = 0;
-        m_sound.BigSmallLose();
+    if (reply.win <= 0)
         ClearRound();
-    }
     UpdateCredits(reply.user);
     showControls();
 }
@@ -729,8 +657,7 @@ void SlotsMariHKMainView::XHKMiniGamePlayResponse(const ::XHKMiniGamePlayRespons
 {
     m_sound.Bet("S7");
     UpdateCredits(reply.user);
-    winCredit = betBigSmallCredit = std::max<Money>(0, reply.totalCredit);
-    setWin(winCredit);
+    m_double.setWinCredit(reply.totalCredit);
     after(tapPause, [this] {
         if (currentState != SlotHKState::SCBB)
             return;
@@ -783,7 +710,7 @@ void SlotsMariHKMainView::MiniGameTimeoutResponse(const MiniGameTimeout& push)
     m_pushWait.stop();
     endSCBB();
     m_isSpinning = false;
-    m_canBigSmall = betBigSmallCredit > 0;
+    m_double.canBigSmall = m_double.betBigSmallCredit > 0;
     m_sound.StopHuPho();
     showControls();
     if (isAutoPlay_)
@@ -874,23 +801,7 @@ void SlotsMariHKMainView::showControls()
     btnBetAll->setInteractable(idle);
     btnCancel->setInteractable(idle);
     btnPlay->setInteractable(bool(roomData) && currentState != SlotHKState::SCBB);
-    for (UIButton* button : {btnPlus.get(), btnSub.get(), btnBig.get(), btnSmall.get()})
-        button->setInteractable(idle && m_canBigSmall);
+    m_double.showControls(idle);
     objAuto->setVisible(isAutoPlay_);
 }
 
-void SlotsMariHKMainView::setTotalCredits(Money credits)
-{
-    totalCredits = std::max<Money>(0, credits);
-    txtTotalCredit->setText(money(totalCredits));
-}
-
-void SlotsMariHKMainView::setTotalBet(Money credits)
-{
-    txtTotalBet->setText(money(credits));
-}
-
-void SlotsMariHKMainView::setWin(Money credits)
-{
-    txtWinMoney->setText(money(credits));
-}

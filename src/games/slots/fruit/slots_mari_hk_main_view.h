@@ -9,6 +9,7 @@
 #include "controllers/api/rom.h"
 #include "controllers/api/xhk.h"
 #include "engine/widgets/toggle.h"
+#include "games/slots/fruit/fruit_double_up.h"
 #include "games/slots/fruit/fruit_rules.h"
 #include "games/slots/fruit/fruit_sound.h"
 #include "games/slots/fruit/mari_slots_item_view.h"
@@ -40,10 +41,7 @@ public:
     void OnBtnCancelBetClicked();
     void OnBtnPlayClicked();
     void OnBtnAutoPlayClicked();
-    void OnBtnSubClicked();
-    void OnBtnPlusClicked();
-    void OnBtnBigClicked() { doubleUp(1); }
-    void OnBtnSmallClicked() { doubleUp(0); }
+    FruitDoubleUp& doubles() { return m_double; }
     void OnBtnCloseClicked();
     void OnBtnTopPlayerClicked();
     void OnBtnTappingClicked();
@@ -51,13 +49,14 @@ public:
     SlotHKState state() const { return currentState; }
     bool isSpinning() const { return m_isSpinning; }
     bool isAutoPlay() const { return isAutoPlay_; }
-    bool canBigSmall() const { return m_canBigSmall; }
+    bool canBigSmall() const { return m_double.canBigSmall; }
 
 protected:
     void AwakeView() override;
     void onActivated() override;
 
 private:
+    Money balance() const;
     bool isBusy() const { return m_isSpinning || currentState == SlotHKState::SCBB; }
     // From the round that opens the bonus until the room says it is over.
     bool isBonusOpen() const;
@@ -84,7 +83,8 @@ private:
     void ClearRound();
     void ClearEffect();
     void CallPlayAction();
-    void doubleUp(int big);
+    void doubleUp(int big, Money stake);
+    void doubleUpShown(const XES3_Response& reply);
     void OpenSCBB(const QString& id);
     void CloseSCBB();
     void endSCBB();
@@ -93,14 +93,12 @@ private:
     void showPanel(QQuickItem* panel);
     void showBets();
     void showControls();
-    void setTotalCredits(Money credits);
-    void setTotalBet(Money credits);
-    void setWin(Money credits);
+    void setTotalCredits(Money credits) { m_double.setTotalCredits(credits); }
+    void setTotalBet(Money credits) { m_double.setTotalBet(credits); }
+    void setWin(Money credits) { m_double.setWin(credits); }
     void PlaySoundByResult(int result) const;
 
     Routine presentRound(XHK2_Response reply);
-    Routine SpinRing(const Refs<MariSlotsItemView>* ring, int target, int turns, bool hasSounds, int result);
-    Routine SpinBigSmall(XHK3_Response reply);
     Routine waitForPush();
     Routine sendPlay(int roomId, QList<Slot> bets, QList<Slot> colours);
 
@@ -129,13 +127,9 @@ private:
     Refs<UIButton> lstColourButtons{this, "colourSlot"};
     Refs<Label> lstBet{this, "fruitBet"};
     Refs<Label> lstBetColor{this, "colourBet"};
-    Ref<Label> txtWinMoney{this, "fruitWin"};
     Ref<Label> txtBetMoney{this, "creditPrice"};
-    Ref<Label> txtBigSmall{this, "bigSmallNumber"};
     Ref<> objTotalCredit{this, "creditsBox"};
-    Ref<Label> txtTotalCredit{this, "fruitCredits"};
     Ref<> objTotalBet{this, "totalBetBox"};
-    Ref<Label> txtTotalBet{this, "fruitTotalBet"};
     Ref<Label> txtWinUserMoney{this, "winUserMoney"};
     Ref<Label> txtLoseUserMoney{this, "loseUserMoney"};
     Ref<Label> txtPotPosition{this, "potPosition"};
@@ -144,10 +138,6 @@ private:
     Ref<UIButton> btnBetAll{this, "betAll"};
     Ref<UIButton> btnCancel{this, "cancelBets"};
     Ref<UILongPressButton> btnPlay{this, "play"};
-    Ref<UIButton> btnPlus{this, "stakePlus"};
-    Ref<UIButton> btnSub{this, "stakeMinus"};
-    Ref<UIButton> btnBig{this, "big"};
-    Ref<UIButton> btnSmall{this, "small"};
     Ref<> objAuto{this, "autoMark"};
     Ref<> tappingPanel{this, "tapPanel"};
     Ref<> objTappingTimer{this, "tapTimer"};
@@ -170,6 +160,11 @@ private:
 
     FruitSound m_sound{"SlotsMariHK", "slotsmarihk"};
     fruit::SpinTiming m_timing;
+    FruitDoubleUp m_double{this, m_sound,
+                           {.isBusy = [this] { return isBusy() || !roomData; },
+                            .coveredCredits = [this] { return fruit::creditsOf(balance(), creditPrice); },
+                            .send = [this](int big, Money stake) { doubleUp(big, stake); },
+                            .shown = [this](const XES3_Response& reply) { doubleUpShown(reply); }}};
     std::optional<XHK0_Response> roomData;
     int moneyType = 0;
     Money creditPrice = 0;
@@ -178,13 +173,9 @@ private:
     std::array<int, colourSlots> lstCurrentBetColor{};
     std::array<int, fruit::slotCount> lstOldBet{};
     std::array<int, colourSlots> lstOldBetColor{};
-    Money totalCredits = 0;
     Money totalBetCredit = 0;
-    Money winCredit = 0;
-    Money betBigSmallCredit = 0;
     bool m_isSpinning = false;
     SlotHKState currentState = SlotHKState::Bet;
-    bool m_canBigSmall = false;
     bool isAutoPlay_ = false;
     bool canBetSCBB = false;
     QString miniGameId;

@@ -48,7 +48,7 @@ LobbyAllView {
             anchors.rightMargin: 16
             y: 10
             spacing: 12
-            Button { objectName: "coinShop"; width: 220; kind: "primary"; icon: "emoji/🪙"; text: Lang.t("HALL_SHOP") }
+            LobbyAllGameViewLayout { width: 220; height: 64; popUp: shop }
             Button { objectName: "quit"; width: 64; icon: "emoji/⏻" }
         }
     }
@@ -139,6 +139,7 @@ LobbyAllView {
     }
 
     Item {
+        id: shop
         objectName: "hallShop"
         anchors.fill: parent
         z: 2
