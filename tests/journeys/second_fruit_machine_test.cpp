@@ -134,6 +134,11 @@ TEST_F(SecondFruitMachine, AWholeRoundInTheSecondCurrency)
               R"({"roomId":"812","slotBets":[{"slotId":7,"credit":1}],"slotColorBets":[{"slotId":0,"credit":10}]})");
     shot("hk_second_currency_round");
     expectBalancesAsTheServer();
+    const XHK2_Response& round = *machine.seatOf(account().user.userId)->lastRound;
+    ASSERT_EQ(round.turns.size(), 2);
+    const Money lastWin = round.turns.last().win;
+    EXPECT_EQ(textOf("fruitWin"), QString::number(lastWin)) << "the win of the round shown last, its colour too";
+    EXPECT_EQ(isUsable("big"), lastWin > 0) << "and it may be doubled";
     EXPECT_FALSE(isShown("potProgress")) << "no pot fills from the second currency";
 
     machine.nextResult = 12;

@@ -129,6 +129,16 @@ void SecondFruitMachineService::buyIn(const Call& call, Account& account, const 
     call.reply(XHK1_Response{account.user, request.creditPrice});
 }
 
+Money SecondFruitMachineService::colourWin(int cell, const XHK2_Request& bets) const
+{
+    Money win = 0;
+    for (const Slot& bet : bets.slotColorBets) {
+        if (bet.slotId == cell % 3)
+            win += bet.credit * colourPays;
+    }
+    return win;
+}
+
 Money SecondFruitMachineService::cellWin(int cell, const XHK2_Request& bets) const
 {
     const int slot = cell >= 0 && cell < int(cellSlots.size()) ? cellSlots[size_t(cell)] : -1;
@@ -167,12 +177,7 @@ void SecondFruitMachineService::play(const Call& call, Account& account, const X
             .colorResult =
                 std::clamp(std::exchange(nextColour, std::nullopt).value_or(sandbox.random.between(0, colourCells - 1)),
                            0, colourCells - 1)};
-        Money win = cellWin(round.result, request);
-        for (const Slot& bet : request.slotColorBets) {
-            if (bet.slotId == round.colorResult % 3)
-                win += bet.credit * colourPays;
-        }
-        round.win = win;
+        round.win = cellWin(round.result, request) + colourWin(round.colorResult, request);
         return round;
     };
     XHK2_Response top = draw(std::exchange(nextResult, std::nullopt));
@@ -192,7 +197,9 @@ void SecondFruitMachineService::play(const Call& call, Account& account, const X
             if (turn.result == luckyCell || turn.result == bonusCell ||
                 std::ranges::find(turnCells, turn.result) != std::end(turnCells))
                 turn.result = 1;
-            turn.win = cellWin(turn.result, request);
+            // A follow-up round pays its colour as any round does.
+            turn.win = cellWin(turn.result, request) + colourWin(turn.colorResult, request);
+            turn.canDouble = turn.win > 0;
             turn.moneyAfterBet = balance;
             balance += turn.win * price;
             turn.user = resultOf(account);
@@ -220,9 +227,9 @@ void SecondFruitMachineService::play(const Call& call, Account& account, const X
         pot.money[level] += credits * price * potSharePermille / 1000;
     top.canDouble = total > 0 && !seat->bonus;
     top.user = resultOf(account);
-    if (!top.turns.isEmpty())
-        top.user = resultOf(account); // the last follow-up round carries the same
-    seat->pendingWin = top.canDouble ? (top.turns.isEmpty() ? top.win : top.turns.last().win) : 0;
+    // The round shown last is the one whose win may be doubled.
+    const XHK2_Response& last = top.turns.isEmpty() ? top : top.turns.last();
+    seat->pendingWin = last.canDouble ? last.win : 0;
     seat->lastRound = top;
 
     QList<MyBet> bets;
