@@ -2,17 +2,17 @@
 #include "core/string_class.h"
 #include "engine/widgets/control.h"
 #include "hub/screen_names.h"
+#include "journeys/fruit_journey.h"
 #include "sandbox/services/fruit_machine_service.h"
 #include "sandbox/services/play_log.h"
 #include "sandbox/services/pot_service.h"
-#include "support/journey.h"
 
 namespace {
 
 using sandbox::FruitMachineService;
 
-struct FruitMachine : Journey {
-    FruitMachine() { settings["IsShowWinUserMoney"] = true; }
+struct FruitMachine : FruitJourney {
+    FruitMachine() : FruitJourney("tileSlotsMari") {}
 
     QString betLabels()
     {
@@ -20,28 +20,6 @@ struct FruitMachine : Journey {
         for (int slot = 0; slot < 8; ++slot)
             texts.append(textOf("fruitBet" + QString::number(slot)));
         return texts.join(',');
-    }
-    void openPage()
-    {
-        startLoggedIn();
-        drag("tileScroll", -900, 0); // the machines' tiles are past the first screen
-        wait(1);
-        tapAndRest("tileSlotsMari");
-        if (!isShown("enterRoom"))
-            tapAndRest("tileSlotsMari"); // after its download
-        ASSERT_TRUE(waitFor("enterRoom"));
-    }
-    void enterAndBuyIn(const QString& currency = "currencyMain", const QString& price = "price0",
-                       const QString& buyInShot = {})
-    {
-        tap(currency);
-        tapAndRest("enterRoom");
-        ASSERT_TRUE(waitFor("buyIn"));
-        tap(price);
-        if (!buyInShot.isEmpty())
-            shot(buyInShot);
-        tapAndRest("buyIn");
-        ASSERT_TRUE(waitFor("play"));
     }
     void bet(std::initializer_list<int> taps)
     {
@@ -61,18 +39,6 @@ struct FruitMachine : Journey {
         tap("play");
         playOut();
     }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
-    void holdPlay()
-    {
-        ASSERT_TRUE(driver.press("play"));
-        wait(0.6);
-        driver.release();
-        wait(0.3);
-    }
     void dropAndResume()
     {
         sandbox.game.dropAll();
@@ -81,12 +47,6 @@ struct FruitMachine : Journey {
     }
     QString lastPlay() const { return sandbox.game.lastRequest("xes", 2); }
     QString lastDouble() const { return sandbox.game.lastRequest("xes", 3); }
-    const User& user() const { return *clientConfigs().User; }
-    void expectBalancesAsTheServer()
-    {
-        EXPECT_EQ(user().m, account().user.m);
-        EXPECT_EQ(user().mk, account().user.mk);
-    }
 
     FruitMachineService& machine = sandbox.service<FruitMachineService>();
 };

@@ -5,35 +5,16 @@
 #include "games/slots/fruit/slots_mari_hk_main_view.h"
 #include "hub/game_host.h"
 #include "hub/screen_names.h"
+#include "journeys/fruit_journey.h"
 #include "sandbox/services/second_fruit_machine_service.h"
-#include "support/journey.h"
 
 namespace {
 
 using sandbox::SecondFruitMachineService;
 
-struct SecondFruitMachine : Journey {
-    SecondFruitMachine() { settings["IsShowWinUserMoney"] = true; }
+struct SecondFruitMachine : FruitJourney {
+    SecondFruitMachine() : FruitJourney("tileSlotsHK") {}
 
-    void openPage()
-    {
-        startLoggedIn();
-        drag("tileScroll", -900, 0); // the machines' tiles are past the first screen
-        wait(1);
-        tapAndRest("tileSlotsHK");
-        if (!isShown("enterRoom"))
-            tapAndRest("tileSlotsHK"); // after its download
-        ASSERT_TRUE(waitFor("enterRoom"));
-    }
-    void enterAndBuyIn(const QString& currency = "currencyMain")
-    {
-        tap(currency);
-        tapAndRest("enterRoom");
-        ASSERT_TRUE(waitFor("buyIn"));
-        tap("price0");
-        tapAndRest("buyIn");
-        ASSERT_TRUE(waitFor("play"));
-    }
     SlotsMariHKMainView& page()
     {
         return *qobject_cast<SlotsMariHKMainView*>(GameHost::Instance().viewOf({GameEnum::SlotsHK}));
@@ -50,25 +31,7 @@ struct SecondFruitMachine : Journey {
         tap("play");
         playOut();
     }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
-    void holdPlay()
-    {
-        ASSERT_TRUE(driver.press("play"));
-        wait(0.6);
-        driver.release();
-        wait(0.3);
-    }
     QString lastPlay() const { return sandbox.game.lastRequest("xhk", 2); }
-    const User& user() const { return *clientConfigs().User; }
-    void expectBalancesAsTheServer()
-    {
-        EXPECT_EQ(user().m, account().user.m);
-        EXPECT_EQ(user().mk, account().user.mk);
-    }
 
     SecondFruitMachineService& machine = sandbox.service<SecondFruitMachineService>();
 };

@@ -804,4 +804,3 @@ void SlotsMariHKMainView::showControls()
     m_double.showControls(idle);
     objAuto->setVisible(isAutoPlay_);
 }
-

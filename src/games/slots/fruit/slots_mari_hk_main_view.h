@@ -160,7 +160,8 @@ private:
 
     FruitSound m_sound{"SlotsMariHK", "slotsmarihk"};
     fruit::SpinTiming m_timing;
-    FruitDoubleUp m_double{this, m_sound,
+    FruitDoubleUp m_double{this,
+                           m_sound,
                            {.isBusy = [this] { return isBusy() || !roomData; },
                             .coveredCredits = [this] { return fruit::creditsOf(balance(), creditPrice); },
                             .send = [this](int big, Money stake) { doubleUp(big, stake); },
