@@ -116,6 +116,8 @@ TEST_F(FruitMachine, PlaysInEitherCurrencyAtTheChosenPrice)
         expectBalancesAsTheServer();
         if (each.winCredits > 0)
             shot("fruit_4_won");
+        EXPECT_TRUE(isShown("winUserMoney") && isShown("loseUserMoney") && isShown("potPosition"))
+            << "the figures that the server lets the page show";
     }
     EXPECT_EQ(sandbox.service<sandbox::PlayLog>().playsOf(account().user.userId, "XES").size(), 2);
 }

@@ -341,6 +341,19 @@ TEST_F(SecondFruitMachine, DoublesUpRefusesAndRejoinsInTheSecondCurrency)
     EXPECT_FALSE(isShown("play"));
 }
 
+TEST_F(SecondFruitMachine, ShowsItsFiguresOnlyWhereTheServerLetsIt)
+{
+    for (const bool shows : {true, false}) {
+        SCOPED_TRACE(shows);
+        settings["IsShowWinUserMoney"] = shows;
+        openPage();
+        enterAndBuyIn();
+        for (const char* name : {"winUserMoney", "loseUserMoney", "potPosition", "creditsBox", "totalBetBox"})
+            EXPECT_EQ(isShown(name), shows) << name;
+        closeClient();
+    }
+}
+
 TEST_F(SecondFruitMachine, ReadsInTheSecondLanguage)
 {
     language = "ca";

@@ -38,7 +38,7 @@ FruitMachine::FruitMachine(Node* page, FruitBackend& backend, FruitSound sound, 
       lstSlotButtons(page, "fruitSlot"),
       lstBet(page, "fruitBet"),
       lstBetResult(page, "fruitPay"),
-      lstCreditPrice(page, "price"),
+      m_prices(page),
       lstLightBig(page, "lightBig"),
       lstLightSmall(page, "lightSmall"),
       txtTotalWinMoney(page, "fruitTotalWin"),
@@ -56,8 +56,7 @@ void FruitMachine::awake()
         lstSlots[cell]->setFruit(emojiOf(mariCellFruit(cell)));
     for (int slot = 0; slot < lstSlotButtons.size(); ++slot)
         lstSlotButtons[slot]->onClick.add(m_page, [this, slot] { OnBtnBetSlotClicked(slot); });
-    for (int i = 0; i < lstCreditPrice.size(); ++i)
-        lstCreditPrice[i]->onClick.add(m_page, [this, i] { OnBtnSelectCreditPriceClicked(i); });
+    m_prices.awake([this](int index) { OnBtnSelectCreditPriceClicked(index); });
     btnBetAll->onClick.add(m_page, [this] { OnBtnBetAllClicked(); });
     btnCancel->onClick.add(m_page, [this] { OnBtnCancelBetClicked(); });
     btnPlay->onClick.add(m_page, [this] { OnBtnPlayClicked(); });
@@ -93,15 +92,11 @@ void FruitMachine::reset()
 
 bool FruitMachine::showRoom(const XES0_Response& room)
 {
-    if (room.creditPrices.isEmpty() || std::ranges::any_of(room.creditPrices, [](int price) { return price <= 0; }))
+    if (!FruitPrices::canBuyIn(room.creditPrices))
         return false;
     m_room = room;
     m_multipliers = multipliersOf(room);
-    for (int i = 0; i < lstCreditPrice.size(); ++i) {
-        lstCreditPrice[i]->setVisible(i < room.creditPrices.size());
-        if (i < room.creditPrices.size())
-            lstCreditPrice[i]->setText(money(room.creditPrices[i]));
-    }
+    m_prices.show(room.creditPrices);
     for (int slot = 0; slot < lstBetResult.size() && slot < slotCount; ++slot)
         lstBetResult[slot]->setText(QString::number(m_multipliers[size_t(slot)]));
     txtWinUserMoney->setText(money(room.winUserMoney));
@@ -132,8 +127,7 @@ void FruitMachine::OnBtnSelectCreditPriceClicked(int index)
         return;
     m_betIndex = index;
     m_creditPrice = m_room->creditPrices[index];
-    for (int i = 0; i < lstCreditPrice.size(); ++i)
-        lstCreditPrice[i]->setOn(i == index);
+    m_prices.choose(index);
 }
 
 void FruitMachine::XESBuyInResponse(const XES1_Response& reply)

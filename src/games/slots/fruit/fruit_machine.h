@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 #include "games/slots/fruit/fruit_double_up.h"
+#include "games/slots/fruit/fruit_rooms.h"
 #include "games/slots/fruit/fruit_rules.h"
 #include "games/slots/fruit/fruit_sound.h"
 #include "games/slots/fruit/mari_slots_item_view.h"
@@ -127,7 +128,7 @@ private:
     Refs<UIButton> lstSlotButtons;
     Refs<Label> lstBet;
     Refs<Label> lstBetResult;
-    Refs<Toggle> lstCreditPrice;
+    FruitPrices m_prices;
     Refs<> lstLightBig;
     Refs<> lstLightSmall;
     Ref<Label> txtTotalWinMoney;

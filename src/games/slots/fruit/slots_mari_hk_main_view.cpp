@@ -67,17 +67,8 @@ void SlotsMariHKMainView::AwakeView()
         lstSlotButtons[slot]->onClick.add(this, [this, slot] { OnBtnBetSlotClicked(slot); });
     for (int slot = 0; slot < lstColourButtons.size(); ++slot)
         lstColourButtons[slot]->onClick.add(this, [this, slot] { OnBtnBetSlotColorClicked(slot); });
-    for (int i = 0; i < lstCreditPrice.size(); ++i)
-        lstCreditPrice[i]->onClick.add(this, [this, i] { OnBtnSelectCreditPriceClicked(i); });
-    tgMain->setText(serverConfigs().Gold);
-    tgSecond->setText(serverConfigs().Silver);
-    tgMain->onClick.add(this, [this] { OnBtnRoomSelect(MoneyType::Main); });
-    tgSecond->onClick.add(this, [this] { OnBtnRoomSelect(MoneyType::Second); });
-    btnEnter->onClick.add(this, &SlotsMariHKMainView::OnBtnAcceptRoomSelect);
-    btnBuyIn->onClick.add(this, &SlotsMariHKMainView::OnBtnAcceptCreditPriceClicked);
-    btnChangeRoom->onClick.add(this, [this] { showPanel(panelSelectRoom); });
-    btnTop->onClick.add(this, &SlotsMariHKMainView::OnBtnTopPlayerClicked);
-    btnLeave->onClick.add(this, &SlotsMariHKMainView::OnBtnCloseClicked);
+    m_prices.awake([this](int index) { OnBtnSelectCreditPriceClicked(index); });
+    m_rooms.awake();
     btnBetAll->onClick.add(this, &SlotsMariHKMainView::OnBtnBetAllClicked);
     btnCancel->onClick.add(this, &SlotsMariHKMainView::OnBtnCancelBetClicked);
     btnPlay->onClick.add(this, &SlotsMariHKMainView::OnBtnPlayClicked);
@@ -98,20 +89,14 @@ void SlotsMariHKMainView::onActivated()
 {
     TrackingEvents::Instance().Track("SlotsMariHK", true);
     GamePage::onActivated();
-    const std::optional<User>& user = clientConfigs().User;
-    txtSRMoney->setText(money(user ? user->m : 0));
-    txtSRMoneyK->setText(money(user ? user->mk : 0));
+    m_rooms.activated();
     roomData.reset();
-    UpdateMoneyType();
+    m_rooms.applyCurrency();
     ClientConfigs& configs = clientConfigs();
     if (configs.GameId().toLower() == u"xhk" && configs.RoomId != 0)
         xhkReconnectApi.sendRequest(int(configs.RoomId));
     else
-        showPanel(panelSelectRoom);
-    const bool showsFigures = serverConfigs().IsShowWinUserMoney;
-    for (QQuickItem* item : {(QQuickItem*)txtWinUserMoney.get(), (QQuickItem*)txtLoseUserMoney.get(),
-                             (QQuickItem*)txtPotPosition.get(), objTotalCredit.get(), objTotalBet.get()})
-        item->setVisible(showsFigures);
+        m_rooms.show(FruitRooms::Panel::Rooms);
 }
 
 void SlotsMariHKMainView::CallReconnect()
@@ -122,32 +107,16 @@ void SlotsMariHKMainView::CallReconnect()
 
 // Rooms and buying in.
 
-void SlotsMariHKMainView::OnBtnRoomSelect(int type)
-{
-    moneyType = type == MoneyType::Main ? MoneyType::Main : MoneyType::Second;
-    UpdateMoneyType();
-}
-
-void SlotsMariHKMainView::UpdateMoneyType()
-{
-    objGoldPlayerInfo->setVisible(moneyType == MoneyType::Main);
-    objSilverPlayerInfo->setVisible(moneyType != MoneyType::Main);
-    tgMain->setOn(moneyType == MoneyType::Main);
-    tgSecond->setOn(moneyType != MoneyType::Main);
-    txtRoomMoney->setText(moneyType == MoneyType::Main ? serverConfigs().Gold : serverConfigs().Silver);
-    UpdateCredits();
-}
-
 void SlotsMariHKMainView::OnBtnAcceptRoomSelect()
 {
     DialogManager::ShowScreenCover(true);
     m_wantsBuyIn = true;
-    xhkEnterApi.sendRequest(moneyType);
+    xhkEnterApi.sendRequest(m_rooms.moneyType());
 }
 
 bool SlotsMariHKMainView::showRoom(const XHK0_Response& reply)
 {
-    if (reply.creditPrices.isEmpty() || std::ranges::any_of(reply.creditPrices, [](int price) { return price <= 0; })) {
+    if (!FruitPrices::canBuyIn(reply.creditPrices)) {
         DialogManager::ShowScreenCover(false);
         DialogManager::announce(LanguageManager::LoadKey("FRUIT_NO_PRICES"));
         return false;
@@ -156,11 +125,7 @@ bool SlotsMariHKMainView::showRoom(const XHK0_Response& reply)
     if (!roomData || roomData->roomId != reply.roomId)
         potSlider->setVisible(false);
     roomData = reply;
-    for (int i = 0; i < lstCreditPrice.size(); ++i) {
-        lstCreditPrice[i]->setVisible(i < reply.creditPrices.size());
-        if (i < reply.creditPrices.size())
-            lstCreditPrice[i]->setText(money(reply.creditPrices[i]));
-    }
+    m_prices.show(reply.creditPrices);
     currentBetIndex = std::clamp(currentBetIndex, 0, int(reply.creditPrices.size()) - 1);
     OnBtnSelectCreditPriceClicked(currentBetIndex);
     txtWinUserMoney->setText(money(reply.winUserMoney));
@@ -171,12 +136,12 @@ void SlotsMariHKMainView::XHKEnterResponse(const XHK0_Response& reply)
 {
     if (!showRoom(reply))
         return;
-    UpdateMoneyType();
+    m_rooms.applyCurrency();
     if (reply.miniGameInfo) {
-        showPanel(contentGame);
+        m_rooms.show(FruitRooms::Panel::Game);
         OpenSCBB(reply.miniGameInfo->id);
     } else if (std::exchange(m_wantsBuyIn, false)) {
-        showPanel(panelBuyIn);
+        m_rooms.show(FruitRooms::Panel::BuyIn);
     }
     showControls();
 }
@@ -187,8 +152,7 @@ void SlotsMariHKMainView::OnBtnSelectCreditPriceClicked(int index)
         return;
     currentBetIndex = index;
     creditPrice = roomData->creditPrices[index];
-    for (int i = 0; i < lstCreditPrice.size(); ++i)
-        lstCreditPrice[i]->setOn(i == index);
+    m_prices.choose(index);
 }
 
 void SlotsMariHKMainView::OnBtnAcceptCreditPriceClicked()
@@ -201,7 +165,7 @@ void SlotsMariHKMainView::OnBtnAcceptCreditPriceClicked()
 
 void SlotsMariHKMainView::XHKBuyInResponse(const XHK1_Response& reply)
 {
-    showPanel(contentGame);
+    m_rooms.show(FruitRooms::Panel::Game);
     if (reply.creditPrice > 0)
         creditPrice = reply.creditPrice;
     txtBetMoney->setText(money(creditPrice));
@@ -218,10 +182,9 @@ void SlotsMariHKMainView::XHKReconnectResponse(const XHK0_Response& reply)
     // A round that is being shown goes on as it is.
     if (m_isSpinning && m_presentation.isRunning())
         return;
-    moneyType = reply.moneyType == MoneyType::Main ? MoneyType::Main : MoneyType::Second;
+    m_rooms.setMoneyType(reply.moneyType);
     if (!showRoom(reply))
         return;
-    UpdateMoneyType();
     if (reply.creditPrice > 0) {
         creditPrice = reply.creditPrice;
         if (const int last = int(reply.creditPrices.lastIndexOf(reply.creditPrice)); last >= 0)
@@ -240,14 +203,14 @@ void SlotsMariHKMainView::XHKReconnectResponse(const XHK0_Response& reply)
         m_double.canBigSmall = reply.roundInfo->canDouble && m_double.winCredit > 0;
     }
     if (reply.miniGameInfo) {
-        showPanel(contentGame);
+        m_rooms.show(FruitRooms::Panel::Game);
         OpenSCBB(reply.miniGameInfo->id);
     } else if (reply.creditPrice > 0) {
-        showPanel(contentGame);
+        m_rooms.show(FruitRooms::Panel::Game);
         if (isAutoPlay_)
             CallPlayAction();
     } else {
-        showPanel(panelBuyIn);
+        m_rooms.show(FruitRooms::Panel::BuyIn);
     }
     showControls();
 }
@@ -257,7 +220,7 @@ void SlotsMariHKMainView::XHKReconnectResponse(const XHK0_Response& reply)
 Money SlotsMariHKMainView::balance() const
 {
     const std::optional<User>& player = clientConfigs().User;
-    return player ? player->balance(moneyType) : 0;
+    return player ? player->balance(m_rooms.moneyType()) : 0;
 }
 
 void SlotsMariHKMainView::UpdateCredits(const std::optional<UserResult>& user)
@@ -268,14 +231,15 @@ void SlotsMariHKMainView::UpdateCredits(const std::optional<UserResult>& user)
         player->setMoney_k(user->money_k);
     }
     setTotalCredits(creditsOf(balance(), creditPrice));
-    txtBalance->setProperty("moneyType", moneyType);
+    txtBalance->setProperty("moneyType", m_rooms.moneyType());
     txtBalance->setText(money(balance()));
 }
 
 void SlotsMariHKMainView::UpdateUserMoney(Money credits)
 {
     if (std::optional<User>& player = clientConfigs().User)
-        player->setBalance(moneyType, std::max<Money>(0, player->balance(moneyType) + credits * creditPrice));
+        player->setBalance(m_rooms.moneyType(),
+                           std::max<Money>(0, player->balance(m_rooms.moneyType()) + credits * creditPrice));
     UpdateCredits();
 }
 
@@ -429,8 +393,8 @@ void SlotsMariHKMainView::CallPlayAction()
             DialogManager::ShowPopupDialog(
                 {.title = LanguageManager::LoadKey("ANNOUNCEMENT"),
                  .content = LanguageManager::LoadKey("ANNOUNCEMENT_NOTE_ENOUGH")
-                                .replace("{0}", moneyType == MoneyType::Main ? serverConfigs().Gold
-                                                                             : serverConfigs().Silver)});
+                                .replace("{0}", m_rooms.moneyType() == MoneyType::Main ? serverConfigs().Gold
+                                                                                       : serverConfigs().Silver)});
             return;
         }
         if (repeat > 0) {
@@ -470,7 +434,7 @@ void SlotsMariHKMainView::XHKPlayResponse(const XHK2_Response& reply)
 {
     if (reply.user) {
         if (std::optional<User>& player = clientConfigs().User)
-            player->setBalance(moneyType, std::max<Money>(0, reply.moneyAfterBet));
+            player->setBalance(m_rooms.moneyType(), std::max<Money>(0, reply.moneyAfterBet));
     }
     UpdateCredits();
     ClearEffect();
@@ -575,7 +539,7 @@ void SlotsMariHKMainView::doubleUp(int big, Money stake)
 void SlotsMariHKMainView::XHKDoubleResponse(const XHK3_Response& reply)
 {
     if (std::optional<User>& player = clientConfigs().User)
-        player->setBalance(moneyType, std::max<Money>(0, reply.moneyAfterBet));
+        player->setBalance(m_rooms.moneyType(), std::max<Money>(0, reply.moneyAfterBet));
     UpdateCredits();
     m_presentation.stop();
     m_presentation = start(m_double.SpinBigSmall(
@@ -755,13 +719,7 @@ void SlotsMariHKMainView::OnBtnTopPlayerClicked()
 
 void SlotsMariHKMainView::OnHuUpdate(const HuAll_Response& pots)
 {
-    for (const SLOPot_Response& pot : pots.GamePots) {
-        if (pot.gameId.isEmpty() || pot.gameId.toLower() != u"xhk")
-            continue;
-        const int level = currentBetIndex;
-        txtLoseUserMoney->setText(money(level < pot.loseMoney.size() ? pot.loseMoney[level] : 0));
-        txtPotPosition->setText(money(level < pot.position.size() ? pot.position[level] : 0));
-    }
+    m_rooms.showPots(pots, "xhk", currentBetIndex);
 }
 
 void SlotsMariHKMainView::OnPotProgress(const XHKPot_Response& push)
@@ -773,13 +731,6 @@ void SlotsMariHKMainView::OnPotProgress(const XHKPot_Response& push)
 }
 
 // Drawing.
-
-void SlotsMariHKMainView::showPanel(QQuickItem* panel)
-{
-    DialogManager::ShowScreenCover(false);
-    for (QQuickItem* each : {panelSelectRoom.get(), panelBuyIn.get(), contentGame.get()})
-        each->setVisible(each == panel);
-}
 
 void SlotsMariHKMainView::showBets()
 {

@@ -10,6 +10,7 @@
 #include "controllers/api/xhk.h"
 #include "engine/widgets/toggle.h"
 #include "games/slots/fruit/fruit_double_up.h"
+#include "games/slots/fruit/fruit_rooms.h"
 #include "games/slots/fruit/fruit_rules.h"
 #include "games/slots/fruit/fruit_sound.h"
 #include "games/slots/fruit/mari_slots_item_view.h"
@@ -31,7 +32,6 @@ public:
 
     void CallReconnect() override;
 
-    void OnBtnRoomSelect(int moneyType);
     void OnBtnAcceptRoomSelect();
     void OnBtnSelectCreditPriceClicked(int index);
     void OnBtnAcceptCreditPriceClicked();
@@ -77,7 +77,6 @@ private:
     void OnPotProgress(const XHKPot_Response& push);
 
     bool showRoom(const XHK0_Response& reply);
-    void UpdateMoneyType();
     void UpdateCredits(const std::optional<UserResult>& user = std::nullopt);
     void UpdateUserMoney(Money credits);
     void ClearRound();
@@ -90,7 +89,6 @@ private:
     void endSCBB();
     void sendTap();
     void leave();
-    void showPanel(QQuickItem* panel);
     void showBets();
     void showControls();
     void setTotalCredits(Money credits) { m_double.setTotalCredits(credits); }
@@ -102,22 +100,6 @@ private:
     Routine waitForPush();
     Routine sendPlay(int roomId, QList<Slot> bets, QList<Slot> colours);
 
-    Ref<> panelSelectRoom{this, "fruitRooms"};
-    Ref<> panelBuyIn{this, "fruitBuyIn"};
-    Ref<> contentGame{this, "fruitGame"};
-    Ref<Toggle> tgMain{this, "currencyMain"};
-    Ref<Toggle> tgSecond{this, "currencySecond"};
-    Ref<UIButton> btnEnter{this, "enterRoom"};
-    Ref<UIButton> btnBuyIn{this, "buyIn"};
-    Ref<UIButton> btnChangeRoom{this, "changeRoom"};
-    Ref<UIButton> btnTop{this, "topPlayers"};
-    Ref<UIButton> btnLeave{this, "leaveGame"};
-    Refs<Toggle> lstCreditPrice{this, "price"};
-    Ref<Label> txtSRMoney{this, "balanceMain"};
-    Ref<Label> txtSRMoneyK{this, "balanceSecond"};
-    Ref<> objGoldPlayerInfo{this, "goldInfo"};
-    Ref<> objSilverPlayerInfo{this, "silverInfo"};
-    Ref<Label> txtRoomMoney{this, "roomMoney"};
     Ref<Label> txtBalance{this, "fruitBalance"};
 
     Refs<MariSlotsItemView> lstSlots{this, "fruitCell"};
@@ -128,11 +110,7 @@ private:
     Refs<Label> lstBet{this, "fruitBet"};
     Refs<Label> lstBetColor{this, "colourBet"};
     Ref<Label> txtBetMoney{this, "creditPrice"};
-    Ref<> objTotalCredit{this, "creditsBox"};
-    Ref<> objTotalBet{this, "totalBetBox"};
     Ref<Label> txtWinUserMoney{this, "winUserMoney"};
-    Ref<Label> txtLoseUserMoney{this, "loseUserMoney"};
-    Ref<Label> txtPotPosition{this, "potPosition"};
     Ref<> potSlider{this, "potProgress"};
     Ref<Label> txtPotProgress{this, "potPercent"};
     Ref<UIButton> btnBetAll{this, "betAll"};
@@ -160,6 +138,13 @@ private:
 
     FruitSound m_sound{"SlotsMariHK", "slotsmarihk"};
     fruit::SpinTiming m_timing;
+    FruitPrices m_prices{this};
+    FruitRooms m_rooms{this,
+                       {.enter = [this] { OnBtnAcceptRoomSelect(); },
+                        .buyIn = [this] { OnBtnAcceptCreditPriceClicked(); },
+                        .topPlayers = [this] { OnBtnTopPlayerClicked(); },
+                        .leave = [this] { OnBtnCloseClicked(); },
+                        .currencyChanged = [this] { UpdateCredits(); }}};
     FruitDoubleUp m_double{this,
                            m_sound,
                            {.isBusy = [this] { return isBusy() || !roomData; },
@@ -167,7 +152,6 @@ private:
                             .send = [this](int big, Money stake) { doubleUp(big, stake); },
                             .shown = [this](const XES3_Response& reply) { doubleUpShown(reply); }}};
     std::optional<XHK0_Response> roomData;
-    int moneyType = 0;
     Money creditPrice = 0;
     int currentBetIndex = 0;
     std::array<int, fruit::slotCount> lstCurrentBet{};
