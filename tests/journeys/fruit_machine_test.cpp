@@ -3,6 +3,7 @@
 #include "engine/widgets/control.h"
 #include "hub/screen_names.h"
 #include "journeys/fruit_journey.h"
+#include "sandbox/services/fruit_double_up.h"
 #include "sandbox/services/fruit_machine_service.h"
 #include "sandbox/services/play_log.h"
 #include "sandbox/services/pot_service.h"
@@ -269,6 +270,58 @@ TEST_F(FruitMachine, RefusedPlaysOfferTheShopOrSayWhyAndFreeThePage)
     EXPECT_TRUE(sees("The double-up is closed"));
     tapAndRest("ok");
     EXPECT_TRUE(isUsable("big")) << "a refused double-up is offered again";
+}
+
+TEST_F(FruitMachine, ARoundThatCannotBeShownEndsAtOnceWithTheServersBalances)
+{
+    openPage();
+    enterAndBuyIn();
+    struct Case {
+        const char* what;
+        XES2_Response round;
+    } cases[] = {
+        {"a cell past the ring", {.result = 24, .win = 5}},
+        {"a cell before it", {.result = -1}},
+        {"a win below nothing", {.result = 2, .win = -5}},
+        {"Lucky cells off the ring", {.runType = 1, .result = 6, .luckys = {-3, 99}, .win = 5, .canDouble = true}},
+        {"lights far out", {.result = 5, .bigMultip = -7, .smallMultip = 1 << 30}},
+    };
+    for (Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        bet({7});
+        sandbox.game.scriptNext("xes", 2, [&](const sandbox::Call& call) {
+            each.round.user = sandbox::fruitBalances(account());
+            each.round.moneyAfterBet = account().user.m;
+            call.reply(each.round);
+        });
+        tap("play");
+        playOut();
+        EXPECT_TRUE(isUsable("play") && isUsable("betAll")) << "the page is free";
+        expectBalancesAsTheServer();
+    }
+}
+
+TEST_F(FruitMachine, ARoomWithNoPriceIsNotBoughtInto)
+{
+    openPage();
+    sandbox.game.scriptNext("xes", 0, [](const sandbox::Call& call) { call.reply(XES0_Response{.roomId = 801}); });
+    tapAndRest("enterRoom");
+    EXPECT_TRUE(sees("This room offers no credit price"));
+    EXPECT_FALSE(isShown("buyIn"));
+}
+
+TEST_F(FruitMachine, RejoinsTheRoomThatTheSessionNamesInAnyLetterCase)
+{
+    startLoggedIn();
+    clientConfigs().setGameId("XES");
+    clientConfigs().RoomId = 801;
+    drag("tileScroll", -900, 0);
+    wait(1);
+    tapAndRest("tileSlotsMari");
+    if (!isShown("enterRoom"))
+        tapAndRest("tileSlotsMari");
+    wait(1);
+    EXPECT_EQ(sandbox.game.lastRequest("xes", 99), R"({"roomId":801})");
 }
 
 TEST_F(FruitMachine, RejoinsWithADoubleUpPendingAndLeavesTheRoom)

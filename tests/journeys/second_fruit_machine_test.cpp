@@ -6,6 +6,7 @@
 #include "hub/game_host.h"
 #include "hub/screen_names.h"
 #include "journeys/fruit_journey.h"
+#include "sandbox/services/fruit_double_up.h"
 #include "sandbox/services/second_fruit_machine_service.h"
 
 namespace {
@@ -339,6 +340,91 @@ TEST_F(SecondFruitMachine, DoublesUpRefusesAndRejoinsInTheSecondCurrency)
     tapAndRest("leaveGame");
     EXPECT_EQ(sandbox.game.lastRequest("rom", 8), R"({"roomId":812})");
     EXPECT_FALSE(isShown("play"));
+}
+
+TEST_F(SecondFruitMachine, ARoundThatCannotBeShownEndsAtOnceWithTheServersBalances)
+{
+    openPage();
+    enterAndBuyIn();
+    struct Case {
+        const char* what;
+        XHK2_Response round;
+    } cases[] = {
+        {"a cell past the ring", {.result = 24, .win = 5}},
+        {"a colour past its ring", {.result = 1, .win = 5, .colorResult = 99}},
+        {"a win below nothing", {.result = 1, .win = -5}},
+        {"a lucky cell past the lucky ring", {.result = 0, .dainhan = 99, .win = 5}},
+        {"a follow-up round that cannot be shown", {.result = 6, .turns = {{.result = -4}}}},
+    };
+    for (Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        tap("fruitSlot7");
+        sandbox.game.scriptNext("xhk", 2, [&](const sandbox::Call& call) {
+            each.round.user = sandbox::fruitBalances(account());
+            each.round.moneyAfterBet = account().user.m;
+            for (XHK2_Response& turn : each.round.turns)
+                turn.user = each.round.user, turn.moneyAfterBet = account().user.m;
+            call.reply(each.round);
+        });
+        tap("play");
+        playOut();
+        EXPECT_FALSE(page().isSpinning()) << "the page is free";
+        expectBalancesAsTheServer();
+    }
+}
+
+TEST_F(SecondFruitMachine, ARoomWithNoPriceIsNotBoughtIntoAndTheSessionsRoomIsRejoinedInAnyLetterCase)
+{
+    openPage();
+    sandbox.game.scriptNext("xhk", 0, [](const sandbox::Call& call) { call.reply(XHK0_Response{.roomId = 811}); });
+    tapAndRest("enterRoom");
+    EXPECT_TRUE(sees("This room offers no credit price"));
+    EXPECT_FALSE(isShown("buyIn"));
+    tapAndRest("ok");
+    tapAndRest("leaveGame");
+
+    clientConfigs().setGameId("XHK");
+    clientConfigs().RoomId = 811;
+    tapAndRest("tileSlotsHK");
+    wait(1);
+    EXPECT_EQ(sandbox.game.lastRequest("xhk", 99), R"({"roomId":811})");
+}
+
+TEST_F(SecondFruitMachine, TheRepeatCountsTheColoursARefusedDoubleUpComesBackAndLeavingMidRoundSettles)
+{
+    account().user.m = 1500; // 15 credits at 100
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    tap("colourSlot0");
+    machine.nextColour = 1; // green, which nothing is on
+    playRound(5);           // nothing on Watermelon: 4 credits are left
+    ASSERT_EQ(textOf("fruitCredits"), "4");
+    tap("play");
+    wait(0.5);
+    EXPECT_TRUE(sees("You do not have enough")) << "the repeat costs 11 credits, its colour too";
+    EXPECT_EQ(sandbox.game.requestCount("xhk", 2), 1);
+    tapAndRest("ok");
+
+    tap("cancelBets");
+    tap("fruitSlot7");
+    playRound(1); // Apple: 5 credits
+    ASSERT_TRUE(isUsable("big"));
+    sandbox.game.failNext("xhk", 3, 1, "The double-up is closed");
+    tap("big");
+    wait(1);
+    EXPECT_TRUE(sees("The double-up is closed"));
+    tapAndRest("ok");
+    EXPECT_TRUE(isUsable("big")) << "a refused double-up is offered again";
+
+    machine.nextResult = 1;
+    tap("play");
+    wait(1);
+    ASSERT_TRUE(page().isSpinning());
+    tapAndRest("leaveGame");
+    EXPECT_EQ(sandbox.game.lastRequest("rom", 8), R"({"roomId":811})") << "sent mid-round too";
+    EXPECT_FALSE(isShown("play"));
+    expectBalancesAsTheServer();
 }
 
 TEST_F(SecondFruitMachine, ShowsItsFiguresOnlyWhereTheServerLetsIt)
