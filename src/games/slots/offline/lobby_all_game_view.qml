@@ -5,28 +5,33 @@ import Portal.Slots
 LobbyAllGameView {
     id: tile
 
-    implicitWidth: 220
+    implicitWidth: row.width
     implicitHeight: 64
 
-    Button { objectName: "coinShop"; anchors.fill: parent; kind: "primary"; icon: "emoji/🪙"; text: Lang.t("HALL_SHOP") }
-    Rectangle {
-        objectName: "shopVideoMark"
-        anchors.right: parent.right
-        anchors.rightMargin: -8
-        anchors.top: parent.top
-        anchors.topMargin: -10
-        width: mark.width + 16
-        height: 30
-        radius: 15
-        color: Theme.alert
-        visible: false
+    Row {
+        id: row
+        height: parent.height
+        spacing: 8
 
-        Row {
-            id: mark
-            anchors.centerIn: parent
-            spacing: 4
-            Picture { width: 22; height: 22; source: "emoji/🎬"; anchors.verticalCenter: parent.verticalCenter }
-            Label { objectName: "shopVideoGold"; size: Theme.textSmall; bold: true; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
+        Rectangle {
+            objectName: "shopVideoMark"
+            anchors.verticalCenter: parent.verticalCenter
+            width: mark.width + 20
+            height: 44
+            radius: 22
+            color: "#33d8343f"
+            border.color: Theme.alert
+            border.width: 2
+            visible: false
+
+            Row {
+                id: mark
+                anchors.centerIn: parent
+                spacing: 6
+                Picture { anchors.verticalCenter: parent.verticalCenter; width: 26; height: 26; source: "emoji/🎬" }
+                Label { objectName: "shopVideoGold"; anchors.verticalCenter: parent.verticalCenter; size: Theme.textSmall; bold: true; color: Theme.gold }
+            }
         }
+        Button { objectName: "coinShop"; width: 220; height: parent.height; kind: "primary"; icon: "emoji/🪙"; text: Lang.t("HALL_SHOP") }
     }
 }

@@ -48,7 +48,7 @@ LobbyAllView {
             anchors.rightMargin: 16
             y: 10
             spacing: 12
-            LobbyAllGameViewLayout { width: 220; height: 64; popUp: shop }
+            LobbyAllGameViewLayout { height: 64; popUp: shop }
             Button { objectName: "quit"; width: 64; icon: "emoji/⏻" }
         }
     }
