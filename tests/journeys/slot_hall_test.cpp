@@ -115,8 +115,17 @@ TEST_F(SlotHall, AFirstStartALockedMachineAPlayAndARestartThatKeepsThePurse)
     tapAndRest("leaveGame");
     EXPECT_EQ(hall().money(), purse) << "a bet not played comes back";
 
+    // Quitting mid-round settles the round before the purse is kept.
+    tapAndRest("machine0");
+    const Money paid = ledger.paid;
+    tap("betAll");
+    tap("play");
+    wait(1);
+    ASSERT_TRUE(page().machine().isSpinning());
+    ASSERT_GT(ledger.paid, paid) << "a round with a win to pay";
+    const Money settled = 1000 - ledger.staked + ledger.paid;
     openHall();
-    EXPECT_EQ(textOf("hallPurse"), StringClass::FormatFormMoney(purse)) << "the purse is kept across restarts";
+    EXPECT_EQ(textOf("hallPurse"), StringClass::FormatFormMoney(settled)) << "the purse is kept across restarts";
 }
 
 TEST_F(SlotHall, AnUnreadablePurseReadsAsAFirstStartAndCoinsUnlockTheMachines)
