@@ -3,6 +3,7 @@
 #include "config/client_configs.h"
 #include "config/server_configs.h"
 #include "core/string_class.h"
+#include "session/network_processor.h"
 #include "ui/dialog_manager.h"
 
 FruitPrices::FruitPrices(Node* page) : m_page(page), lstCreditPrice(page, "price") {}
@@ -57,6 +58,11 @@ FruitRooms::FruitRooms(Node* page, Hooks hooks)
       objTotalCredit(page, "creditsBox"),
       objTotalBet(page, "totalBetBox")
 {
+}
+
+bool FruitRooms::canSend()
+{
+    return NetworkProcessor::state() == NetWorkState::CONNECTED && !DialogManager::isLoading();
 }
 
 void FruitRooms::awake()

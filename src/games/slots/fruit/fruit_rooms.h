@@ -42,6 +42,9 @@ public:
 
     FruitRooms(Node* page, Hooks hooks);
 
+    // Whether a request would reach the server now: while the session is being resumed it would be refused.
+    static bool canSend();
+
     void awake();
     // Each time the page is shown: the player's balances, and the figures that the server lets it show.
     void activated();

@@ -6,7 +6,6 @@
 #include "core/tracking_events.h"
 #include "hub/push_handler.h"
 #include "hub/top_manager.h"
-#include "session/network_processor.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 
@@ -67,7 +66,7 @@ void MariSlotsMainView::applyBalances(const UserResult& result)
 
 bool MariSlotsMainView::canSend() const
 {
-    return NetworkProcessor::state() == NetWorkState::CONNECTED && !DialogManager::isLoading();
+    return FruitRooms::canSend();
 }
 
 void MariSlotsMainView::buyIn(int roomId, Money creditPrice)

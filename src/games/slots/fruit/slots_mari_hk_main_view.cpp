@@ -8,7 +8,6 @@
 #include "engine/random.h"
 #include "hub/push_handler.h"
 #include "hub/top_manager.h"
-#include "session/network_processor.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "ui/win/top_effect.h"
@@ -46,11 +45,6 @@ QList<Slot> placed(const std::array<int, N>& bets)
             list.append({int(i), bets[i]});
     }
     return list;
-}
-
-bool canSend()
-{
-    return NetworkProcessor::state() == NetWorkState::CONNECTED && !DialogManager::isLoading();
 }
 
 } // namespace
@@ -423,8 +417,8 @@ void SlotsMariHKMainView::CallPlayAction()
 Routine SlotsMariHKMainView::sendPlay(int roomId, QList<Slot> bets, QList<Slot> colours)
 {
     // While the session is being resumed a play would be refused.
-    if (!canSend()) {
-        Wait ready = until([] { return canSend(); }, 0.1);
+    if (!FruitRooms::canSend()) {
+        Wait ready = until([] { return FruitRooms::canSend(); }, 0.1);
         co_await ready;
     }
     xhkPlayApi.sendRequest(QString::number(roomId), bets, colours);
@@ -445,7 +439,7 @@ void SlotsMariHKMainView::XHKPlayResponse(const XHK2_Response& reply)
 
 void SlotsMariHKMainView::XHKPlayErrorResponse(const ErrorMessage& error)
 {
-    if (!canSend()) {
+    if (!FruitRooms::canSend()) {
         // Refused only because it reached the new connection before the session was back; the re-join frees the
         // page.
         return;
@@ -552,7 +546,7 @@ void SlotsMariHKMainView::XHKDoubleErrorResponse(const ErrorMessage& error)
     m_isSpinning = false;
     m_double.canBigSmall = m_double.betBigSmallCredit > 0;
     showControls();
-    if (canSend())
+    if (FruitRooms::canSend())
         handleErrorMessage("xhk", 3, error);
 }
 

@@ -148,7 +148,7 @@ LobbyAllView {
         Panel {
             anchors.centerIn: parent
             width: 900
-            height: 560
+            height: packs.y + packs.height + 36
 
             Label { x: 36; y: 24; text: Lang.t("HALL_SHOP"); size: Theme.textTitle; bold: true; color: Theme.gold }
             Button { objectName: "closeShop"; anchors.right: parent.right; anchors.rightMargin: 20; y: 16; width: 64; text: "×" }
@@ -176,6 +176,7 @@ LobbyAllView {
                 }
             }
             Grid {
+                id: packs
                 x: 36
                 y: 236
                 columns: 3
