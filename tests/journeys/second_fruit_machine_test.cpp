@@ -335,6 +335,11 @@ TEST_F(SecondFruitMachine, DoublesUpRefusesAndRejoinsInTheSecondCurrency)
     EXPECT_TRUE(sees("The machine is resting"));
     tapAndRest("ok");
     EXPECT_EQ(user().mk, account().user.mk) << "the credits taken as they were placed came back";
+    sandbox.game.failNext("xhk", 2, 9, "The machine is resting");
+    tap("play"); // nothing placed: a repeat, for which nothing was taken
+    wait(1);
+    tapAndRest("ok");
+    EXPECT_EQ(user().mk, account().user.mk) << "so nothing comes back when it is refused";
     EXPECT_TRUE(isUsable("play"));
 
     tapAndRest("leaveGame");

@@ -17,7 +17,6 @@ using namespace fruit;
 namespace {
 
 constexpr int notEnoughCredit = 4;
-constexpr int colourFirstBet = 10;
 constexpr int luckyResult = 0;
 constexpr int bonusResult = 12;
 constexpr double finishWait = 0.5;
@@ -28,23 +27,6 @@ constexpr int colourTurns = 3; // the colour and lucky rings turn this many time
 QString money(Money amount)
 {
     return StringClass::FormatFormMoney(amount);
-}
-
-template <size_t N>
-Money sum(const std::array<int, N>& bets)
-{
-    return std::accumulate(bets.begin(), bets.end(), Money(0));
-}
-
-template <size_t N>
-QList<Slot> placed(const std::array<int, N>& bets)
-{
-    QList<Slot> list;
-    for (size_t i = 0; i < N; ++i) {
-        if (bets[i] > 0)
-            list.append({int(i), bets[i]});
-    }
-    return list;
 }
 
 } // namespace
@@ -239,8 +221,7 @@ void SlotsMariHKMainView::UpdateUserMoney(Money credits)
 
 void SlotsMariHKMainView::ClearRound()
 {
-    lstCurrentBet.fill(0);
-    lstCurrentBetColor.fill(0);
+    m_bets.clear();
     showBets();
     ClearEffect();
     setWin(0);
@@ -261,11 +242,8 @@ void SlotsMariHKMainView::OnBtnBetSlotClicked(int betId)
             sendTap();
         return;
     }
-    if (m_isSpinning || !roomData || betId < 0 || betId >= slotCount || m_double.totalCredits() <= 0 ||
-        lstCurrentBet[size_t(betId)] > 98)
+    if (m_isSpinning || !roomData || !m_bets.place(betId, m_double.totalCredits()))
         return;
-    ++totalBetCredit;
-    ++lstCurrentBet[size_t(betId)];
     UpdateUserMoney(-1);
     m_sound.Bet("S" + QString::number(7 - betId));
     showBets();
@@ -273,18 +251,11 @@ void SlotsMariHKMainView::OnBtnBetSlotClicked(int betId)
 
 void SlotsMariHKMainView::OnBtnBetSlotColorClicked(int betId)
 {
-    if (isBusy() || !roomData || betId < 0 || betId >= colourSlots || m_double.totalCredits() <= 0)
+    if (isBusy() || !roomData)
         return;
-    int& bet = lstCurrentBetColor[size_t(betId)];
-    int credits = 0;
-    if (bet == 0 && m_double.totalCredits() >= colourFirstBet)
-        credits = colourFirstBet;
-    else if (bet >= colourFirstBet && bet <= 98)
-        credits = 1;
+    const int credits = m_bets.placeColour(betId, m_double.totalCredits());
     if (credits == 0)
         return;
-    bet += credits;
-    totalBetCredit += credits;
     UpdateUserMoney(-credits);
     m_sound.Bet("S" + QString::number(7 - betId));
     showBets();
@@ -294,34 +265,11 @@ void SlotsMariHKMainView::OnBtnBetAllClicked()
 {
     if (isBusy() || !roomData)
         return;
-    Money placed = 0;
-    for (int slot = 0; slot < slotCount; ++slot) {
-        if (m_double.totalCredits() - placed <= 0 || lstCurrentBet[size_t(slot)] > 98)
-            continue;
-        ++lstCurrentBet[size_t(slot)];
-        ++placed;
-    }
-    const int mainPrice = std::clamp(roomData->mainPrice, 0, maxSlotCredits);
-    for (int slot = 0; slot < colourSlots; ++slot) {
-        int& bet = lstCurrentBetColor[size_t(slot)];
-        if (bet > 98)
-            continue;
-        if (bet == 0) {
-            if (mainPrice <= 0)
-                continue;
-            if (m_double.totalCredits() - placed < mainPrice)
-                break;
-            bet = mainPrice;
-            placed += mainPrice;
-        } else {
-            if (m_double.totalCredits() - placed <= 0)
-                break;
-            ++bet;
-            ++placed;
-        }
-    }
+    std::array<bool, slotCount> open;
+    open.fill(true);
+    int placed = m_bets.placeAll(m_double.totalCredits(), open);
+    placed += m_bets.placeAllColours(m_double.totalCredits() - placed, roomData->mainPrice);
     if (placed > 0) {
-        totalBetCredit += placed;
         UpdateUserMoney(-placed);
         m_sound.CashIn();
     }
@@ -332,9 +280,9 @@ void SlotsMariHKMainView::OnBtnCancelBetClicked()
 {
     if (isBusy())
         return;
-    if (totalBetCredit > 0) {
-        UpdateUserMoney(totalBetCredit);
-        totalBetCredit = 0;
+    if (m_bets.totalBetCredit > 0) {
+        UpdateUserMoney(m_bets.totalBetCredit);
+        m_bets.totalBetCredit = 0;
         m_sound.ReceiveCoin();
     }
     ClearRound();
@@ -376,11 +324,10 @@ void SlotsMariHKMainView::CallPlayAction()
     m_sound.StopCommonSound();
     m_sound.StopWinSound();
     m_double.clearNumber();
-    if (totalBetCredit < 1) {
+    if (m_bets.totalBetCredit < 1) {
         // The check counts the colour bets of the repeat too.
-        const Money repeat = sum(lstOldBet) + sum(lstOldBetColor);
+        const Money repeat = FruitBets::sum(m_bets.old) + FruitBets::sum(m_bets.oldColours);
         if (m_double.totalCredits() < repeat) {
-            totalBetCredit = 0;
             isAutoPlay_ = false;
             btnPlay->ResetButton();
             showControls();
@@ -391,17 +338,17 @@ void SlotsMariHKMainView::CallPlayAction()
                                                                                        : serverConfigs().Silver)});
             return;
         }
+        // Nothing is taken locally for a repeat, so nothing comes back should the play be refused.
         if (repeat > 0) {
-            lstCurrentBet = lstOldBet;
-            lstCurrentBetColor = lstOldBetColor;
-            totalBetCredit = repeat;
+            m_bets.current = m_bets.old;
+            m_bets.colours = m_bets.oldColours;
         }
     } else {
-        lstOldBet = lstCurrentBet;
-        lstOldBetColor = lstCurrentBetColor;
+        m_bets.old = m_bets.current;
+        m_bets.oldColours = m_bets.colours;
     }
     showBets();
-    if (sum(lstCurrentBet) + sum(lstCurrentBetColor) <= 0) {
+    if (!m_bets.any()) {
         isAutoPlay_ = false;
         btnPlay->ResetButton();
         showControls();
@@ -411,7 +358,7 @@ void SlotsMariHKMainView::CallPlayAction()
     m_double.canBigSmall = false;
     showControls();
     m_sending.stop();
-    m_sending = start(sendPlay(roomData->roomId, placed(lstCurrentBet), placed(lstCurrentBetColor)));
+    m_sending = start(sendPlay(roomData->roomId, m_bets.placed(), m_bets.placedColours()));
 }
 
 Routine SlotsMariHKMainView::sendPlay(int roomId, QList<Slot> bets, QList<Slot> colours)
@@ -459,8 +406,8 @@ void SlotsMariHKMainView::XHKPlayErrorResponse(const ErrorMessage& error)
     }
     if (error.code != notEnoughCredit) {
         // What was taken from the balance as the credits were placed comes back.
-        UpdateUserMoney(totalBetCredit);
-        totalBetCredit = 0;
+        UpdateUserMoney(m_bets.totalBetCredit);
+        m_bets.totalBetCredit = 0;
     }
     DialogManager::ShowPopupDialog(
         {.title = LanguageManager::LoadKey(error.code == notEnoughCredit ? "ANNOUNCEMENT" : "ANNOUNCEMENT_TITLE_ERROR"),
@@ -469,7 +416,7 @@ void SlotsMariHKMainView::XHKPlayErrorResponse(const ErrorMessage& error)
 
 Routine SlotsMariHKMainView::presentRound(XHK2_Response reply)
 {
-    totalBetCredit = 0;
+    m_bets.totalBetCredit = 0;
     showBets();
     DialogManager::ShowLoading(false);
     // Cells off the rings cannot be shown: such a round ends at once with the server's balances.
@@ -729,11 +676,11 @@ void SlotsMariHKMainView::OnPotProgress(const XHKPot_Response& push)
 void SlotsMariHKMainView::showBets()
 {
     for (int slot = 0; slot < lstBet.size() && slot < slotCount; ++slot)
-        lstBet[slot]->setText(QString::number(lstCurrentBet[size_t(slot)]));
+        lstBet[slot]->setText(QString::number(m_bets.current[size_t(slot)]));
     for (int slot = 0; slot < lstBetColor.size() && slot < colourSlots; ++slot)
-        lstBetColor[slot]->setText(QString::number(lstCurrentBetColor[size_t(slot)]));
+        lstBetColor[slot]->setText(QString::number(m_bets.colours[size_t(slot)]));
     // Every credit that the next play sends, standing or new.
-    setTotalBet(sum(lstCurrentBet) + sum(lstCurrentBetColor));
+    setTotalBet(m_bets.standing());
 }
 
 void SlotsMariHKMainView::showControls()

@@ -26,7 +26,7 @@ class SlotsMariHKMainView : public GamePage {
 
 public:
     enum class SlotHKState { Bet = 0, Playing = 1, SCBB = 2 };
-    static constexpr int colourSlots = 3;
+    static constexpr int colourSlots = fruit::FruitBets::colourSlots;
     // Waited for the time-out push after the bonus ended here, before the room is asked how it stands.
     static constexpr double pushWait = 3;
 
@@ -154,11 +154,7 @@ private:
     std::optional<XHK0_Response> roomData;
     Money creditPrice = 0;
     int currentBetIndex = 0;
-    std::array<int, fruit::slotCount> lstCurrentBet{};
-    std::array<int, colourSlots> lstCurrentBetColor{};
-    std::array<int, fruit::slotCount> lstOldBet{};
-    std::array<int, colourSlots> lstOldBetColor{};
-    Money totalBetCredit = 0;
+    fruit::FruitBets m_bets{.stand = true};
     bool m_isSpinning = false;
     SlotHKState currentState = SlotHKState::Bet;
     bool isAutoPlay_ = false;
