@@ -1,7 +1,6 @@
 #include "games/slots/fruit/fruit_double_up.h"
 
 #include "core/string_class.h"
-#include "engine/clock.h"
 #include "engine/random.h"
 
 FruitDoubleUp::FruitDoubleUp(Node* page, const FruitSound& sound, Hooks hooks)
@@ -110,41 +109,4 @@ void FruitDoubleUp::showControls(bool isIdle)
 {
     for (UIButton* button : {btnPlus.get(), btnSub.get(), btnBig.get(), btnSmall.get()})
         button->setInteractable(isIdle && canBigSmall);
-}
-
-Routine runLight(const Refs<MariSlotsItemView>* ring, int from, int target, int turns, fruit::SpinTiming timing,
-                 const FruitSound* sound, int result)
-{
-    const int cells = ring->size();
-    if (cells == 0)
-        co_return;
-    const int steps = fruit::spinSteps(from, ((target % cells) + cells) % cells, cells, turns);
-    const QList<double> times = fruit::spinTimes(steps, timing);
-    const int fullSpeed = timing.startSteps();
-    const int slowDown = steps - timing.stepToStop;
-    if (sound)
-        sound->Spin("SpinStart" + QString::number(((result % 8) + 8) % 8));
-
-    // The waits are shorter than a frame: each frame takes every step that is due by then.
-    const double began = Clock::Instance().time();
-    int counter = from;
-    for (int step = 0; step < steps; ++step) {
-        const double due = began + times[step];
-        if (Clock::Instance().time() < due) {
-            Wait reached = until([due] { return Clock::Instance().time() >= due - 1e-9; });
-            co_await reached;
-        }
-        if (sound && step == fullSpeed)
-            sound->Spin("SpinLoop");
-        if (sound && step == slowDown) {
-            sound->StopSpinSound();
-            sound->Spin("SpinStop");
-        }
-        ++counter;
-        MariSlotsItemView* cell = (*ring)[counter % cells];
-        if (step == steps - 1)
-            cell->LoopSelectItem(timing.fadeTime);
-        else
-            cell->SelectItem(timing.lifeTime, timing.fadeTime, false);
-    }
 }

@@ -1,13 +1,12 @@
-// What both fruit machines' pages show alike: the boxes of the credits held, the credits bet and the win, the
-// big/small double-up of a win, and the light that runs round a ring of cells. The page says when it is busy, what
-// its balance covers, how a guess is sent and what follows once the draw has been shown.
+// The big/small double-up of a fruit machine's win, and the boxes of the credits held, the credits bet and the win
+// that it changes, alike on every machine. The page says when it is busy, what its balance covers, how a guess is
+// sent and what follows once the draw has been shown.
 #pragma once
 
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "games/slots/fruit/fruit_rules.h"
 #include "games/slots/fruit/fruit_sound.h"
-#include "games/slots/fruit/mari_slots_item_view.h"
 #include "ui/widgets/ui_button.h"
 
 #include <functional>
@@ -65,9 +64,3 @@ private:
     Ref<UIButton> btnBig;
     Ref<UIButton> btnSmall;
 };
-
-// The running light of a ring: from the cell where it stands, round the given whole turns, to the target, where it
-// stays lit. It keeps its time by the clock, taking every step that is due in a frame, so a spin lasts as long at
-// any frame rate. With a sound, the main ring's spin sounds are played for the result.
-Routine runLight(const Refs<MariSlotsItemView>* ring, int from, int target, int turns, fruit::SpinTiming timing,
-                 const FruitSound* sound, int result);

@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 #include "games/slots/fruit/fruit_double_up.h"
+#include "games/slots/fruit/fruit_light.h"
 #include "games/slots/fruit/fruit_rooms.h"
 #include "games/slots/fruit/fruit_rules.h"
 #include "games/slots/fruit/fruit_sound.h"
