@@ -111,6 +111,26 @@ void FruitRooms::applyCurrency()
     m_hooks.currencyChanged();
 }
 
+Money FruitRooms::balance() const
+{
+    const std::optional<User>& user = clientConfigs().User;
+    return user ? user->balance(m_moneyType) : 0;
+}
+
+void FruitRooms::setBalance(Money balance) const
+{
+    if (std::optional<User>& user = clientConfigs().User)
+        user->setBalance(m_moneyType, std::max<Money>(0, balance));
+}
+
+void FruitRooms::applyBalances(const UserResult& balances)
+{
+    if (std::optional<User>& user = clientConfigs().User) {
+        user->setMoney(balances.money);
+        user->setMoney_k(balances.money_k);
+    }
+}
+
 QQuickItem* FruitRooms::panel(Panel panel) const
 {
     switch (panel) {

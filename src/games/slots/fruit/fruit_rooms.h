@@ -56,6 +56,12 @@ public:
     // The currency's panels and names, shown again.
     void applyCurrency();
 
+    // The player's balance in the room's currency; never below nothing when set.
+    Money balance() const;
+    void setBalance(Money balance) const;
+    // Both of the player's balances, as a reply gives them.
+    static void applyBalances(const UserResult& balances);
+
     void show(Panel panel);
     bool isShown(Panel panel) const;
     // The figures of the machine's pot entry at the bet level.

@@ -46,22 +46,17 @@ void MariSlotsMainView::CallReconnect()
 
 Money MariSlotsMainView::balance() const
 {
-    const std::optional<User>& user = clientConfigs().User;
-    return user ? user->balance(m_rooms.moneyType()) : 0;
+    return m_rooms.balance();
 }
 
 void MariSlotsMainView::setBalance(Money balance)
 {
-    if (std::optional<User>& user = clientConfigs().User)
-        user->setBalance(m_rooms.moneyType(), balance);
+    m_rooms.setBalance(balance);
 }
 
 void MariSlotsMainView::applyBalances(const UserResult& result)
 {
-    if (std::optional<User>& user = clientConfigs().User) {
-        user->setMoney(result.money);
-        user->setMoney_k(result.money_k);
-    }
+    FruitRooms::applyBalances(result);
 }
 
 bool MariSlotsMainView::canSend() const

@@ -195,17 +195,13 @@ void SlotsMariHKMainView::XHKReconnectResponse(const XHK0_Response& reply)
 
 Money SlotsMariHKMainView::balance() const
 {
-    const std::optional<User>& player = clientConfigs().User;
-    return player ? player->balance(m_rooms.moneyType()) : 0;
+    return m_rooms.balance();
 }
 
 void SlotsMariHKMainView::UpdateCredits(const std::optional<UserResult>& user)
 {
-    std::optional<User>& player = clientConfigs().User;
-    if (user && player) {
-        player->setMoney(user->money);
-        player->setMoney_k(user->money_k);
-    }
+    if (user)
+        FruitRooms::applyBalances(*user);
     setTotalCredits(creditsOf(balance(), creditPrice));
     txtBalance->setProperty("moneyType", m_rooms.moneyType());
     txtBalance->setText(money(balance()));
@@ -213,9 +209,7 @@ void SlotsMariHKMainView::UpdateCredits(const std::optional<UserResult>& user)
 
 void SlotsMariHKMainView::UpdateUserMoney(Money credits)
 {
-    if (std::optional<User>& player = clientConfigs().User)
-        player->setBalance(m_rooms.moneyType(),
-                           std::max<Money>(0, player->balance(m_rooms.moneyType()) + credits * creditPrice));
+    m_rooms.setBalance(balance() + credits * creditPrice);
     UpdateCredits();
 }
 
@@ -373,10 +367,8 @@ Routine SlotsMariHKMainView::sendPlay(int roomId, QList<Slot> bets, QList<Slot> 
 
 void SlotsMariHKMainView::XHKPlayResponse(const XHK2_Response& reply)
 {
-    if (reply.user) {
-        if (std::optional<User>& player = clientConfigs().User)
-            player->setBalance(m_rooms.moneyType(), std::max<Money>(0, reply.moneyAfterBet));
-    }
+    if (reply.user)
+        m_rooms.setBalance(reply.moneyAfterBet);
     UpdateCredits();
     ClearEffect();
     m_presentation.stop();
@@ -479,8 +471,7 @@ void SlotsMariHKMainView::doubleUp(int big, Money stake)
 
 void SlotsMariHKMainView::XHKDoubleResponse(const XHK3_Response& reply)
 {
-    if (std::optional<User>& player = clientConfigs().User)
-        player->setBalance(m_rooms.moneyType(), std::max<Money>(0, reply.moneyAfterBet));
+    m_rooms.setBalance(reply.moneyAfterBet);
     UpdateCredits();
     m_presentation.stop();
     m_presentation = start(m_double.SpinBigSmall(
