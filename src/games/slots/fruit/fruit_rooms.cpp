@@ -5,6 +5,7 @@
 #include "core/string_class.h"
 #include "session/network_processor.h"
 #include "ui/dialog_manager.h"
+#include "ui/language_manager.h"
 
 FruitPrices::FruitPrices(Node* page) : m_page(page), lstCreditPrice(page, "price") {}
 
@@ -63,6 +64,17 @@ FruitRooms::FruitRooms(Node* page, Hooks hooks)
 bool FruitRooms::canSend()
 {
     return NetworkProcessor::state() == NetWorkState::CONNECTED && !DialogManager::isLoading();
+}
+
+void FruitRooms::showPlayRefusal(ViewBase& page, const QString& service, const ErrorMessage& error)
+{
+    if (error.code == ErrorMessage::notEnoughMoney) {
+        page.handleErrorMessage(service, 2, error);
+        return;
+    }
+    DialogManager::ShowPopupDialog(
+        {.title = LanguageManager::LoadKey(error.code == notEnoughCredit ? "ANNOUNCEMENT" : "ANNOUNCEMENT_TITLE_ERROR"),
+         .content = error.message});
 }
 
 void FruitRooms::awake()

@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 #include "network/hux.h"
+#include "ui/view_base.h"
 #include "ui/widgets/ui_button.h"
 
 #include <functional>
@@ -44,6 +45,9 @@ public:
 
     // Whether a request would reach the server now: while the session is being resumed it would be refused.
     static bool canSend();
+    // A refused play: too little money offers the cash-in page, too few credits and anything else say why.
+    static void showPlayRefusal(ViewBase& page, const QString& service, const ErrorMessage& error);
+    static constexpr int notEnoughCredit = 4;
 
     void awake();
     // Each time the page is shown: the player's balances, and the figures that the server lets it show.

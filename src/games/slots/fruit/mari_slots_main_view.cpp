@@ -9,12 +9,6 @@
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 
-namespace {
-
-constexpr int notEnoughCredit = 4;
-
-} // namespace
-
 void MariSlotsMainView::AwakeView()
 {
     m_machine.awake();
@@ -137,13 +131,7 @@ void MariSlotsMainView::XESPlayErrorResponse(const ErrorMessage& error)
         return;
     }
     m_machine.XESPlayError();
-    if (error.code == ErrorMessage::notEnoughMoney) {
-        handleErrorMessage("xes", 2, error);
-        return;
-    }
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey(error.code == notEnoughCredit ? "ANNOUNCEMENT" : "ANNOUNCEMENT_TITLE_ERROR"),
-         .content = error.message});
+    FruitRooms::showPlayRefusal(*this, "xes", error);
 }
 
 void MariSlotsMainView::XESDoubleErrorResponse(const ErrorMessage& error)

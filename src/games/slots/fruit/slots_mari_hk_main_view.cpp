@@ -16,7 +16,6 @@ using namespace fruit;
 
 namespace {
 
-constexpr int notEnoughCredit = 4;
 constexpr int luckyResult = 0;
 constexpr int bonusResult = 12;
 constexpr double finishWait = 0.5;
@@ -392,18 +391,12 @@ void SlotsMariHKMainView::XHKPlayErrorResponse(const ErrorMessage& error)
     isAutoPlay_ = false;
     btnPlay->ResetButton();
     showControls();
-    if (error.code == ErrorMessage::notEnoughMoney) {
-        handleErrorMessage("xhk", 2, error);
-        return;
-    }
-    if (error.code != notEnoughCredit) {
+    if (error.code != ErrorMessage::notEnoughMoney && error.code != FruitRooms::notEnoughCredit) {
         // What was taken from the balance as the credits were placed comes back.
         UpdateUserMoney(m_bets.totalBetCredit);
         m_bets.totalBetCredit = 0;
     }
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey(error.code == notEnoughCredit ? "ANNOUNCEMENT" : "ANNOUNCEMENT_TITLE_ERROR"),
-         .content = error.message});
+    FruitRooms::showPlayRefusal(*this, "xhk", error);
 }
 
 Routine SlotsMariHKMainView::presentRound(XHK2_Response reply)
