@@ -157,6 +157,7 @@ TEST_F(SecondFruitMachine, TheTappingBonusEndsByThePushByItsCountdownOrByALateTa
         wait(1.2);
     }
     EXPECT_EQ(textOf("fruitWin"), "6");
+    EXPECT_EQ(textOf("tapWon"), "6") << "the bonus says what it collected";
     shot("hk_5_tapping");
     wait(machine.bonusSeconds);
     EXPECT_EQ(page().state(), SlotsMariHKMainView::SlotHKState::Bet);

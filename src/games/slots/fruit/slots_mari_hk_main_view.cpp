@@ -495,6 +495,7 @@ void SlotsMariHKMainView::doubleUpShown(const XES3_Response& reply)
 void SlotsMariHKMainView::OpenSCBB(const QString& id)
 {
     miniGameId = id;
+    txtTapWon->setText("0");
     tappingPanel->setVisible(true);
     objTappingTimer->setVisible(false);
     objTappingHelper->setVisible(true);
@@ -547,6 +548,7 @@ void SlotsMariHKMainView::XHKMiniGamePlayResponse(const ::XHKMiniGamePlayRespons
     m_sound.Bet("S7");
     UpdateCredits(reply.user);
     m_double.setWinCredit(reply.totalCredit);
+    txtTapWon->setText(money(m_double.winCredit));
     after(tapPause, [this] {
         if (currentState != SlotHKState::SCBB)
             return;

@@ -122,6 +122,7 @@ private:
     Ref<> objTappingTimer{this, "tapTimer"};
     Ref<> objTappingHelper{this, "tapHelper"};
     Ref<UIButton> btnTapping{this, "tapBonus"};
+    Ref<Label> txtTapWon{this, "tapWon"};
     UITimer tappingTimer{this, "tapSeconds", {.digits = 2}};
 
     XHKReconnectApi xhkReconnectApi{this, &SlotsMariHKMainView::XHKReconnectResponse};

@@ -57,12 +57,22 @@ SlotsMariHKMainView {
                     wrap: true
                     text: Lang.t("FRUIT_TAP_START")
                 }
-                Row {
+                Column {
                     objectName: "tapTimer"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 10
-                    Label { text: Lang.t("FRUIT_TAP_LEFT"); color: Theme.muted }
-                    Label { objectName: "tapSeconds"; size: Theme.textTitle; bold: true; color: Theme.gold }
+                    spacing: 6
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 10
+                        Label { text: Lang.t("FRUIT_TAP_LEFT"); color: Theme.muted }
+                        Label { objectName: "tapSeconds"; size: Theme.textTitle; bold: true; color: Theme.gold }
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 10
+                        Label { text: Lang.t("FRUIT_TAP_WON"); color: Theme.muted }
+                        Label { objectName: "tapWon"; size: Theme.textTitle; bold: true; color: Theme.gold }
+                    }
                 }
                 Button {
                     objectName: "tapBonus"
