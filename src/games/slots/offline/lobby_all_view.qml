@@ -48,7 +48,7 @@ LobbyAllView {
             anchors.rightMargin: 16
             y: 10
             spacing: 12
-            Button { objectName: "coinShop"; width: 220; kind: "primary"; icon: "emoji/🪙"; text: Lang.t("HALL_SHOP") }
+            LobbyAllGameViewLayout { height: 64; popUp: shop }
             Button { objectName: "quit"; width: 64; icon: "emoji/⏻" }
         }
     }
@@ -147,6 +147,7 @@ LobbyAllView {
     }
 
     Item {
+        id: shop
         objectName: "hallShop"
         anchors.fill: parent
         z: 2
@@ -155,7 +156,7 @@ LobbyAllView {
         Panel {
             anchors.centerIn: parent
             width: 900
-            height: 560
+            height: packs.y + packs.height + 36
 
             Label { x: 36; y: 24; text: Lang.t("HALL_SHOP"); size: Theme.textTitle; bold: true; color: Theme.gold }
             Button { objectName: "closeShop"; anchors.right: parent.right; anchors.rightMargin: 20; y: 16; width: 64; text: "×" }
@@ -183,6 +184,7 @@ LobbyAllView {
                 }
             }
             Grid {
+                id: packs
                 x: 36
                 y: 236
                 columns: 3
