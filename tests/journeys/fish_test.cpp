@@ -750,7 +750,8 @@ TEST_F(Fish, DropsInHalfAnHourOfAutoFireLoseAndDoubleNothing)
             } else {
                 ASSERT_TRUE(waitFor("autoFire"));
                 tap("autoFire");
-                wait(4 + round % 7);
+                // Long enough that most of the half hour is spent firing rather than coming back from drops.
+                wait(40 + 3 * (round % 7));
                 dropOn(2, sandbox.game.requestCount("fis", 2));
             }
         }
