@@ -40,6 +40,8 @@ public:
     void CallBoss();
     void Freeze();
     bool isRunning() const { return m_shoot.isRunning(); }
+    // The formation of the phase under way or announced, or -1 between phases.
+    int formation() const { return m_formation; }
 
     static constexpr double MATCH_FISH_TIME = 30;
 
@@ -65,6 +67,7 @@ public:
 private:
     Routine shoot();
     Routine freeze();
+    void HideFreeze();
     Routine PlayTurn(int formation, int turn);
     Routine ShowThongBaoCaTran();
     // Frozen frames do not count; it ends once the count is past the time.
@@ -75,8 +78,11 @@ private:
 
     QPointer<Sea> m_sea;
     Ref<Label> thongBaoCaTran{this, "formationNotice"};
+    Ref<QQuickItem> freezeImg{this, "freezeOverlay"};
+    Tween m_freezeLook;
     RoutineScope m_turns;
     QList<fis::Fish> listFishBaseData;
     RoutineHandle m_shoot;
     RoutineHandle m_freeze;
+    int m_formation = -1;
 };

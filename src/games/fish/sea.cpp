@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_gun.h"
+#include "games/fish/fish_sound.h"
 
 #include <QLineF>
 
@@ -23,6 +24,15 @@ constexpr double edgeY = fish::seaHeight / 2;
 double heading(double degrees)
 {
     return std::fmod(std::fmod(degrees, 360) + 360, 360);
+}
+
+// The frames of a hit, plain or slowing: a net that opens and fades.
+const QStringList& hitFrames(bool slowing)
+{
+    static const QStringList plain{"scene/banca/hit1", "scene/banca/hit2", "scene/banca/hit3", "scene/banca/hit4"};
+    static const QStringList slow{"scene/banca/slow_hit1", "scene/banca/slow_hit2", "scene/banca/slow_hit3",
+                                  "scene/banca/slow_hit4"};
+    return slowing ? slow : plain;
 }
 
 } // namespace
@@ -54,8 +64,10 @@ SeaBullet* Sea::fire(const FishGun& gun, bool slowing)
     bullet->slowing = slowing;
     bullet->setZ(2);
     bullet->setScale(1 + 0.15 * std::min(gun.bulletTypeLevel, 4));
+    bullet->setSlowing(slowing);
     setLocalPosition(bullet, gun.muzzle());
     setAngle(bullet, gun.angle());
+    fish::sound::gunShot(gun.bulletTypeLevel);
     return bullet;
 }
 
@@ -104,6 +116,7 @@ void Sea::clear()
     m_bullets.despawnAll();
     m_coins.despawnAll();
     m_rewards.despawnAll();
+    m_hits.despawnAll();
     m_flights.clear();
     stopAllRoutines();
     freezing = false;
@@ -171,14 +184,30 @@ void Sea::hitTest(SeaBullet* bullet)
         if (QLineF(at, fish->place()).length() > fish->radius())
             continue;
         const bool atZero = fish->takeHit(bullet->slowing);
+        showHit(*bullet, *fish);
         m_room->onHit(fish, *bullet, atZero);
         m_bullets.despawn(bullet);
         return;
     }
 }
 
+void Sea::showHit(const SeaBullet& bullet, const SeaFish& fish)
+{
+    FrameAnimation* hit = m_hits.spawn(this);
+    // Behind the coins and the aim, in front of the fish and the bullets.
+    hit->setZ(2.5);
+    hit->setScale(1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
+    hit->setFrames(hitFrames(bullet.slowing));
+    const QPointF from = localPosition(const_cast<SeaBullet*>(&bullet));
+    setLocalPosition(hit, from + (fish.place() * fish::worldUnit - from) * 0.38);
+    setAngle(hit, angleOf(&bullet));
+}
+
 void Sea::onFrame(double seconds)
 {
+    for (FrameAnimation* hit : m_hits.spawned())
+        if (hit->isFinished())
+            m_hits.despawn(hit);
     for (qsizetype i = 0; i < m_flights.size();) {
         Flight& flight = m_flights[i];
         if (!flight.coin) {
