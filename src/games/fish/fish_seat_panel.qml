@@ -6,7 +6,8 @@ import Portal.Fish
 FishSeatPanel {
     id: root
 
-    // The seats along the top show their effects below the plate, toward the sea.
+    // The seats along the top point down at themselves, those along the bottom up; each from its outer side, clear of
+    // the player's bet.
     readonly property bool onTop: seat >= 2
 
     objectName: "seatPanel" + seat
@@ -25,13 +26,20 @@ FishSeatPanel {
         Picture { width: 30; height: 30; source: "emoji/🪙" }
         Label { objectName: "seatCoins" + root.seat; width: 190; size: 22; color: Theme.gold }
     }
-    Label { objectName: "seatBet" + root.seat; x: 16; y: 80; width: 120; size: Theme.textSmall; color: Theme.text }
+    Row {
+        x: 16
+        y: 80
+        spacing: 6
+
+        Picture { width: 26; height: 26; source: "emoji/🎯"; anchors.verticalCenter: parent.verticalCenter }
+        Label { objectName: "seatBet" + root.seat; width: 110; size: Theme.textSmall; color: Theme.text }
+    }
     Label { objectName: "seatVip" + root.seat; x: parent.width - 124; y: 80; width: 110; size: Theme.textSmall; bold: true; color: Theme.gold; align: Text.AlignRight }
 
     // "You": which seat is the player's, for a moment after sitting down.
     Item {
         objectName: "seatYouHere" + root.seat
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: root.seat % 2 == 0 ? 0 : parent.width - width
         y: root.onTop ? parent.height + 6 : -height - 6
         width: 150
         height: 56
@@ -40,13 +48,10 @@ FishSeatPanel {
         Rectangle { anchors.fill: parent; radius: 28; color: Theme.gold; border { width: 3; color: Theme.text } }
         Label { anchors.centerIn: parent; text: (root.onTop ? "▲ " : "▼ ") + Lang.t("FISH_SEAT_YOU"); size: 24; bold: true; color: "#2a1b4a" }
     }
-    // A big fish's kill.
+    // A big fish's kill, over the plate.
     Item {
         objectName: "seatHighScore" + root.seat
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.onTop ? parent.height + 6 : -height - 6
-        width: 240
-        height: 72
+        anchors.fill: parent
         visible: false
 
         Rectangle {
@@ -66,13 +71,10 @@ FishSeatPanel {
             Label { objectName: "seatHighScoreAmount" + root.seat; size: 30; bold: true; color: "#2a1b4a"; anchors.verticalCenter: parent.verticalCenter }
         }
     }
-    // The jackpot fish's kill.
+    // The jackpot fish's kill, over the plate.
     Item {
         objectName: "seatJackpot" + root.seat
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.onTop ? parent.height + 6 : -height - 6
-        width: 290
-        height: 88
+        anchors.fill: parent
         visible: false
 
         Rectangle {

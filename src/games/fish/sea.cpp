@@ -65,6 +65,7 @@ SeaBullet* Sea::fire(const FishGun& gun, bool slowing)
     bullet->setZ(2);
     bullet->setScale(1 + 0.15 * std::min(gun.bulletTypeLevel, 4));
     bullet->setSlowing(slowing);
+    bullet->at = gun.muzzle() / fish::worldUnit;
     setLocalPosition(bullet, gun.muzzle());
     setAngle(bullet, gun.angle());
     fish::sound::gunShot(gun.bulletTypeLevel);
@@ -124,6 +125,7 @@ void Sea::clear()
 
 void Sea::onFixedStep()
 {
+    m_targets.clear();
     for (SeaFish* fish : m_fish.spawned()) {
         if (fish->isDead()) {
             if (fish->opacity() <= 0)
@@ -143,13 +145,17 @@ void Sea::onFixedStep()
             const bool far = std::abs(at.x()) > edgeX + farOut + 8 || std::abs(at.y()) > edgeY + farOut + 8;
             // Out of the sea: once in, leaving ends it; never in, it is given a while to come.
             if ((fish->entered && fish->standFor <= 0 && !std::isnan(at.x())) || far ||
-                fish->outsideFor > neverInSeconds)
+                fish->outsideFor > neverInSeconds) {
                 removeFish(fish);
+                continue;
+            }
         }
+        if (fish->entered && !fish->isDead())
+            m_targets.append({fish, at, r});
     }
     for (SeaBullet* bullet : m_bullets.spawned()) {
         moveBullet(bullet);
-        hitTest(bullet);
+        hitTest(bullet, m_targets);
     }
 }
 
@@ -157,8 +163,7 @@ void Sea::moveBullet(SeaBullet* bullet)
 {
     const double degrees = angleOf(bullet);
     const double radians = degrees * std::numbers::pi / 180;
-    QPointF at = localPosition(bullet) / fish::worldUnit +
-                 QPointF(-std::sin(radians), std::cos(radians)) * (bullet->runSpeed / 100.0);
+    QPointF at = bullet->at + QPointF(-std::sin(radians), std::cos(radians)) * (bullet->runSpeed / 100.0);
     // The walls turn it back in: top and bottom flip its climb, the sides its drift.
     const double z = heading(degrees);
     if (std::abs(at.y()) > edgeY) {
@@ -169,23 +174,25 @@ void Sea::moveBullet(SeaBullet* bullet)
         setAngle(bullet, -heading(angleOf(bullet)));
         at.setX(std::clamp(at.x(), -edgeX, edgeX));
     }
+    bullet->at = at;
     setLocalPosition(bullet, at * fish::worldUnit);
 }
 
-void Sea::hitTest(SeaBullet* bullet)
+void Sea::hitTest(SeaBullet* bullet, const QList<Target>& targets)
 {
     if (!m_room)
         return;
-    const QPointF at = localPosition(bullet) / fish::worldUnit;
-    SeaFish* target = m_room->targetOf(bullet->botPos);
-    for (SeaFish* fish : m_fish.spawned()) {
-        if (fish->isDead() || !fish->entered || (target && fish != target))
+    const QPointF at = bullet->at;
+    SeaFish* aim = m_room->targetOf(bullet->botPos);
+    for (const Target& target : targets) {
+        if ((aim && target.fish != aim) || target.fish->isDead())
             continue;
-        if (QLineF(at, fish->place()).length() > fish->radius())
+        const QPointF apart = at - target.place;
+        if (QPointF::dotProduct(apart, apart) > target.radius * target.radius)
             continue;
-        const bool atZero = fish->takeHit(bullet->slowing);
-        showHit(*bullet, *fish);
-        m_room->onHit(fish, *bullet, atZero);
+        const bool atZero = target.fish->takeHit(bullet->slowing);
+        showHit(*bullet, *target.fish);
+        m_room->onHit(target.fish, *bullet, atZero);
         m_bullets.despawn(bullet);
         return;
     }

@@ -62,7 +62,13 @@ protected:
 private:
     Routine coinsFrom(QPointF from, QPointF to, int count);
     void moveBullet(SeaBullet* bullet);
-    void hitTest(SeaBullet* bullet);
+    // A fish that bullets may hit, where it is at this step.
+    struct Target {
+        SeaFish* fish;
+        QPointF place;
+        double radius;
+    };
+    void hitTest(SeaBullet* bullet, const QList<Target>& targets);
     // Where a bullet met a fish, a little of the way from the bullet to it.
     void showHit(const SeaBullet& bullet, const SeaFish& fish);
 
@@ -78,4 +84,5 @@ private:
         QPointF to;
     };
     QList<Flight> m_flights;
+    QList<Target> m_targets; // kept between steps, so that a step allocates nothing
 };

@@ -44,7 +44,9 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
     startScale = 1;
     setScale(1);
     setOpacity(1);
+    m_place = localPosition(this) / fish::worldUnit;
     tween::setTimeScale(this, 1);
+    m_timeScale = 1;
     tween::setPaused(this, false);
     if (waypoints.size() >= 2) {
         QList<QPointF> pixels;
@@ -78,9 +80,12 @@ void SeaFish::step(bool frozen, double stepSeconds)
             standFor -= stepSeconds;
         return;
     }
-    tween::setTimeScale(this, multiSpeed);
-    // The tail beats with the speed: slowed it beats slowly, frozen not at all.
-    if (multiSpeed > 0) {
+    if (multiSpeed != m_timeScale) {
+        m_timeScale = multiSpeed;
+        tween::setTimeScale(this, multiSpeed);
+    }
+    // The tail beats with the speed: slowed it beats slowly, frozen not at all; out of sight it need not.
+    if (multiSpeed > 0 && entered) {
         m_beat = std::fmod(m_beat + multiSpeed * stepSeconds * beatsPerSecond * 2 * std::numbers::pi,
                            2 * std::numbers::pi);
         body->setRotation(std::sin(m_beat) * beatDegrees);
@@ -91,12 +96,14 @@ void SeaFish::step(bool frozen, double stepSeconds)
         m_flipY = flipY;
         body->setProperty("flipY", flipY);
     }
-    if (path.isRunning())
+    if (path.isRunning()) {
+        m_place = localPosition(this) / fish::worldUnit;
         return;
+    }
     // Along its own x axis, a hundredth of runSpeed world units a step.
     const double radians = rotation() * -std::numbers::pi / 180;
-    const double distance = multiSpeed * runSpeed / 100 * fish::worldUnit;
-    setLocalPosition(this, localPosition(this) + QPointF(std::cos(radians), std::sin(radians)) * distance);
+    m_place += QPointF(std::cos(radians), std::sin(radians)) * (multiSpeed * runSpeed / 100);
+    setLocalPosition(this, m_place * fish::worldUnit);
 }
 
 bool SeaFish::takeHit(bool slowing)
@@ -152,7 +159,3 @@ double SeaFish::radius() const
     return width() * 0.38 * scale() / fish::worldUnit;
 }
 
-QPointF SeaFish::place() const
-{
-    return localPosition(const_cast<SeaFish*>(this)) / fish::worldUnit;
-}

@@ -31,8 +31,8 @@ public:
     void makeEntrance(double standSeconds);
 
     double radius() const;
-    // Where the fish is, in world units.
-    QPointF place() const;
+    // Where the fish is, in world units, as of its last step.
+    QPointF place() const { return m_place; }
 
     // The look's state: 0 swimming, 1 dead.
     int stage() const { return m_stage; }
@@ -57,6 +57,8 @@ private:
     int m_stage = 0;
     double m_beat = 0; // the tail's phase
     int m_flipY = 1;
+    QPointF m_place;
+    double m_timeScale = 1; // as last given to its tweens
     float deltaRotate = 0;
     double slowTime = 0;
     double multiSpeed = 1;
