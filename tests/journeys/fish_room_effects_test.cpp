@@ -57,6 +57,8 @@ TEST_F(FishRoomEffects, ShotsKillsAndTheFormationSoundAndTheSwitchSilencesThem)
     const int fanfares = played("NoHu3");
     ASSERT_TRUE(waitUntil([this] { return isShown("formationNotice"); }, 400));
     EXPECT_EQ(played("NoHu3"), fanfares + 1);
+    wait(16);
+    shot("fish_14_busiest_sea");
 }
 
 TEST_F(FishRoomEffects, TheFreezeFrostsTheSeaAndTheCoolDownsSweepRound)
