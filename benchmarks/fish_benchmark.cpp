@@ -5,10 +5,7 @@
 #include "engine/layouts.h"
 #include "engine/stage.h"
 #include "frame_timing.h"
-#include "games/fish/fish_main_view.h"
-#include "sandbox/services/fish_service.h"
-#include "support/journey.h"
-#include "ui/scene_manager.h"
+#include "journeys/fish_room_journey.h"
 
 #include <QQuickWindow>
 
@@ -26,30 +23,17 @@ struct Figures {
     QList<double> frame; // the same with the drawing
 };
 
-class FishBench : public bench::FrameTiming<Journey> {
+class FishBench : public bench::FrameTiming<FishRoomJourney> {
 protected:
-    FishMainView* scene() { return SceneManager::active<FishMainView>(); }
-    Sea* sea() { return scene()->findChild<Sea*>("sea"); }
-
     void seatAllFour()
     {
-        sandbox.accounts.ready().user.x = 100'000'000;
-        startLoggedIn();
-        drag("tileScroll", -800, 0);
-        wait(1);
-        tapAndRest("tileBanCa");
-        if (!isShown("fishPlay"))
-            tapAndRest("tileBanCa");
-        ASSERT_TRUE(waitForScene("BanCa"));
-        ASSERT_TRUE(waitFor("fishRoom1"));
-        tap("fishRoom1");
-        ASSERT_TRUE(waitFor("betUp"));
+        joinRoom(100'000'000);
         tap("autoFire");
         // The computer's players come within a few seconds, or within two minutes and a quarter at most.
         ASSERT_TRUE(waitUntil(
             [this] {
                 for (int seat = 0; seat < FishMainView::seatCount; ++seat)
-                    if (!scene()->findChild<FishGun*>(QString("gun%1").arg(seat))->isVisible())
+                    if (!gun(seat)->isVisible())
                         return false;
                 return true;
             },
@@ -139,8 +123,8 @@ protected:
     Figures measureTheFloor(const QList<Sprite>& sprites, int count)
     {
         Stage::Instance().canvas()->setVisible(false);
-        QQuickItem* floor = layouts::createFromText("import QtQuick\nItem { anchors.fill: parent }",
-                                                    drawnWindow()->contentItem());
+        QQuickItem* floor =
+            layouts::createFromText("import QtQuick\nItem { anchors.fill: parent }", drawnWindow()->contentItem());
         struct Moving {
             QQuickItem* item;
             QPointF velocity;

@@ -11,10 +11,7 @@ struct FishEffects : KitTest {
                                     "frames: ['emoji/🐟', 'emoji/🐠', 'emoji/🐡']; " +
                                     properties + " Picture { objectName: 'frame'; anchors.fill: parent } }");
     }
-    bool frameShown(FrameAnimation* animation)
-    {
-        return animation->findChild<QQuickItem*>("frame")->isVisible();
-    }
+    bool frameShown(FrameAnimation* animation) { return animation->findChild<QQuickItem*>("frame")->isVisible(); }
 };
 
 TEST_F(FishEffects, FramesLoopRestOrPlayOnce)
@@ -50,7 +47,8 @@ TEST_F(FishEffects, FramesLoopRestOrPlayOnce)
 
 TEST_F(FishEffects, SeatPanelCountsShowsItsWinsAndPointsOutThePlayer)
 {
-    auto* panel = show<FishSeatPanel>("import Portal.Fish\nFishSeatPanelLayout { seat: 1; x: 300; y: 300; visible: true }");
+    auto* panel =
+        show<FishSeatPanel>("import Portal.Fish\nFishSeatPanelLayout { seat: 1; x: 300; y: 300; visible: true }");
     const auto shown = [this](const char* name) { return isShown(name + QString("1")); };
 
     panel->SetInfoUser("A name of fifteen", 3, 500, 100, true, "You");

@@ -1,40 +1,17 @@
 #include "engine/geometry.h"
-#include "games/fish/fish_main_view.h"
+#include "journeys/fish_room_journey.h"
 #include "platform/settings_store.h"
-#include "sandbox/services/fish_service.h"
 #include "ui/sound/audio_manager.h"
-#include "support/journey.h"
-#include "ui/scene_manager.h"
 
 namespace {
 
-struct FishRoomEffects : Journey {
-    sandbox::FishService& service = sandbox.service<sandbox::FishService>();
-
-    FishMainView* scene() { return SceneManager::active<FishMainView>(); }
-    Sea* sea() { return scene()->findChild<Sea*>("sea"); }
-    FishGun* ownGun() { return scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat())); }
-
-    void joinRoom()
-    {
-        account().user.x = 500'000;
-        startLoggedIn();
-        drag("tileScroll", -800, 0);
-        wait(1);
-        tapAndRest("tileBanCa");
-        if (!isShown("fishPlay"))
-            tapAndRest("tileBanCa");
-        ASSERT_TRUE(waitForScene("BanCa"));
-        ASSERT_TRUE(waitFor("fishRoom1"));
-        tap("fishRoom1");
-        ASSERT_TRUE(waitFor("betUp"));
-    }
+struct FishRoomEffects : FishRoomJourney {
     int played(const QString& sound) { return int(audio->played.count("FishSound/" + sound)); }
 };
 
 TEST_F(FishRoomEffects, ShotsKillsAndTheFormationSoundAndTheSwitchSilencesThem)
 {
-    joinRoom();
+    joinRoom(500'000);
     service.nextKills = std::deque<bool>(20, true);
     tap("autoFire");
     ASSERT_TRUE(waitUntil([this] { return played("Chet_ca") > 0; }, 60)) << "every kill rings a coin";
@@ -63,7 +40,7 @@ TEST_F(FishRoomEffects, ShotsKillsAndTheFormationSoundAndTheSwitchSilencesThem)
 
 TEST_F(FishRoomEffects, TheFreezeFrostsTheSeaAndTheCoolDownsSweepRound)
 {
-    joinRoom();
+    joinRoom(500'000);
     wait(8);
     tap("skillFreeze");
     wait(0.5);

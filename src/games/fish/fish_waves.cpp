@@ -212,7 +212,8 @@ Routine FishWaves::freeze()
     freezeImg->setOpacity(0);
     m_freezeLook = tween::fadeTo(freezeImg, 1, 0.3);
     co_await seconds(freezeTime);
-    m_freezeLook = tween::fadeTo(freezeImg, 0, 0.6).ease(Ease::InQuad).onComplete([this] { freezeImg->setVisible(false); });
+    m_freezeLook =
+        tween::fadeTo(freezeImg, 0, 0.6).ease(Ease::InQuad).onComplete([this] { freezeImg->setVisible(false); });
     if (m_sea)
         m_sea->freezing = false;
     playerPressedFreeze = true;

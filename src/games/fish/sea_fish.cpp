@@ -86,8 +86,8 @@ void SeaFish::step(bool frozen, double stepSeconds)
     }
     // The tail beats with the speed: slowed it beats slowly, frozen not at all; out of sight it need not.
     if (multiSpeed > 0 && entered) {
-        m_beat = std::fmod(m_beat + multiSpeed * stepSeconds * beatsPerSecond * 2 * std::numbers::pi,
-                           2 * std::numbers::pi);
+        m_beat =
+            std::fmod(m_beat + multiSpeed * stepSeconds * beatsPerSecond * 2 * std::numbers::pi, 2 * std::numbers::pi);
         body->setRotation(std::sin(m_beat) * beatDegrees);
     }
     // Swimming to the left the picture would be upside down.
@@ -158,4 +158,3 @@ double SeaFish::radius() const
 {
     return width() * 0.38 * scale() / fish::worldUnit;
 }
-
