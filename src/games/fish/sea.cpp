@@ -175,7 +175,7 @@ void Sea::moveBullet(SeaBullet* bullet)
         at.setX(std::clamp(at.x(), -edgeX, edgeX));
     }
     bullet->at = at;
-    setLocalPosition(bullet, at * fish::worldUnit);
+    placeAt(bullet, at);
 }
 
 void Sea::hitTest(SeaBullet* bullet, const QList<Target>& targets)

@@ -5,7 +5,6 @@ import Portal.Fish
 SeaBullet {
     width: 22
     height: 34
-    anchors.centerIn: parent
 
     Picture { objectName: "look"; anchors.fill: parent }
 }

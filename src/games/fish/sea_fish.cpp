@@ -14,6 +14,14 @@ constexpr double beatDegrees = 6;
 
 } // namespace
 
+void placeAt(QQuickItem* item, QPointF place)
+{
+    // Most of the sea swims straight on, every step: moved by its own position, with no offset to keep up.
+    if (!offsetOf(item).isNull())
+        setOffset(item, {});
+    item->setPosition(toQt(item->parentItem(), place * fish::worldUnit) - QPointF(item->width(), item->height()) / 2);
+}
+
 void SeaFish::onCreated()
 {
     setTransformOrigin(Center);
@@ -33,8 +41,11 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
     multiSpeed = 1;
     const fish::FishArt& art = fish::artOf(record.id);
     runSpeed = art.runSpeed;
+    // It keeps its centre where the spawner put it.
+    const QPointF at = localPosition(this);
     setWidth(art.size);
     setHeight(art.size);
+    setLocalPosition(this, at);
     body->setSource(fish::pictureOf(record.id));
     body->setProperty("flipX", -1);
     body->setProperty("flipY", 1);
@@ -103,7 +114,7 @@ void SeaFish::step(bool frozen, double stepSeconds)
     // Along its own x axis, a hundredth of runSpeed world units a step.
     const double radians = rotation() * -std::numbers::pi / 180;
     m_place += QPointF(std::cos(radians), std::sin(radians)) * (multiSpeed * runSpeed / 100);
-    setLocalPosition(this, m_place * fish::worldUnit);
+    placeAt(this, m_place);
 }
 
 bool SeaFish::takeHit(bool slowing)

@@ -7,6 +7,9 @@
 #include "engine/widgets/picture.h"
 #include "network/fis.h"
 
+// Puts an item of the sea, which is not anchored, with its centre at that place in world units.
+void placeAt(QQuickItem* item, QPointF place);
+
 class SeaFish : public Node {
     Q_OBJECT
     QML_ELEMENT
