@@ -711,6 +711,7 @@ void FishMainView::CheckAmmoBot(int seat)
         return;
     bot.level = level;
     guns[seat]->SetGunGameBot(seat, level, m_levels.bet(level), seat);
+    seats[seat]->SetInfoUserBulletType(m_levels.bet(level));
 }
 
 void FishMainView::NextTarget(FishGun* gun)
