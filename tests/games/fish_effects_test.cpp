@@ -1,6 +1,8 @@
 #include "games/fish/fish_seat_panel.h"
 #include "games/fish/frame_animation.h"
+#include "games/fish/sea_bubbles.h"
 #include "support/kit_test.h"
+#include "ui/bundles/load_asset_bundle.h"
 
 namespace {
 
@@ -11,6 +13,7 @@ struct FishEffects : KitTest {
                                     "frames: ['emoji/🐟', 'emoji/🐠', 'emoji/🐡']; " +
                                     properties + " Picture { objectName: 'frame'; anchors.fill: parent } }");
     }
+    QObject owner; // of the callbacks
     bool frameShown(FrameAnimation* animation) { return animation->findChild<QQuickItem*>("frame")->isVisible(); }
 };
 
@@ -43,6 +46,21 @@ TEST_F(FishEffects, FramesLoopRestOrPlayOnce)
     EXPECT_FALSE(frameShown(once)) << "it stays over";
     once->restart();
     EXPECT_TRUE(frameShown(once));
+}
+
+TEST_F(FishEffects, BubblesRiseInBurstsOfFiveSecondsAtAWhile)
+{
+    initBundles();
+    bool mounted = false;
+    LoadAssetBundle::DownloadAssetBundle("scene/banca", {.done = {&owner, [&] { mounted = true; }}});
+    ASSERT_TRUE(waitUntil([&] { return mounted; }));
+    auto* bubbles = show<SeaBubbles>("import Portal.Fish\nSeaBubbles { width: 1280; height: 720 }");
+    wait(4.9);
+    EXPECT_EQ(bubbles->bubbleCount(), 0) << "five seconds at least before the first";
+    ASSERT_TRUE(waitUntil([&] { return bubbles->bubbleCount() > 0; }, 5.2));
+    wait(4);
+    EXPECT_GT(bubbles->bubbleCount(), 5) << "one every quarter of a second";
+    EXPECT_TRUE(waitUntil([&] { return bubbles->bubbleCount() == 0; }, 4)) << "each goes within 2.4 s of the last";
 }
 
 TEST_F(FishEffects, SeatPanelCountsShowsItsWinsAndPointsOutThePlayer)

@@ -34,7 +34,9 @@ TEST_F(FishRoomEffects, ShotsKillsAndTheFormationSoundAndTheSwitchSilencesThem)
     const int fanfares = played("NoHu3");
     ASSERT_TRUE(waitUntil([this] { return isShown("formationNotice"); }, 400));
     EXPECT_EQ(played("NoHu3"), fanfares + 1);
-    wait(16);
+    wait(2);
+    shot("fish_15_formation_notice");
+    wait(14);
     shot("fish_14_busiest_sea");
 }
 

@@ -54,6 +54,8 @@ FishMainView {
         }
     }
 
+    // Bubbles that rise now here, now there, behind the fish.
+    SeaBubbles { anchors.fill: parent }
     Sea {
         objectName: "sea"
         anchors.fill: parent
@@ -101,14 +103,35 @@ FishMainView {
             }
             Picture { anchors.centerIn: parent; width: 140; height: 140; opacity: 0.35; source: "emoji/❄️" }
         }
-        Label {
+        // A shoal on its way: a banner, and the kinds of fish that it brings, one after another.
+        Item {
             objectName: "formationNotice"
-            anchors.centerIn: parent
+            anchors { centerIn: parent; horizontalCenterOffset: 20 }
+            width: 780
+            height: 150
             visible: false
-            text: Lang.t("FISH_FORMATION")
-            size: 56
-            bold: true
-            color: Theme.gold
+
+            // The words start at the notice's own leading edge, so that they come in with it; its plate reaches a
+            // little beyond them.
+            Plate { anchors { fill: parent; leftMargin: -40 } lineColor: Theme.gold }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 150
+                text: Lang.t("FISH_FORMATION")
+                size: 56
+                bold: true
+                color: Theme.gold
+            }
+            FrameAnimation {
+                objectName: "formationFish"
+                anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                width: 110
+                height: 110
+                timePerTexture: 0.15
+                frames: ["emoji/🐟", "emoji/🐠", "emoji/🐡", "emoji/🦈"]
+
+                Picture { objectName: "frame"; anchors.fill: parent }
+            }
         }
     }
 

@@ -258,6 +258,7 @@ Routine FishWaves::ShowThongBaoCaTran()
     // In from the right in 1.5 s, a rest, and out to the left: 7.5 s in all.
     fish::sound::fanfare();
     thongBaoCaTran->setVisible(true);
+    thongBaoCaTranFish->restart();
     setLocalPosition(thongBaoCaTran, {2000, 0});
     co_await tween::moveXTo(thongBaoCaTran, 0, 1.5).ease(Ease::OutCubic);
     co_await seconds(4.5);

@@ -3,8 +3,7 @@
 // It also calls a boss on demand and runs the freeze, which stops the fish and every wait here.
 #pragma once
 
-#include "engine/node.h"
-#include "engine/widgets/label.h"
+#include "games/fish/frame_animation.h"
 #include "network/fis.h"
 
 class Sea;
@@ -77,7 +76,8 @@ private:
     void spawnBoss(int point, QPointF at, bool entrance);
 
     QPointer<Sea> m_sea;
-    Ref<Label> thongBaoCaTran{this, "formationNotice"};
+    Ref<QQuickItem> thongBaoCaTran{this, "formationNotice"};
+    Ref<FrameAnimation> thongBaoCaTranFish{this, "formationFish"};
     Ref<QQuickItem> freezeImg{this, "freezeOverlay"};
     Tween m_freezeLook;
     RoutineScope m_turns;

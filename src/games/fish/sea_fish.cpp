@@ -1,6 +1,5 @@
 #include "games/fish/sea_fish.h"
 
-#include "engine/random.h"
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_sound.h"
 
@@ -33,7 +32,9 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
     deltaRotate = turn;
     HP = record.bullet;
     m_stage = 0;
-    m_beat = Random::Instance().real(0, 2 * std::numbers::pi);
+    // Fish side by side beat out of step; the phase comes from the place, so that the game's draws are left alone.
+    const QPointF spawnedAt = localPosition(this);
+    m_beat = std::fmod(std::abs(spawnedAt.x() * 0.7 + spawnedAt.y() * 1.3), 2 * std::numbers::pi);
     entered = false;
     outsideFor = 0;
     standFor = 0;
