@@ -36,10 +36,14 @@ std::vector<QueueWait> queueWaits;
 // Where the time and the memory go, for whoever reads the log.
 void note(const QString& what)
 {
-    timespec cpu{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::fprintf(stderr, "%7.1f ms since main, %5.1f ms of processor time, %5.1f MiB at most: %s\n",
-                 bench::millisecondsSince(mainNs), double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6,
+    const auto cpuMs = [](clockid_t clock) {
+        timespec cpu{};
+        clock_gettime(clock, &cpu);
+        return double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6;
+    };
+    std::fprintf(stderr,
+                 "%7.1f ms since main, %5.1f ms of processor time (%5.1f on the main thread), %5.1f MiB at most: %s\n",
+                 bench::millisecondsSince(mainNs), cpuMs(CLOCK_PROCESS_CPUTIME_ID), cpuMs(CLOCK_THREAD_CPUTIME_ID),
                  bench::peakResidentMiB(), qPrintable(what));
 }
 

@@ -4,10 +4,13 @@
 #include "config/app_config.h"
 #include "core/log_manager.h"
 #include "core/network/network_client.h"
+#include "engine/art_provider.h"
+#include "engine/layouts.h"
 #include "engine/stage.h"
 #include "platform/data_folder.h"
 #include "platform/keychain_storage.h"
 #include "platform/settings_store.h"
+#include "session/startup/splash_view.h"
 #include "ui/language_manager.h"
 #include "ui/scene_manager.h"
 
@@ -15,10 +18,15 @@
 #include <QQuickWindow>
 
 Client::Client(const ClientOptions& options)
+    // The first layout looks its file up in the index of them all, which is made meanwhile.
+    : m_layoutIndex(std::async(std::launch::async, [] { layouts::exists({}); }))
 {
     appSettings() = options.settings;
     LogManager::IsDebug = options.settings.debug;
     DataFolder::Instance().open(options.dataFolder);
+    if (!options.dataFolder.isEmpty())
+        ArtProvider::keepEmojiIn(DataFolder::Instance().filePath("emoji"));
+    SplashView::decodeStoredPicture();
     static_cast<PlatformServices&>(platform()) = options.services;
     NetworkClient::codec().xorKey = options.settings.xorKey.toLatin1();
     if (!options.language.isEmpty())

@@ -4,6 +4,8 @@
 #include "config/app_settings.h"
 #include "platform/platform.h"
 
+#include <future>
+
 struct ClientOptions {
     AppSettings settings;
     QString dataFolder;
@@ -21,6 +23,9 @@ public:
 
     // Shows the first scene.
     void start();
+
+private:
+    std::future<void> m_layoutIndex;
 };
 
 // The services of a desktop, with secrets in its keychain.

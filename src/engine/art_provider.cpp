@@ -2,9 +2,12 @@
 
 #include "engine/stage.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QQmlEngine>
+#include <QRawFont>
+#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <atomic>
@@ -36,6 +39,8 @@ QString fileOf(const QString& art)
     return {};
 }
 
+const QString emojiFamily = QStringLiteral("Noto Color Emoji");
+
 QImage drawEmoji(const QString& character, QSize pixels)
 {
     // The font holds bitmaps of this one size; scaling the finished picture is smoother than scaling the font.
@@ -43,13 +48,56 @@ QImage drawEmoji(const QString& character, QSize pixels)
     constexpr int cell = 136;
     QImage image = blank({cell, cell});
     QPainter painter(&image);
-    QFont font("Noto Color Emoji");
+    QFont font(emojiFamily);
     font.setPixelSize(fontSize);
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(image.rect(), Qt::AlignCenter, character);
     painter.end();
     return fitted(image, pixels);
+}
+
+QString& emojiCache()
+{
+    static QString folder;
+    return folder;
+}
+
+// The font decodes an emoji's bitmap twice over, to measure it and to draw it, so an emoji once drawn at a size is
+// kept in the cache folder, under a folder of the font's revision, and read back at the next start. Empty where there
+// is no cache folder.
+const QString& emojiFolder()
+{
+    static const QString folder = [] {
+        const QString cache = emojiCache();
+        const QByteArray head = QRawFont::fromFont(QFont(emojiFamily)).fontTable("head");
+        // The font's revision and checksum, which change with any new edition of it.
+        constexpr int revisionAt = 4;
+        constexpr int revisionBytes = 8;
+        if (cache.isEmpty() || head.size() < revisionAt + revisionBytes)
+            return QString();
+        return cache + u'/' + QString::fromLatin1(head.mid(revisionAt, revisionBytes).toHex());
+    }();
+    return folder;
+}
+
+QImage cachedEmoji(const QString& character, QSize pixels)
+{
+    const QString& folder = emojiFolder();
+    if (folder.isEmpty())
+        return drawEmoji(character, pixels);
+    const QString file = QString("%1/%2_%3x%4.png")
+                             .arg(folder, QString::fromLatin1(character.toUtf8().toHex()))
+                             .arg(pixels.width())
+                             .arg(pixels.height());
+    if (QImage kept(file); !kept.isNull())
+        return kept.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = drawEmoji(character, pixels);
+    // A picture that cannot be kept is drawn again next time.
+    QSaveFile saved(file);
+    if (!image.isNull() && QDir().mkpath(folder) && saved.open(QIODevice::WriteOnly) && image.save(&saved, "PNG"))
+        saved.commit();
+    return image;
 }
 
 QImage drawSvg(const QString& file, QSize pixels)
@@ -97,6 +145,11 @@ QUrl ArtProvider::urlOf(const QString& art, QSize pixels, bool grey)
 bool ArtProvider::exists(const QString& art)
 {
     return art.startsWith(emojiPrefix) || !fileOf(art).isEmpty();
+}
+
+void ArtProvider::keepEmojiIn(const QString& folder)
+{
+    emojiCache() = folder;
 }
 
 QString ArtProvider::hold(const QImage& image)
@@ -147,7 +200,7 @@ QImage ArtProvider::draw(const QString& art, QSize pixels)
     if (const QMutexLocker lock(&m_mutex); m_held.contains(art))
         return fitted(m_held[art], pixels);
     if (art.startsWith(emojiPrefix))
-        return drawEmoji(art.mid(emojiPrefix.size()), pixels);
+        return cachedEmoji(art.mid(emojiPrefix.size()), pixels);
     const QString file = fileOf(art);
     return file.endsWith(u".svg") ? drawSvg(file, pixels) : fitted(QImage(file), pixels);
 }

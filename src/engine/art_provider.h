@@ -18,6 +18,9 @@ public:
     static QUrl urlOf(const QString& art, QSize pixels, bool grey);
     // Whether the art is there now; a bundle's art is there once the bundle is mounted.
     static bool exists(const QString& art);
+    // Where emoji once drawn are kept between starts: the app's cache folder, or empty to keep none. Set it before the
+    // first emoji is drawn.
+    static void keepEmojiIn(const QString& folder);
 
     // Gives a picture from outside an art name until it is released.
     QString hold(const QImage& image);

@@ -51,6 +51,14 @@ BOOST_DESCRIBE_STRUCT(SLO1_Response, (),
                       (results, user, win, freeCount, resultType, lineResults, miniGameId, payHu, winUserMoney,
                        moneyAfterBet))
 
+// The ready spins of trial play, by machine family.
+struct TryPlayData {
+    QList<SLO1_Response> slo;
+    QList<SLO1_Response> s20;
+    QList<SLO1_Response> s45;
+};
+BOOST_DESCRIBE_STRUCT(TryPlayData, (), (slo, s20, s45))
+
 struct SLO99_Request {
     int roomId{};
 };

@@ -13,11 +13,12 @@ struct LineResult {
 BOOST_DESCRIBE_STRUCT(LineResult, (), (lineId, count, items))
 
 // Ids of the bonus kinds. As a state "1" is the lucky wheel and "2" the lucky card; as a move of type 3 they are the
-// mini slot spin and the double-up.
+// mini slot spin and the double-up. The mini slot's own state, the spins it grants, is "3".
 namespace slot_bonus {
 inline const QString treasure = QStringLiteral("0");
 inline const QString wheel = QStringLiteral("1");
 inline const QString card = QStringLiteral("2");
+inline const QString miniSlotState = QStringLiteral("3");
 inline const QString miniSlot = QStringLiteral("1");
 inline const QString doubleUp = QStringLiteral("2");
 inline const QString wheelSpin = QStringLiteral("4");
@@ -91,6 +92,9 @@ struct SLOVQMMItem {
     int type{};
     Money value{};
     QString description;
+
+    // "Trúng" and the amount, then what it is: a currency by its name, free spins or experience.
+    QString GetDescription(const QString& gold, const QString& silver) const;
 };
 BOOST_DESCRIBE_STRUCT(SLOVQMMItem, (), (type, value, description))
 
@@ -119,6 +123,7 @@ struct MiniGameLuckyCardInfo {
 };
 BOOST_DESCRIBE_STRUCT(MiniGameLuckyCardInfo, (), (roomId, totalWin, turn, isGold))
 
+// The mini slot's state: the spins left of those it granted.
 struct MiniGameInfo {
     int count{};
     int totalCount{};

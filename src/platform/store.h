@@ -24,15 +24,23 @@ public:
         QString error;
     };
 
+    static inline const QString unavailable = "The store is not available on this device";
+
     virtual ~Store() = default;
 
     // Once the store has answered the products asked for at the start.
     virtual bool isInitialized() const { return false; }
     virtual void initialize(const QStringList& /*productIds*/) {}
+    // The same, telling done how it went: an empty text once the store is ready, else the store's reason.
+    virtual void initialize(const QStringList& productIds, std::function<void(const QString& failure)> done)
+    {
+        initialize(productIds);
+        done(isInitialized() ? QString() : unavailable);
+    }
     virtual std::optional<Product> product(const QString& /*productId*/) const { return std::nullopt; }
     virtual void buy(const QString& /*productId*/, const QString& /*buyer*/, std::function<void(const Outcome&)> done)
     {
-        done({.error = "The store is not available on this device"});
+        done({.error = unavailable});
     }
     // What was paid for and is not finished yet, earlier runs' too, until finish() is called for it.
     virtual QList<Purchase> unfinished() const { return {}; }

@@ -94,3 +94,22 @@ TEST_F(SlotBonusControllers, AFailedMoveShowsTheDialogAfterTheWindowsOwnHandler)
     wait(0.2);
     EXPECT_EQ(machine->take(), "view mni2 gone");
 }
+
+TEST(SlotWheelPrize, DescribesItsAmountAndKind)
+{
+    const struct {
+        int type;
+        Money value;
+        QString text;
+    } cases[] = {
+        {SLOVQMMItem::MainCurrency, 1'500'000, "Trúng 1.500.000 Gem"},
+        {SLOVQMMItem::SecondCurrency, 2'000, "Trúng 2.000 Xu"},
+        {SLOVQMMItem::FreeSpins, 5, "Trúng 5 Lượt quay miễn phí"},
+        {SLOVQMMItem::Experience, 30, "Trúng 30 Exp"},
+        {9, 0, "Trúng 0 "},
+    };
+    for (const auto& each : cases) {
+        const SLOVQMMItem prize{.type = each.type, .value = each.value};
+        EXPECT_EQ(prize.GetDescription("Gem", "Xu"), each.text) << each.type;
+    }
+}

@@ -110,6 +110,9 @@ TEST(FishComputerSeats, CoinsNamesLevelsAndLeaving)
     const qsizetype count = bots::names().size();
     EXPECT_EQ(bots::nameFor(second, 1), bots::names()[(second + 10) % count]);
     EXPECT_EQ(bots::nameFor(second, 3), bots::names()[(second + 30) % count]);
+    const QString second3 = bots::names()[(second + 31) % count];
+    EXPECT_EQ(bots::nameFor(second, 3, {bots::nameFor(second, 3)}), second3) << "the next name that nobody wears";
+    EXPECT_EQ(bots::nameFor(second, 3, bots::names()), bots::nameFor(second, 3)) << "all taken";
     EXPECT_TRUE(std::ranges::all_of(bots::names(), [](const QString& name) { return name.startsWith("Bot "); }));
 
     const QList<Money> bets{10, 100, 1000, 10000};

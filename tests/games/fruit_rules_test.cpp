@@ -83,6 +83,39 @@ TEST(FruitRules, CreditsAndBets)
     EXPECT_EQ(bets.placed(), QList<Slot>{(Slot{7, 1})}) << "the first bet of a round clears the last round's";
 }
 
+TEST(FruitRules, ColourBetsAndBetsThatStand)
+{
+    struct Case {
+        int standing;
+        Money credits;
+        int placed;
+    } singles[] = {
+        {0, 9, 0}, {0, 10, 10}, {10, 1, 1}, {98, 5, 1}, {99, 5, 0}, {5, 5, 0}, {12, 0, 0},
+    };
+    for (const Case& each : singles) {
+        FruitBets bets{.colours = {each.standing, 0, 0}};
+        EXPECT_EQ(bets.placeColour(0, each.credits), each.placed) << each.standing << " with " << each.credits;
+        EXPECT_EQ(bets.colours[0], each.standing + each.placed);
+        EXPECT_EQ(bets.totalBetCredit, each.placed);
+    }
+    FruitBets bets;
+    EXPECT_EQ(bets.placeColour(3, 50), 0) << "there are three colours";
+
+    bets = {.colours = {0, 4, 99}};
+    EXPECT_EQ(bets.placeAllColours(25, 10), 11) << "the first bet on the empty one, one more on the other";
+    EXPECT_EQ(bets.colours, (std::array{10, 5, 99}));
+    bets = {.colours = {0, 0, 3}};
+    EXPECT_EQ(bets.placeAllColours(15, 10), 10) << "a first bet that the credits do not cover ends the round";
+    EXPECT_EQ(bets.colours, (std::array{10, 0, 3}));
+    EXPECT_EQ(bets.placeAllColours(0, 10), 0);
+
+    bets = {.current = {0, 0, 0, 0, 0, 5}, .colours = {10}, .stand = true};
+    EXPECT_TRUE(bets.place(5, 100));
+    EXPECT_EQ(bets.current[5], 6) << "a new bet adds to those that stand";
+    EXPECT_EQ(bets.standing(), 16);
+    EXPECT_EQ(bets.placedColours(), QList<Slot>{(Slot{0, 10})});
+}
+
 TEST(FruitRules, MultipliersOfAShortRoomAreNought)
 {
     XES0_Response room{.fixBar = 100, .fixApple = 5, .bigMultiple = {40}, .smallMultiple = {20, 15, 10, 99}};

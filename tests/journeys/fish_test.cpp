@@ -1,8 +1,14 @@
+#include "config/server_configs.h"
 #include "core/network/message_packet.h"
+#include "core/string_class.h"
 #include "engine/clock.h"
 #include "games/fish/fish_main_view.h"
+#include "games/fish/fish_rules.h"
+#include "games/fish/fish_screens.h"
+#include "hub/screen_names.h"
 #include "hub/top_manager.h"
 #include "sandbox/services/fish_service.h"
+#include "sandbox/services/pot_service.h"
 #include "support/journey.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
@@ -14,27 +20,35 @@ struct Fish : Journey {
     sandbox::FishService& service = sandbox.service<sandbox::FishService>();
 
     FishMainView* scene() { return SceneManager::active<FishMainView>(); }
+    FishGun* ownGun() { return scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat())); }
+    Sea* theSea() { return scene()->findChild<Sea*>("sea"); }
     sandbox::Account& player() { return account(); }
 
     void openMenu()
     {
         startLoggedIn();
-        drag("tileScroll", -800, 0); // the last tile of the row
-        wait(1);
         tapAndRest("tileBanCa");
         if (!isShown("fishPlay"))
             tapAndRest("tileBanCa"); // the first tap downloaded the game
         ASSERT_TRUE(waitForScene("BanCa"));
         ASSERT_TRUE(waitFor("fishPlay"));
     }
+    // With fish coins to spend, in the first room.
+    void enterRoom()
+    {
+        player().user.x = 50'000;
+        openMenu();
+        tap("fishRoom1");
+        ASSERT_TRUE(waitFor("betUp"));
+    }
     // Aims at the middle of the sea and holds the finger down for a while.
     void fire(double seconds)
     {
-        scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->shooting = true;
+        ownGun()->shooting = true;
         wait(seconds);
-        scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->shooting = false;
+        ownGun()->shooting = false;
         // The bullets fly on until each has hit a fish.
-        waitUntil([this] { return scene()->findChild<Sea*>("sea")->bulletCount() == 0; }, 30);
+        waitUntil([this] { return theSea()->bulletCount() == 0; }, 30);
         wait(1);
     }
     Money shownCoins() { return textOf("myCoins").remove('.').toLongLong(); }
@@ -70,8 +84,11 @@ TEST_F(Fish, BuyJoinShootBeRefusedBuyAgainAndExchangeBack)
     // Short of fish coins, the automatic buy-in spends what it bought last, once in two seconds.
     player().user.x = 0;
     const Money money = player().user.m;
+    FishGun* gun = ownGun();
+    EXPECT_EQ(gun->property("level").toInt(), 2);
     tap("betDown");
     EXPECT_EQ(textOf("myBet"), "100");
+    EXPECT_EQ(gun->property("level").toInt(), 1) << "the gun looks its level";
     fire(3);
     EXPECT_GE(sandbox.game.requestCount("fis", 10), 2);
     EXPECT_LT(player().user.m, money);
@@ -125,15 +142,15 @@ TEST_F(Fish, ComputerSeatsPlayBesideThePlayerWithTheirOwnCoins)
             return true;
         },
         200));
-    int computers = 0;
+    QSet<QString> computers;
     for (int seat = 0; seat < FishMainView::seatCount; ++seat) {
         if (seat == scene()->ownSeat())
             continue;
-        ++computers;
+        computers.insert(textOf(QString("seatName%1").arg(seat)));
         EXPECT_EQ(textOf(QString("seatTag%1").arg(seat)), "Computer");
         EXPECT_TRUE(textOf(QString("seatName%1").arg(seat)).startsWith("Bot ")) << seat;
     }
-    EXPECT_EQ(computers, 3);
+    EXPECT_EQ(computers.size(), 3) << "each a name of its own";
     EXPECT_TRUE(sees("computer's"));
     const int reports = sandbox.game.requestCount("fis", 2);
     wait(30);
@@ -158,7 +175,7 @@ TEST_F(Fish, PracticeHasItsOwnCoinsAndEndsAfterTwoMinutes)
     EXPECT_TRUE(waitForText("cannot be changed in practice"));
     tap("ok");
     EXPECT_EQ(textOf("myBet"), "10");
-    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->autoFire = true;
+    ownGun()->autoFire = true;
     wait(40);
     shot("fish_6_practice");
     EXPECT_NE(scene()->practiceXu(), FishMainView::practiceCoins) << "hits cost and kills pay, locally";
@@ -175,6 +192,36 @@ TEST_F(Fish, PracticeHasItsOwnCoinsAndEndsAfterTwoMinutes)
     tap("fishPractice");
     wait(1);
     EXPECT_EQ(textOf("myCoins"), "1.000.000") << "a fresh start";
+}
+
+// The offline demo has no player and no server: its hall opens the practice, which plays to its end and goes back.
+TEST_F(Fish, TheDemoHallOpensPracticeWhichPlaysToItsEnd)
+{
+    device->reachable = false;
+    startClient();
+    ASSERT_TRUE(waitForScene("LobbyAll"));
+    wait(1);
+    tap("hallFish");
+    ASSERT_TRUE(waitForScene("BanCa"));
+    ASSERT_TRUE(waitFor("fishPractice"));
+    for (const QString online : {"fishPlay", "fishRoom1", "fishShop", "fishMail", "fishHistory", "fishTabInMenu"})
+        EXPECT_FALSE(isShown(online)) << online;
+    shot("fish_16_demo_menu");
+
+    tap("fishPractice");
+    ASSERT_TRUE(waitFor("sea"));
+    EXPECT_FALSE(isShown("fishTab")) << "no shortcuts to the portal's pages";
+    tap("autoFire");
+    wait(30);
+    EXPECT_NE(scene()->practiceXu(), FishMainView::practiceCoins);
+    shot("fish_17_demo_practice");
+    wait(FishMainView::practiceSeconds - 30);
+    EXPECT_TRUE(waitForText("Trial mode timeout."));
+    tapAndRest("ok");
+    ASSERT_TRUE(waitFor("fishPractice"));
+    tap("fishToLobby");
+    EXPECT_TRUE(waitForScene("LobbyAll")) << "back in the hall";
+    EXPECT_TRUE(sandbox.game.connections().isEmpty()) << "nothing was sent";
 }
 
 } // namespace
@@ -240,13 +287,10 @@ namespace {
 
 TEST_F(Fish, SkillsFreezeSlowCallTheBossAndAim)
 {
-    player().user.x = 50'000;
-    openMenu();
-    tap("fishRoom1");
-    ASSERT_TRUE(waitFor("sea"));
+    enterRoom();
     wait(10);
-    Sea* sea = scene()->findChild<Sea*>("sea");
-    FishGun* gun = scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()));
+    Sea* sea = theSea();
+    FishGun* gun = ownGun();
 
     tap("skillFreeze");
     wait(0.5);
@@ -278,8 +322,13 @@ TEST_F(Fish, SkillsFreezeSlowCallTheBossAndAim)
     EXPECT_EQ(gun->target(), touched);
     EXPECT_FALSE(isShown("autoAimText"));
 
-    // Back at the menu the skills are ready again at once.
+    // Back at the menu nothing of the room goes on, and the skills are ready again at once.
+    tap("skillSlow");
+    scene()->findChild<FishWaves*>("waves")->Freeze();
     tap("fishToMenu");
+    EXPECT_FALSE(gun->slowing);
+    EXPECT_FALSE(sea->freezing);
+    EXPECT_EQ(gun->target(), nullptr) << "the fish it aimed at has gone";
     tap("fishRoom1");
     ASSERT_TRUE(waitFor("betUp"));
     tap("skillFreeze");
@@ -311,7 +360,7 @@ TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
 
     // The player's own jackpot fills the screen; a tap takes it away only after a moment.
     service.nextKills = std::deque<bool>(50, true);
-    Sea* sea = scene()->findChild<Sea*>("sea");
+    Sea* sea = theSea();
     scene()->findChild<FishWaves*>("waves")->CallBoss();
     wait(2);
     SeaFish* boss = nullptr;
@@ -319,7 +368,7 @@ TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
         if (fish->record().id == fis::jackpotId)
             boss = fish;
     ASSERT_TRUE(boss);
-    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->SetAutoAim(boss);
+    ownGun()->SetAutoAim(boss);
     boss->HP = 1;
     ASSERT_TRUE(waitUntil([&] { return isShown("jackpotAmount"); }, 30));
     wait(0.8);
@@ -330,6 +379,22 @@ TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
     EXPECT_FALSE(isShown("jackpotAmount"));
     waitUntil([&] { return sea->bulletCount() == 0; }, 30);
     wait(1);
+    EXPECT_EQ(shownCoins(), player().user.x);
+
+    // A buy and an exchange that the server refuses for want of money offer the cash-in page.
+    for (const int request : {10, 11}) {
+        tap("fishShop");
+        if (request == 11)
+            tap("shopExchangeTab");
+        type("shopAmount", "100");
+        sandbox.game.failNext("fis", request, 3, "Not enough money");
+        tap("shopConfirm");
+        EXPECT_TRUE(waitForText("Not enough money")) << request;
+        EXPECT_TRUE(sees(LanguageManager::LoadKey("ANNOUNCEMENT_CHARGING"))) << request;
+        DialogManager::HideDialog();
+        tap("shopClose");
+        wait(1);
+    }
     EXPECT_EQ(shownCoins(), player().user.x);
 
     // Exchanging more than is held is refused on the spot.
@@ -343,7 +408,7 @@ TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
     wait(1);
 
     // A player who never hits is sent back to the lobby after two minutes.
-    scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat()))->Pause();
+    ownGun()->Pause();
     wait(250);
     EXPECT_TRUE(waitForScene("Lobby"));
     EXPECT_TRUE(sees("inactive for too long"));
@@ -355,12 +420,9 @@ namespace {
 
 TEST_F(Fish, AWaveCycleBringsBossesAndThenAFormation)
 {
-    player().user.x = 50'000;
-    openMenu();
-    tap("fishRoom1");
-    ASSERT_TRUE(waitFor("betUp"));
+    enterRoom();
     tap("autoFire"); // a player who hits nothing is sent away after two minutes
-    Sea* sea = scene()->findChild<Sea*>("sea");
+    Sea* sea = theSea();
     bool sawBoss = false;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -374,6 +436,272 @@ TEST_F(Fish, AWaveCycleBringsBossesAndThenAFormation)
     EXPECT_FALSE(isShown("formationNotice")) << "it slides away again";
     EXPECT_GT(sea->fishes().size(), 30) << "the formation's lines keep coming";
     shot("fish_12_formation");
+}
+
+} // namespace
+
+namespace {
+
+// The fold-out tabs lead to the portal's pages; a page this build lacks has no button, and without a live chat the
+// support button opens the mail.
+TEST_F(Fish, TheFoldOutTabsOpenThePortalsPages)
+{
+    QStringList opened;
+    registerExtras = [&, before = registerExtras] {
+        runIfSet(before);
+        for (const char* name : {ScreenName::shop, ScreenName::cashOut, ScreenName::events, ScreenName::offers,
+                                 ScreenName::mail, FishScreen::history})
+            Screens::add(name, [&opened, name](const std::any& argument) {
+                const int* tab = std::any_cast<int>(&argument);
+                opened.append(tab ? QString("%1 %2").arg(name).arg(*tab) : QString(name));
+            });
+        Screens::remove(FishScreen::honours);
+    };
+    player().user.x = 50'000;
+    openMenu();
+    EXPECT_FALSE(isShown("fishTabPanelInMenu"));
+    tap("fishTabInMenu");
+    EXPECT_TRUE(isShown("fishCashOut"));
+    EXPECT_EQ(driver.find("fishTabCrossInMenu")->rotation(), 45);
+    wait(0.5);
+    shot("fish_13_menu_tab");
+    const auto press = [&](const QString& name) {
+        tap(name);
+        wait(0.5);
+    };
+    serverConfigs().ActiveConfig.support = false;
+    for (const QString name : {"fishBuyGem", "fishCashOut", "fishEvents", "fishOffers", "fishSupport", "fishOtp"})
+        press(name);
+    EXPECT_EQ(opened, QStringList({"shop", "cashOut", "events 0", "offers 1", "mail"}));
+    EXPECT_EQ(device->openedUrls, QStringList({serverConfigs().OTPLink}));
+    tap("fishTabInMenu");
+    EXPECT_FALSE(isShown("fishTabPanelInMenu"));
+    EXPECT_EQ(driver.find("fishTabCrossInMenu")->rotation(), 0);
+
+    // In the game the tab holds the fish popups too; the honours are not in this build.
+    opened.clear();
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("betUp"));
+    tap("fishTab");
+    EXPECT_FALSE(isShown("fishHonours"));
+    serverConfigs().ActiveConfig.support = true;
+    for (const QString name : {"fishSupport", "fishMail", "fishHistory"})
+        press(name);
+    EXPECT_EQ(opened, QStringList({"mail", "fishHistory"}));
+    EXPECT_EQ(device->openedUrls.last(), serverConfigs().WebConfig->fbLiveChat);
+    wait(0.5);
+    shot("fish_14_game_tab");
+
+    // The cash-in page is the real one, over the sea.
+    tap("fishCashIn");
+    ASSERT_TRUE(waitFor("tabCard"));
+    wait(1);
+    shot("fish_15_cash_in");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fish, ReadsInKhmer)
+{
+    language = "ca";
+    player().user.x = 50'000;
+    openMenu();
+    shot("fish_ca_1_menu");
+    tap("fishTabInMenu");
+    wait(0.5);
+    shot("fish_ca_2_menu_tab");
+    tap("fishTabInMenu");
+    tap("fishShop");
+    ASSERT_TRUE(waitFor("shopConfirm"));
+    wait(0.5);
+    shot("fish_ca_3_shop_buy");
+    tap("shopExchangeTab");
+    wait(0.5);
+    shot("fish_ca_4_shop_exchange");
+    tap("shopClose");
+    wait(1);
+    for (const QString popup : {"fishHistory", "fishHonours", "fishPaytable"}) {
+        tap(popup);
+        wait(1.5);
+        shot("fish_ca_5_" + popup);
+        tap("close");
+        wait(1);
+    }
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("betUp"));
+    wait(12);
+    shot("fish_ca_6_room");
+    tap("fishTab");
+    wait(0.5);
+    shot("fish_ca_7_room_tab");
+    tap("fishTab");
+    tap("skillAutoAim");
+    wait(0.5);
+    shot("fish_ca_8_aim");
+    tap("fishToMenu");
+    ASSERT_TRUE(waitFor("fishPractice"));
+    tap("fishPractice");
+    ASSERT_TRUE(waitFor("betUp"));
+    wait(6);
+    tap("betUp");
+    wait(0.5);
+    shot("fish_ca_9_practice_notice");
+    tap("ok");
+}
+
+} // namespace
+
+namespace {
+
+// The room owns its reports: a verdict that comes after its fish has swum away still sets the fish coins, pays at
+// the fish's last place and shows what it won.
+TEST_F(Fish, AVerdictCountsAfterItsFishHasGone)
+{
+    enterRoom();
+    Sea* sea = theSea();
+    SeaFish* fish = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (SeaFish* swimming : sea->fishes())
+                if (std::abs(swimming->place().x()) < 6 && std::abs(swimming->place().y()) < 3.5 &&
+                    !swimming->isDead() && swimming->record().id != fis::jackpotId)
+                    fish = swimming;
+            return fish != nullptr;
+        },
+        5));
+    // The player's report waits at the server. The computer's seats are not yet taken.
+    std::optional<sandbox::Call> held;
+    sandbox.game.scriptNext("fis", 2, [&](const sandbox::Call& call) { held = call; });
+    service.nextKills = {true};
+    const Money bet = scene()->bulletType();
+    const Money inc = fish::payout(bet, fish->record().mul);
+    SeaBullet bullet;
+    bullet.bulletType = bet;
+    static_cast<SeaRoom*>(scene())->onHit(fish, bullet, true);
+    ASSERT_TRUE(waitUntil([&] { return held.has_value(); }));
+    const QPointF lastPlace = fish->place();
+    sea->removeFish(fish);
+    // Its node comes back at once as another fish, which the verdict must leave alone.
+    SeaFish* again = sea->spawnFish(fish->record(), {0, 0}, 0, {});
+    wait(0.5);
+    sandbox.game.serve(*held);
+    wait(0.5);
+    EXPECT_TRUE(sees(StringClass::FormatFormMoney(inc))) << "what it won shows";
+    EXPECT_FALSE(again->isDead());
+    EXPECT_NE(again->place(), lastPlace);
+    EXPECT_EQ(player().user.x, 50'000 - bet + inc) << "killed and paid";
+    EXPECT_EQ(loggedInUser()->xu(), player().user.x) << "though its fish had gone";
+}
+
+} // namespace
+
+namespace {
+
+// What the server counts is never taken on trust: an empty bet list is refused, a short one bounds the levels, and
+// kinds that cannot be played never swim and leave their places to none, yet each has its row in the paytable.
+TEST_F(Fish, OddListsFromTheServerAreRefusedBoundedOrSkipped)
+{
+    player().user.x = 50'000;
+    openMenu();
+    const auto joinReplies = [this](QList<Money> bets) {
+        sandbox.game.scriptNext("fis", 1, [bets](const sandbox::Call& call) {
+            call.reply(FIS1_Response{.fishes = {{0, 0, -1}, {1, 2, 1}, {99, 3, 2}, {4, 1e9f, 1}, {5, -2, -3}},
+                                     .betValues = bets});
+        });
+    };
+    joinReplies({});
+    tap("fishPlay");
+    EXPECT_TRUE(waitForText("This room cannot be played just now."));
+    tapAndRest("ok");
+    EXPECT_TRUE(isShown("fishPlay")) << "nobody was seated";
+
+    joinReplies({10, 100});
+    tap("fishRoom3");
+    ASSERT_TRUE(waitFor("betUp"));
+    EXPECT_EQ(textOf("myBet"), "100") << "the deep sea's level is past the list";
+    tap("betUp");
+    tap("betDown");
+    EXPECT_EQ(textOf("myBet"), "100") << "the only level of the player's own";
+    wait(20);
+    Sea* sea = theSea();
+    EXPECT_FALSE(sea->fishes().isEmpty());
+    for (SeaFish* fish : sea->fishes())
+        EXPECT_TRUE(fish->record().id != 4 && fish->record().id != 5) << fish->record().id;
+    // The waves name kinds by their place in the list: with the jackpot fish unplayable, no other comes in its stead.
+    tap("skillCallBoss");
+    wait(1);
+    for (SeaFish* fish : sea->fishes())
+        EXPECT_LE(fish->standFor, 0) << fish->record().id;
+    tap("fishToMenu");
+    ASSERT_TRUE(waitFor("fishPaytable"));
+
+    joinReplies({10, 100});
+    tap("fishPaytable");
+    ASSERT_TRUE(waitForText("x3"));
+    EXPECT_TRUE(sees("Jackpot") && sees("x2"));
+    EXPECT_EQ(std::ranges::count_if(driver.texts(), [](const Driver::Text& each) { return each.text == "-"; }), 2)
+        << "a row for each kind received, those that cannot be played too";
+    shot("fish_18_odd_paytable");
+}
+
+} // namespace
+
+namespace {
+
+// Only the awaited join reply seats the player, and only the player's own shot may spend the player's money.
+TEST_F(Fish, AJoinInFlightAndTheComputersRefusalsChangeNothingElse)
+{
+    player().user.x = 50'000;
+    openMenu();
+    std::optional<sandbox::Call> join;
+    sandbox.game.scriptNext("fis", 1, [&](const sandbox::Call& call) { join = call; });
+    tap("fishRoom1");
+    ASSERT_TRUE(waitUntil([&] { return join.has_value(); }));
+    tap("fishPractice");
+    tap("fishPlay");
+    EXPECT_EQ(scene()->mode(), FishMainView::Mode::Menu) << "neither practice nor a second join meanwhile";
+    sandbox.game.serve(*join);
+    ASSERT_TRUE(waitFor("betUp"));
+    EXPECT_EQ(scene()->mode(), FishMainView::Mode::Online);
+    EXPECT_EQ(sandbox.game.requestCount("fis", 1), 1);
+
+    // A computer seat is short of coins at the server: the player's automatic buy-in and shop stay out of it.
+    ASSERT_TRUE(waitUntil([&] { return sandbox.game.requestCount("fis", 2) > 0; }, 60)) << "a computer seat shoots";
+    const Money money = player().user.m;
+    int refused = 0;
+    for (int i = 0; i < 3; ++i)
+        sandbox.game.scriptNext("fis", 2, [&](const sandbox::Call& call) {
+            ++refused;
+            call.fail(6, "Not enough fish coins");
+        });
+    ASSERT_TRUE(waitUntil([&] { return refused == 3; }, 60));
+    wait(3);
+    EXPECT_EQ(sandbox.game.requestCount("fis", 10), 0) << "nothing bought";
+    EXPECT_FALSE(isShown("shopConfirm"));
+    EXPECT_EQ(player().user.m, money);
+    EXPECT_EQ(shownCoins(), 50'000);
+}
+
+// A room without a pot of its own shows none rather than 0, and the game's pot label keeps what it last showed.
+TEST_F(Fish, PotsTheServerLacksLeaveTheirLabelsAlone)
+{
+    player().user.x = 50'000;
+    openMenu();
+    ASSERT_TRUE(waitUntil([this] { return !textOf("roomPot2").isEmpty(); }, 30));
+    tap("fishRoom3");
+    ASSERT_TRUE(waitFor("betUp"));
+    const QString shown = textOf("levelPot");
+    EXPECT_FALSE(shown.isEmpty());
+    sandbox.service<sandbox::PotService>().change("fis").money = {0, 700};
+    wait(6);
+    EXPECT_EQ(textOf("levelPot"), shown) << "no pot for level 3";
+    tap("fishToMenu");
+    ASSERT_TRUE(waitFor("fishPlay"));
+    EXPECT_EQ(textOf("roomPot0"), "700");
+    EXPECT_EQ(textOf("roomPot1"), "");
+    EXPECT_EQ(textOf("roomPot2"), "");
 }
 
 } // namespace
@@ -395,7 +723,8 @@ TEST_F(Fish, DropsInHalfAnHourOfAutoFireLoseAndDoubleNothing)
     for (int round = 0; Clock::Instance().time() < end; ++round) {
         SCOPED_TRACE(round);
         if (SceneManager::activeName() != "BanCa") {
-            drag("tileScroll", -800, 0);
+            // The lobby is back, with the Tai Xiu window over the tiles.
+            TopManager::DeleteAllMiniGame();
             wait(1);
             tapAndRest("tileBanCa");
             ASSERT_TRUE(waitForScene("BanCa"));

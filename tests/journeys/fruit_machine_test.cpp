@@ -2,17 +2,18 @@
 #include "core/string_class.h"
 #include "engine/widgets/control.h"
 #include "hub/screen_names.h"
+#include "journeys/fruit_journey.h"
+#include "sandbox/services/fruit_double_up.h"
 #include "sandbox/services/fruit_machine_service.h"
 #include "sandbox/services/play_log.h"
 #include "sandbox/services/pot_service.h"
-#include "support/journey.h"
 
 namespace {
 
 using sandbox::FruitMachineService;
 
-struct FruitMachine : Journey {
-    FruitMachine() { settings["IsShowWinUserMoney"] = true; }
+struct FruitMachine : FruitJourney {
+    FruitMachine() : FruitJourney("tileSlotsMari") {}
 
     QString betLabels()
     {
@@ -20,28 +21,6 @@ struct FruitMachine : Journey {
         for (int slot = 0; slot < 8; ++slot)
             texts.append(textOf("fruitBet" + QString::number(slot)));
         return texts.join(',');
-    }
-    void openPage()
-    {
-        startLoggedIn();
-        drag("tileScroll", -900, 0); // the machines' tiles are past the first screen
-        wait(1);
-        tapAndRest("tileSlotsMari");
-        if (!isShown("enterRoom"))
-            tapAndRest("tileSlotsMari"); // after its download
-        ASSERT_TRUE(waitFor("enterRoom"));
-    }
-    void enterAndBuyIn(const QString& currency = "currencyMain", const QString& price = "price0",
-                       const QString& buyInShot = {})
-    {
-        tap(currency);
-        tapAndRest("enterRoom");
-        ASSERT_TRUE(waitFor("buyIn"));
-        tap(price);
-        if (!buyInShot.isEmpty())
-            shot(buyInShot);
-        tapAndRest("buyIn");
-        ASSERT_TRUE(waitFor("play"));
     }
     void bet(std::initializer_list<int> taps)
     {
@@ -61,18 +40,6 @@ struct FruitMachine : Journey {
         tap("play");
         playOut();
     }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
-    void holdPlay()
-    {
-        ASSERT_TRUE(driver.press("play"));
-        wait(0.6);
-        driver.release();
-        wait(0.3);
-    }
     void dropAndResume()
     {
         sandbox.game.dropAll();
@@ -81,12 +48,6 @@ struct FruitMachine : Journey {
     }
     QString lastPlay() const { return sandbox.game.lastRequest("xes", 2); }
     QString lastDouble() const { return sandbox.game.lastRequest("xes", 3); }
-    const User& user() const { return *clientConfigs().User; }
-    void expectBalancesAsTheServer()
-    {
-        EXPECT_EQ(user().m, account().user.m);
-        EXPECT_EQ(user().mk, account().user.mk);
-    }
 
     FruitMachineService& machine = sandbox.service<FruitMachineService>();
 };
@@ -156,6 +117,8 @@ TEST_F(FruitMachine, PlaysInEitherCurrencyAtTheChosenPrice)
         expectBalancesAsTheServer();
         if (each.winCredits > 0)
             shot("fruit_4_won");
+        EXPECT_TRUE(isShown("winUserMoney") && isShown("loseUserMoney") && isShown("potPosition"))
+            << "the figures that the server lets the page show";
     }
     EXPECT_EQ(sandbox.service<sandbox::PlayLog>().playsOf(account().user.userId, "XES").size(), 2);
 }
@@ -307,6 +270,58 @@ TEST_F(FruitMachine, RefusedPlaysOfferTheShopOrSayWhyAndFreeThePage)
     EXPECT_TRUE(sees("The double-up is closed"));
     tapAndRest("ok");
     EXPECT_TRUE(isUsable("big")) << "a refused double-up is offered again";
+}
+
+TEST_F(FruitMachine, ARoundThatCannotBeShownEndsAtOnceWithTheServersBalances)
+{
+    openPage();
+    enterAndBuyIn();
+    struct Case {
+        const char* what;
+        XES2_Response round;
+    } cases[] = {
+        {"a cell past the ring", {.result = 24, .win = 5}},
+        {"a cell before it", {.result = -1}},
+        {"a win below nothing", {.result = 2, .win = -5}},
+        {"Lucky cells off the ring", {.runType = 1, .result = 6, .luckys = {-3, 99}, .win = 5, .canDouble = true}},
+        {"lights far out", {.result = 5, .bigMultip = -7, .smallMultip = 1 << 30}},
+    };
+    for (Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        bet({7});
+        sandbox.game.scriptNext("xes", 2, [&](const sandbox::Call& call) {
+            each.round.user = sandbox::fruitBalances(account());
+            each.round.moneyAfterBet = account().user.m;
+            call.reply(each.round);
+        });
+        tap("play");
+        playOut();
+        EXPECT_TRUE(isUsable("play") && isUsable("betAll")) << "the page is free";
+        expectBalancesAsTheServer();
+    }
+}
+
+TEST_F(FruitMachine, ARoomWithNoPriceIsNotBoughtInto)
+{
+    openPage();
+    sandbox.game.scriptNext("xes", 0, [](const sandbox::Call& call) { call.reply(XES0_Response{.roomId = 801}); });
+    tapAndRest("enterRoom");
+    EXPECT_TRUE(sees("This room offers no credit price"));
+    EXPECT_FALSE(isShown("buyIn"));
+}
+
+TEST_F(FruitMachine, RejoinsTheRoomThatTheSessionNamesInAnyLetterCase)
+{
+    startLoggedIn();
+    clientConfigs().setGameId("XES");
+    clientConfigs().RoomId = 801;
+    drag("tileScroll", -900, 0);
+    wait(1);
+    tapAndRest("tileSlotsMari");
+    if (!isShown("enterRoom"))
+        tapAndRest("tileSlotsMari");
+    wait(1);
+    EXPECT_EQ(sandbox.game.lastRequest("xes", 99), R"({"roomId":801})");
 }
 
 TEST_F(FruitMachine, RejoinsWithADoubleUpPendingAndLeavesTheRoom)

@@ -132,8 +132,7 @@ protected:
         account().user.x = 100'000;
         if (loggedInUser())
             loggedInUser()->setXu(100'000);
-        if (isShown("tileScroll"))
-            drag("tileScroll", -800, 0); // the last tile of the row
+        Driver::reveal("tileBanCa"); // the last tile of the row
         wait(1);
         for (int attempt = 0; attempt < 2 && !isShown("fishPlay") && isShown("tileBanCa"); ++attempt)
             bendRepliesTo([this] { tap("tileBanCa"); }); // the first tap downloads it

@@ -93,6 +93,18 @@ TEST_F(LineSlot, TheScreensReadInTheSecondLanguage)
     machines.nextBonus = "2";
     spinAndRest(8);
     shot("slot_line_ca_7_card");
+    tapAndRest("cardChoice0");
+    wait(1);
+    if (isShown("collect"))
+        tapAndRest("collect");
+    wait(4);
+    machines.nextFaces = {plain};
+    machines.nextBonus = LineSlotService::miniSlotState();
+    spinAndRest(8);
+    machines.nextFaces = {faces({{{2, 3, 4, 5, 6}, {1, 1, 1, 2, 3}, {4, 5, 6, 7, 2}}})};
+    tap("miniSlotSpin");
+    wait(3.5);
+    shot("slot_line_ca_8_mini_slot");
 }
 
 TEST_F(LineSlot, WinsShowByTheirSizeAndBetsFollowTheLinesAndLevels)
@@ -293,7 +305,13 @@ TEST_F(LineSlot, BalancesHoldOverTwoHundredSpinsThroughDrops)
 {
     openMachine();
     enterReal();
+    const QList<QList<int>> scatters = faces({{{9, 3, 4, 5, 6}, {1, 9, 3, 4, 5}, {4, 5, 9, 7, 1}}});
+    const auto isBonusOpen = [&] {
+        return isShown("chest0") || isShown("bonusWheelSpin") || isShown("cardChoice0") || isShown("miniSlotSpin");
+    };
+    const char* const bonusControls[] = {"chest1", "chest4", "chest8", "bonusWheelSpin", "cardChoice1", "miniSlotSpin"};
     int round = 0;
+    int freeDrops = 0;
     while (spins() < 200 && round < 400) {
         ++round;
         const int before = spins();
@@ -301,8 +319,18 @@ TEST_F(LineSlot, BalancesHoldOverTwoHundredSpinsThroughDrops)
             tap("ok");
             continue;
         }
-        if (isShown("chest0") || isShown("bonusWheelSpin") || isShown("cardChoice0")) {
-            for (const char* control : {"chest1", "chest4", "chest8", "bonusWheelSpin", "cardChoice1"})
+        // Free spins play by themselves; the connection drops in the midst of them.
+        if (isShown("freeSpin")) {
+            wait(1.5 + round % 4);
+            if (isShown("freeSpin")) {
+                dropAndResume();
+                ++freeDrops;
+            }
+            wait(3);
+            continue;
+        }
+        if (isBonusOpen()) {
+            for (const char* control : bonusControls)
                 if (isShown(control))
                     tap(control);
             if (round % 3 == 0)
@@ -311,7 +339,9 @@ TEST_F(LineSlot, BalancesHoldOverTwoHundredSpinsThroughDrops)
             continue;
         }
         if (round % 9 == 0)
-            machines.nextBonus = QString::number(round % 27 / 9);
+            machines.nextBonus = QString::number(round % 36 / 9);
+        if (round % 17 == 0)
+            machines.nextFaces = {scatters};
         if (round % 13 == 0)
             machines.nextFaces = {middleLine(1)};
         if (round % 11 == 0)
@@ -334,10 +364,10 @@ TEST_F(LineSlot, BalancesHoldOverTwoHundredSpinsThroughDrops)
         }
         wait(spins() > before ? 5 : 1);
     }
-    for (int settle = 0;
-         settle < 20 && (isShown("ok") || isShown("chest0") || isShown("bonusWheelSpin") || isShown("cardChoice0"));
-         ++settle) {
-        for (const char* control : {"ok", "chest1", "chest4", "chest8", "bonusWheelSpin", "cardChoice1"})
+    for (int settle = 0; settle < 20 && (isShown("ok") || isBonusOpen() || isShown("freeSpin")); ++settle) {
+        if (isShown("ok"))
+            tap("ok");
+        for (const char* control : bonusControls)
             if (isShown(control))
                 tap(control);
         wait(3);
@@ -345,6 +375,155 @@ TEST_F(LineSlot, BalancesHoldOverTwoHundredSpinsThroughDrops)
     wait(15);
     shot("slot_line_soak_end");
     EXPECT_GE(spins(), 200);
+    EXPECT_GE(freeDrops, 3);
     EXPECT_EQ(user().m, account().user.m);
     EXPECT_EQ(user().mk, account().user.mk);
+}
+
+TEST_F(LineSlot, TheMiniSlotSpinsWhileItIsGrantedSpinsAndStartsEachRoundAfresh)
+{
+    openMachine();
+    enterReal();
+    machines.nextFaces = {plain};
+    machines.nextBonus = sandbox::LineSlotService::miniSlotState();
+    spinAndRest(8);
+    ASSERT_TRUE(isShown("miniSlotSpin"));
+    EXPECT_EQ(label("miniSlotTotal"), "0");
+    const int granted = label("miniSlotFreeCount").toInt();
+    ASSERT_GE(granted, 3);
+    shot("slot_line_18_mini_slot");
+
+    // Three of a kind on the mini slot's middle row; a second tap sends nothing.
+    machines.nextFaces = {faces({{{2, 3, 4, 5, 6}, {1, 1, 1, 2, 3}, {4, 5, 6, 7, 2}}})};
+    tap("miniSlotSpin");
+    tap("miniSlotSpin");
+    wait(3.5);
+    shot("slot_line_19_mini_line");
+    EXPECT_EQ(sandbox.game.requestCount("slo", 3), 1);
+    // The rest follow by themselves, and the round ends with the panel.
+    waitUntil([&] { return !isShown("miniSlotSpin"); }, 90);
+    EXPECT_EQ(sandbox.game.requestCount("slo", 3), granted);
+    EXPECT_TRUE(sandbox.game.lastRequest("slo", 3).contains(R"("miniGameId":"1")"));
+    EXPECT_FALSE(sees(LanguageManager::LoadKey("SLOT_MINIGAME_FULL_TIME")));
+    EXPECT_EQ(user().m, account().user.m);
+
+    // The next round starts with its total at 0 and its button free.
+    machines.nextFaces = {plain};
+    machines.nextBonus = sandbox::LineSlotService::miniSlotState();
+    spinAndRest(8);
+    ASSERT_TRUE(isShown("miniSlotSpin"));
+    EXPECT_EQ(label("miniSlotTotal"), "0");
+    tap("miniSlotSpin");
+    wait(1);
+    EXPECT_EQ(sandbox.game.requestCount("slo", 3), granted + 1);
+    waitUntil([&] { return !isShown("miniSlotSpin"); }, 90);
+    wait(2);
+    EXPECT_EQ(user().m, account().user.m);
+}
+
+// A bonus game left alone is closed by its countdown; the server settles what was owed, and only then does the
+// time-up banner show.
+TEST_F(LineSlot, EachBonusCountdownRunsOutAndTheServerSettlesIt)
+{
+    openMachine();
+    enterReal();
+    const struct {
+        QString bonus;
+        const char* control;
+        int milliseconds;
+        const char* first; // a move made before the time runs out, if any
+    } games[] = {
+        {"0", "chest0", LineSlotService::treasureMilliseconds, "chest3"},
+        {"2", "cardChoice0", LineSlotService::cardMilliseconds, nullptr},
+        {LineSlotService::miniSlotState(), "miniSlotSpin", LineSlotService::miniSlotMilliseconds, nullptr},
+    };
+    for (const auto& game : games) {
+        machines.nextFaces = {plain};
+        machines.nextBonus = game.bonus;
+        spinAndRest(8);
+        // What the server settled last time comes with this spin's balances.
+        EXPECT_EQ(user().m, account().user.m) << game.control;
+        ASSERT_TRUE(isShown(game.control)) << game.control;
+        if (game.first)
+            tapAndRest(game.first);
+        wait(5);
+        EXPECT_TRUE(isShown(game.control)) << game.control;
+        waitUntil([&] { return !isShown(game.control); }, game.milliseconds / 1000.0);
+        EXPECT_FALSE(isShown(game.control)) << game.control;
+        wait(0.5);
+        EXPECT_TRUE(sees(LanguageManager::LoadKey("SLOT_MINIGAME_FULL_TIME"))) << game.control;
+        wait(4);
+    }
+    machines.nextFaces = {plain};
+    spinAndRest();
+    EXPECT_EQ(spins(), 4) << "play goes on";
+    EXPECT_EQ(user().m, account().user.m);
+}
+
+TEST_F(LineSlot, AJackpotInFreeSpinsLeadsThroughTheChestsAndTheWheelBackToTheFreeSpins)
+{
+    openMachine();
+    enterReal();
+    // Three scatters win five free spins; the second of them pays the jackpot and opens the chests.
+    machines.nextFaces = {faces({{{9, 3, 4, 5, 6}, {1, 9, 3, 4, 5}, {4, 5, 9, 7, 1}}}), plain, middleLine(10)};
+    for (int spin = 0; spin < 3; ++spin)
+        machines.nextFaces.push_back(plain);
+    machines.nextBonus.clear();
+    tap("spin");
+    wait(6);
+    EXPECT_TRUE(isShown("freeSpin"));
+    waitUntil([&] { return spins() == 2; }, 30);
+    machines.nextBonus = "0";
+    waitUntil([&] { return isShown("chest0"); }, 30);
+    ASSERT_TRUE(isShown("chest0"));
+    machines.nextBonus = "1";
+    for (const char* chest : {"chest1", "chest4", "chest8"})
+        tapAndRest(chest);
+    waitUntil([&] { return isShown("bonusWheelSpin"); }, 10);
+    ASSERT_TRUE(isShown("bonusWheelSpin"));
+    tap("bonusWheelSpin");
+    // The wheel ends, and the free spins left go on by themselves.
+    waitUntil([&] { return spins() == 6; }, 60);
+    wait(10);
+    EXPECT_EQ(spins(), 6);
+    EXPECT_FALSE(isShown("freeSpin"));
+    EXPECT_EQ(user().m, account().user.m);
+}
+
+// The other machines, each from its own tile: both currencies, a win, and both ways out, under the machine's own code.
+TEST_F(LineSlot, EachMachinePlaysBothCurrenciesUnderItsOwnCode)
+{
+    startLoggedIn();
+    const struct {
+        const char* tile;
+        const char* scene;
+        const char* code;
+    } machinesToPlay[] = {
+        {"tileSlotMachine_2", "SlotMachine2", "slo"},
+        {"tileSlotMachine45_4", "SlotMachine4", "s45"},
+        {"tileSlotMachine345_5", "SlotMachine5", "s20"},
+    };
+    for (const auto& machine : machinesToPlay) {
+        openTile(machine.tile, machine.scene, true);
+        for (const QString currency : {"currencyMain", "currencySecond"}) {
+            enterReal(currency);
+            const int before = sandbox.game.requestCount(machine.code, 1);
+            machines.nextFaces = {middleLine(1)};
+            spinAndRest();
+            EXPECT_EQ(sandbox.game.requestCount(machine.code, 1), before + 1) << machine.code;
+            EXPECT_NE(label("winValue"), "0") << machine.code;
+            EXPECT_EQ(user().m, account().user.m) << machine.code;
+            EXPECT_EQ(user().mk, account().user.mk) << machine.code;
+            if (currency == "currencySecond")
+                shot(QString("slot_line_machine_%1").arg(machine.scene));
+            tapAndRest("leaveRoom");
+            EXPECT_TRUE(isShown("playReal")) << machine.code;
+        }
+        tapAndRest("backToLobby");
+        ASSERT_TRUE(waitForScene("Lobby"));
+        wait(1);
+        TopManager::DeleteAllMiniGame();
+        Screens::closeAll();
+        wait(0.5);
+    }
 }

@@ -1,7 +1,10 @@
 #include "config/client_configs.h"
+#include "core/string_class.h"
 #include "engine/widgets/label.h"
+#include "games/slots/reel3/collective_view.h"
 #include "hub/top_manager.h"
 #include "journeys/line_slot_journey.h"
+#include "sandbox/services/pot_service.h"
 #include "sandbox/services/reel3_service.h"
 
 namespace {
@@ -69,6 +72,15 @@ TEST_F(Reel3Windows, TheWindowsReadInTheSecondLanguage)
     tapAndRest("tileS34_1"); // its download
     tapAndRest("tileS34_1");
     ASSERT_TRUE(waitFor("windowS34_1"));
+    reel3.nextFaces = {{{10, 10, 10}, {10, 10, 10}, {10, 10, 10}}, {{10, 1, 2}, {3, 4, 5}, {6, 0, 1}}};
+    tap("windowS34_1/s3Spin");
+    wait(2.6);
+    shot("slot_reel3_ca_3_flight");
+    wait(6);
+    tap("windowS34_1/s3Spin");
+    waitUntil([&] { return sees("🎉"); }, 6);
+    shot("slot_reel3_ca_4_meter_full");
+    wait(CollectiveView::effectTime + 2);
     tap("windowS34_1/s3AutoCounts");
     wait(0.5);
     shot("slot_reel3_ca_1_auto_counts");
@@ -77,5 +89,79 @@ TEST_F(Reel3Windows, TheWindowsReadInTheSecondLanguage)
     shot("slot_reel3_ca_2_spinning");
     tap("windowS34_1/s3StopAuto");
     wait(8);
+    EXPECT_EQ(user().m, account().user.m);
+}
+
+TEST_F(Reel3Windows, RoomsOfOneFamilyKeepTheirOwnRoundsAndPotsAndTheMetersFillFromTheReels)
+{
+    // Over a line machine in play.
+    openMachine();
+    enterReal();
+    openWindow(GameEnum::Slot33, 1, "windowSL3_1");
+    drag("windowSL3_1/titleBar", -260, -110);
+    openWindow(GameEnum::Slot33, 2, "windowSL3_2");
+    drag("windowSL3_2/titleBar", 260, -110);
+    wait(Reel3Service::stepSeconds + 0.5);
+    // One push serves the family; each window shows the rounds of its own room.
+    EXPECT_EQ(text("windowSL3_1/s3Round"), "#" + reel3.roundOf("SL3", 1).right(5));
+    EXPECT_EQ(text("windowSL3_2/s3Round"), "#" + reel3.roundOf("SL3", 2).right(5));
+    EXPECT_NE(text("windowSL3_1/s3Round"), text("windowSL3_2/s3Round"));
+
+    const QString firstPot = text("windowSL3_1/s3Pot");
+    const QString secondPot = text("windowSL3_2/s3Pot");
+    tap("windowSL3_2/s3Spin");
+    wait(6 + sandbox::PotService::pushInterval);
+    EXPECT_EQ(sandbox.game.requestCount("sl3", 1), 1);
+    EXPECT_EQ(text("windowSL3_1/s3Pot"), firstPot);
+    EXPECT_NE(text("windowSL3_2/s3Pot"), secondPot);
+
+    openWindow(GameEnum::S34, 1, "windowS34_1");
+    drag("windowS34_1/titleBar", 0, 120);
+
+    // Two rubies and a sapphire fly to their meters once the reels have landed.
+    const auto meter = [&](int index) {
+        return qobject_cast<CollectiveView*>(driver.find("windowS34_1/s3Meter" + QString::number(index)));
+    };
+    const auto inFlight = [&] {
+        int flying = 0;
+        if (QQuickItem* layer = driver.find("windowS34_1/s3Flights"))
+            for (QQuickItem* item : layer->childItems())
+                flying += item->isVisible() ? 1 : 0;
+        return flying;
+    };
+    ASSERT_TRUE(meter(0) && meter(1));
+    reel3.nextFaces = {{{10, 1, 2}, {3, 10, 4}, {11, 5, 6}}};
+    tap("windowS34_1/s3Spin");
+    wait(2.4);
+    EXPECT_GE(inFlight(), 1);
+    shot("slot_reel3_3_collect_flight");
+    wait(4);
+    EXPECT_EQ(inFlight(), 0);
+    EXPECT_EQ(meter(0)->litCount(), 2);
+    EXPECT_EQ(meter(1)->litCount(), 1);
+    EXPECT_EQ(meter(2)->litCount(), 0);
+
+    // Eight more fill the ruby meter: it shows its reward, then starts again.
+    reel3.nextFaces = {{{10, 10, 10}, {10, 10, 10}, {10, 10, 1}}};
+    tap("windowS34_1/s3Spin");
+    waitUntil([&] { return meter(0)->isFull(); }, 6);
+    ASSERT_TRUE(meter(0)->isFull());
+    EXPECT_EQ(meter(0)->receivedMoney(), "+" + StringClass::FormatFormMoney(Reel3Service::rewards()[0][0]));
+    shot("slot_reel3_4_meter_full");
+    wait(CollectiveView::effectTime + 4);
+    EXPECT_FALSE(meter(0)->isFull());
+    EXPECT_EQ(meter(0)->litCount(), 0);
+    EXPECT_EQ(user().m, account().user.m);
+
+    // Hidden while items fly: they are gone, and the meter shows what the server counts.
+    reel3.nextFaces = {{{11, 1, 2}, {3, 11, 4}, {11, 5, 6}}};
+    tap("windowS34_1/s3Spin");
+    wait(2.4);
+    EXPECT_GE(inFlight(), 1);
+    tap("windowS34_1/close");
+    wait(5);
+    openWindow(GameEnum::S34, 1, "windowS34_1");
+    EXPECT_EQ(inFlight(), 0);
+    EXPECT_EQ(meter(1)->litCount(), 4);
     EXPECT_EQ(user().m, account().user.m);
 }

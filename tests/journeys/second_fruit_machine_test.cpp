@@ -5,35 +5,17 @@
 #include "games/slots/fruit/slots_mari_hk_main_view.h"
 #include "hub/game_host.h"
 #include "hub/screen_names.h"
+#include "journeys/fruit_journey.h"
+#include "sandbox/services/fruit_double_up.h"
 #include "sandbox/services/second_fruit_machine_service.h"
-#include "support/journey.h"
 
 namespace {
 
 using sandbox::SecondFruitMachineService;
 
-struct SecondFruitMachine : Journey {
-    SecondFruitMachine() { settings["IsShowWinUserMoney"] = true; }
+struct SecondFruitMachine : FruitJourney {
+    SecondFruitMachine() : FruitJourney("tileSlotsHK") {}
 
-    void openPage()
-    {
-        startLoggedIn();
-        drag("tileScroll", -900, 0); // the machines' tiles are past the first screen
-        wait(1);
-        tapAndRest("tileSlotsHK");
-        if (!isShown("enterRoom"))
-            tapAndRest("tileSlotsHK"); // after its download
-        ASSERT_TRUE(waitFor("enterRoom"));
-    }
-    void enterAndBuyIn(const QString& currency = "currencyMain")
-    {
-        tap(currency);
-        tapAndRest("enterRoom");
-        ASSERT_TRUE(waitFor("buyIn"));
-        tap("price0");
-        tapAndRest("buyIn");
-        ASSERT_TRUE(waitFor("play"));
-    }
     SlotsMariHKMainView& page()
     {
         return *qobject_cast<SlotsMariHKMainView*>(GameHost::Instance().viewOf({GameEnum::SlotsHK}));
@@ -50,25 +32,7 @@ struct SecondFruitMachine : Journey {
         tap("play");
         playOut();
     }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
-    void holdPlay()
-    {
-        ASSERT_TRUE(driver.press("play"));
-        wait(0.6);
-        driver.release();
-        wait(0.3);
-    }
     QString lastPlay() const { return sandbox.game.lastRequest("xhk", 2); }
-    const User& user() const { return *clientConfigs().User; }
-    void expectBalancesAsTheServer()
-    {
-        EXPECT_EQ(user().m, account().user.m);
-        EXPECT_EQ(user().mk, account().user.mk);
-    }
 
     SecondFruitMachineService& machine = sandbox.service<SecondFruitMachineService>();
 };
@@ -87,8 +51,11 @@ TEST_F(SecondFruitMachine, ColourBetsAndBetsThatStandOnTheSlots)
     EXPECT_EQ(textOf("colourBet0"), "11");
     EXPECT_EQ(user().m, start - 13 * 100);
     shot("hk_1_bets");
+    EXPECT_FALSE(isShown("potProgress")) << "until the pot says how full it is";
     machine.nextColour = 3; // red
     playRound(1);           // Apple
+    EXPECT_TRUE(isShown("potProgress"));
+    EXPECT_TRUE(textOf("potPercent").endsWith('%'));
     EXPECT_EQ(lastPlay(),
               R"({"roomId":"811","slotBets":[{"slotId":7,"credit":2}],"slotColorBets":[{"slotId":0,"credit":11}]})");
     EXPECT_EQ(textOf("fruitWin"), "43");
@@ -131,6 +98,12 @@ TEST_F(SecondFruitMachine, AWholeRoundInTheSecondCurrency)
               R"({"roomId":"812","slotBets":[{"slotId":7,"credit":1}],"slotColorBets":[{"slotId":0,"credit":10}]})");
     shot("hk_second_currency_round");
     expectBalancesAsTheServer();
+    const XHK2_Response& round = *machine.seatOf(account().user.userId)->lastRound;
+    ASSERT_EQ(round.turns.size(), 2);
+    const Money lastWin = round.turns.last().win;
+    EXPECT_EQ(textOf("fruitWin"), QString::number(lastWin)) << "the win of the round shown last, its colour too";
+    EXPECT_EQ(isUsable("big"), lastWin > 0) << "and it may be doubled";
+    EXPECT_FALSE(isShown("potProgress")) << "no pot fills from the second currency";
 
     machine.nextResult = 12;
     tap("play");
@@ -184,6 +157,7 @@ TEST_F(SecondFruitMachine, TheTappingBonusEndsByThePushByItsCountdownOrByALateTa
         wait(1.2);
     }
     EXPECT_EQ(textOf("fruitWin"), "6");
+    EXPECT_EQ(textOf("tapWon"), "6") << "the bonus says what it collected";
     shot("hk_5_tapping");
     wait(machine.bonusSeconds);
     EXPECT_EQ(page().state(), SlotsMariHKMainView::SlotHKState::Bet);
@@ -362,11 +336,114 @@ TEST_F(SecondFruitMachine, DoublesUpRefusesAndRejoinsInTheSecondCurrency)
     EXPECT_TRUE(sees("The machine is resting"));
     tapAndRest("ok");
     EXPECT_EQ(user().mk, account().user.mk) << "the credits taken as they were placed came back";
+    sandbox.game.failNext("xhk", 2, 9, "The machine is resting");
+    tap("play"); // nothing placed: a repeat, for which nothing was taken
+    wait(1);
+    tapAndRest("ok");
+    EXPECT_EQ(user().mk, account().user.mk) << "so nothing comes back when it is refused";
     EXPECT_TRUE(isUsable("play"));
 
     tapAndRest("leaveGame");
     EXPECT_EQ(sandbox.game.lastRequest("rom", 8), R"({"roomId":812})");
     EXPECT_FALSE(isShown("play"));
+}
+
+TEST_F(SecondFruitMachine, ARoundThatCannotBeShownEndsAtOnceWithTheServersBalances)
+{
+    openPage();
+    enterAndBuyIn();
+    struct Case {
+        const char* what;
+        XHK2_Response round;
+    } cases[] = {
+        {"a cell past the ring", {.result = 24, .win = 5}},
+        {"a colour past its ring", {.result = 1, .win = 5, .colorResult = 99}},
+        {"a win below nothing", {.result = 1, .win = -5}},
+        {"a lucky cell past the lucky ring", {.result = 0, .dainhan = 99, .win = 5}},
+        {"a follow-up round that cannot be shown", {.result = 6, .turns = {{.result = -4}}}},
+    };
+    for (Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        tap("fruitSlot7");
+        sandbox.game.scriptNext("xhk", 2, [&](const sandbox::Call& call) {
+            each.round.user = sandbox::fruitBalances(account());
+            each.round.moneyAfterBet = account().user.m;
+            for (XHK2_Response& turn : each.round.turns)
+                turn.user = each.round.user, turn.moneyAfterBet = account().user.m;
+            call.reply(each.round);
+        });
+        tap("play");
+        playOut();
+        EXPECT_FALSE(page().isSpinning()) << "the page is free";
+        expectBalancesAsTheServer();
+    }
+}
+
+TEST_F(SecondFruitMachine, ARoomWithNoPriceIsNotBoughtIntoAndTheSessionsRoomIsRejoinedInAnyLetterCase)
+{
+    openPage();
+    sandbox.game.scriptNext("xhk", 0, [](const sandbox::Call& call) { call.reply(XHK0_Response{.roomId = 811}); });
+    tapAndRest("enterRoom");
+    EXPECT_TRUE(sees("This room offers no credit price"));
+    EXPECT_FALSE(isShown("buyIn"));
+    tapAndRest("ok");
+    tapAndRest("leaveGame");
+
+    clientConfigs().setGameId("XHK");
+    clientConfigs().RoomId = 811;
+    tapAndRest("tileSlotsHK");
+    wait(1);
+    EXPECT_EQ(sandbox.game.lastRequest("xhk", 99), R"({"roomId":811})");
+}
+
+TEST_F(SecondFruitMachine, TheRepeatCountsTheColoursARefusedDoubleUpComesBackAndLeavingMidRoundSettles)
+{
+    account().user.m = 1500; // 15 credits at 100
+    openPage();
+    enterAndBuyIn();
+    tap("fruitSlot7");
+    tap("colourSlot0");
+    machine.nextColour = 1; // green, which nothing is on
+    playRound(5);           // nothing on Watermelon: 4 credits are left
+    ASSERT_EQ(textOf("fruitCredits"), "4");
+    tap("play");
+    wait(0.5);
+    EXPECT_TRUE(sees("You do not have enough")) << "the repeat costs 11 credits, its colour too";
+    EXPECT_EQ(sandbox.game.requestCount("xhk", 2), 1);
+    tapAndRest("ok");
+
+    tap("cancelBets");
+    tap("fruitSlot7");
+    playRound(1); // Apple: 5 credits
+    ASSERT_TRUE(isUsable("big"));
+    sandbox.game.failNext("xhk", 3, 1, "The double-up is closed");
+    tap("big");
+    wait(1);
+    EXPECT_TRUE(sees("The double-up is closed"));
+    tapAndRest("ok");
+    EXPECT_TRUE(isUsable("big")) << "a refused double-up is offered again";
+
+    machine.nextResult = 1;
+    tap("play");
+    wait(1);
+    ASSERT_TRUE(page().isSpinning());
+    tapAndRest("leaveGame");
+    EXPECT_EQ(sandbox.game.lastRequest("rom", 8), R"({"roomId":811})") << "sent mid-round too";
+    EXPECT_FALSE(isShown("play"));
+    expectBalancesAsTheServer();
+}
+
+TEST_F(SecondFruitMachine, ShowsItsFiguresOnlyWhereTheServerLetsIt)
+{
+    for (const bool shows : {true, false}) {
+        SCOPED_TRACE(shows);
+        settings["IsShowWinUserMoney"] = shows;
+        openPage();
+        enterAndBuyIn();
+        for (const char* name : {"winUserMoney", "loseUserMoney", "potPosition", "creditsBox", "totalBetBox"})
+            EXPECT_EQ(isShown(name), shows) << name;
+        closeClient();
+    }
 }
 
 TEST_F(SecondFruitMachine, ReadsInTheSecondLanguage)

@@ -115,8 +115,17 @@ TEST_F(SlotHall, AFirstStartALockedMachineAPlayAndARestartThatKeepsThePurse)
     tapAndRest("leaveGame");
     EXPECT_EQ(hall().money(), purse) << "a bet not played comes back";
 
+    // Quitting mid-round settles the round before the purse is kept.
+    tapAndRest("machine0");
+    const Money paid = ledger.paid;
+    tap("betAll");
+    tap("play");
+    wait(1);
+    ASSERT_TRUE(page().machine().isSpinning());
+    ASSERT_GT(ledger.paid, paid) << "a round with a win to pay";
+    const Money settled = 1000 - ledger.staked + ledger.paid;
     openHall();
-    EXPECT_EQ(textOf("hallPurse"), StringClass::FormatFormMoney(purse)) << "the purse is kept across restarts";
+    EXPECT_EQ(textOf("hallPurse"), StringClass::FormatFormMoney(settled)) << "the purse is kept across restarts";
 }
 
 TEST_F(SlotHall, AnUnreadablePurseReadsAsAFirstStartAndCoinsUnlockTheMachines)
@@ -145,7 +154,10 @@ TEST_F(SlotHall, OnTheDesktopTheVideoAndThePacksAreRefused)
 {
     openHall();
     reopenHall(packs);
+    EXPECT_EQ(textOf("shopVideoGold"), "+1.000") << "the shop's button says what a video earns";
+    EXPECT_FALSE(isShown("hallShop"));
     tapAndRest("coinShop");
+    EXPECT_TRUE(isShown("hallShop"));
     shot("hall_5_shop");
     EXPECT_EQ(textOf("videoGold"), "+1.000");
     EXPECT_TRUE(isShown("pack2"));
@@ -167,9 +179,11 @@ TEST_F(SlotHall, AStoreAndVideosGrantCoinsOncePerReceipt)
     services.store = store;
     services.ads = ads;
     store->isReady = false;
+    settings["debug"] = true;
     openHall();
     reopenHall(packs);
     EXPECT_EQ(store->initializedWith, (QStringList{"coins.small", "coins.large", "coins.large"}));
+    EXPECT_TRUE(log().contains("OnInitializeFailed InitializationFailureReason:" + Store::unavailable));
     EXPECT_EQ(ads->initializedWith, clientConfigs().GConfig.videoAndroidId);
     store->isReady = true;
     tapAndRest("coinShop");

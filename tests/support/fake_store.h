@@ -15,6 +15,7 @@ public:
     // The receipt of the next purchase, when a test wants another.
     std::function<QString(const QString& signedData)> receiptOf;
 
+    using Store::initialize;
     bool isInitialized() const override { return isReady; }
     void initialize(const QStringList& productIds) override { initializedWith = productIds; }
     std::optional<Product> product(const QString& productId) const override

@@ -1,3 +1,4 @@
+#include "games/slots/line/try_play.h"
 #include "network/line_slot_rules.h"
 #include "sandbox/services/line_slot_service.h"
 #include "support/printers.h"
@@ -97,5 +98,40 @@ TEST(LineSlotRules, TheReelsPayBackLessThanTheyTake)
         const double back = double(paid) * (1 + double(freeSpins) / spins) / (spins * lineCount);
         EXPECT_LT(back, 0.97) << code.toStdString();
         EXPECT_GT(back, 0.5) << code.toStdString();
+    }
+}
+
+// Trial play draws from the shipped list alone, so the list must be fair and plain: each entry pays what the pay table
+// says, none opens anything, and the whole list pays back no more than it takes on all twenty lines.
+TEST(TrialPlayList, EveryEntryIsAPlainSpinAndTheListPaysBackNoMoreThanItTakes)
+{
+    const TryPlayData& data = tryPlayData();
+    QList<int> allLines;
+    for (int line = 0; line < lineCount; ++line)
+        allLines << line;
+    const std::pair<QString, const QList<SLO1_Response>*> families[] = {
+        {"SLO", &data.slo}, {"S20", &data.s20}, {"S45", &data.s45}};
+    for (const auto& [code, spins] : families) {
+        ASSERT_GE(spins->size(), 20) << code.toStdString();
+        EXPECT_EQ(&tryPlayResponses(GameHelper::GetGameEnumFromId(code).value()), spins) << code.toStdString();
+        Money paid = 0;
+        int wins = 0;
+        for (const SLO1_Response& spin : *spins) {
+            const Outcome outcome = evaluate(code, spin.results, allLines, 1);
+            ASSERT_EQ(spin.results.size(), reelCount);
+            for (const QList<int>& reel : spin.results) {
+                ASSERT_EQ(reel.size(), rowCount);
+                for (const int symbol : reel)
+                    EXPECT_LE(symbol, symbolsOf(code).ordinary) << "no bonus, scatter or jackpot symbol";
+            }
+            EXPECT_EQ(spin.win, outcome.win);
+            EXPECT_EQ(spin.lineResults.size(), outcome.lines.size());
+            EXPECT_FALSE(outcome.isJackpot || outcome.opensBonus || outcome.freeSpins > 0);
+            EXPECT_TRUE(spin.miniGameId.isEmpty() && spin.payHu == 0 && spin.freeCount == 0);
+            paid += outcome.win;
+            wins += outcome.win > 0 ? 1 : 0;
+        }
+        EXPECT_LE(paid, Money(spins->size()) * lineCount) << code.toStdString();
+        EXPECT_GE(wins, 3) << "trial play shows what a win looks like";
     }
 }

@@ -86,12 +86,12 @@ TEST_F(Reel3Rooms, CollectiblesFillAMeterPerBetLevelThatPaysWhenFull)
     ASSERT_EQ(window->rooms.size(), 1);
     const int roomId = window->rooms.last().roomId;
     ASSERT_TRUE(window->rooms.last().collective.has_value());
-    for (int spin = 0; spin < 4; ++spin) {
+    for (int spin = 0; spin < 5; ++spin) {
         rooms.nextFaces.push_back({{10, 10, 10}, {1, 2, 3}, {4, 5, 0}});
         window->s34Play.sendRequest(QString::number(roomId), allLines(), 500);
     }
     wait(0.5);
-    ASSERT_EQ(window->spins.size(), 4);
+    ASSERT_EQ(window->spins.size(), 5);
     const auto rubyAt = [](const SL3_1_Response& spin, int level) {
         for (const CollectiveItem& item : spin.collectiveResult->collectives)
             if (item.id == "ruby")
@@ -100,7 +100,8 @@ TEST_F(Reel3Rooms, CollectiblesFillAMeterPerBetLevelThatPaysWhenFull)
     };
     EXPECT_EQ(rubyAt(window->spins[0], 1), 3);
     EXPECT_EQ(rubyAt(window->spins[2], 1), 9);
-    EXPECT_EQ(rubyAt(window->spins[3], 1), 2) << "the tenth filled it; it paid and started again";
+    EXPECT_EQ(rubyAt(window->spins[3], 1), 10) << "the tenth filled it: it shows full and pays";
+    EXPECT_EQ(rubyAt(window->spins[4], 1), 3) << "the next spin starts it again";
     EXPECT_EQ(rubyAt(window->spins[3], 0), 0) << "another level keeps its own count";
     EXPECT_EQ(window->spins[3].win, Reel3Service::rewards()[0][1]);
 }

@@ -16,6 +16,8 @@
 #include "ui/win/top_effect.h"
 
 #include <QBuffer>
+#include <QDirIterator>
+#include <QStandardPaths>
 
 using sandbox::WebCall;
 using testing::ElementsAre;
@@ -111,6 +113,32 @@ TEST_F(Media, TheTwoFormsOfLoadingDifferWhenThereIsNoPicture)
         frames(4);
         EXPECT_TRUE(image->isVisible() && image->source().startsWith(each.source)) << each.address;
         EXPECT_EQ(calls, each.calls) << each.address;
+    }
+}
+
+TEST_F(Media, AnEmojiIsKeptOnceDrawnAndABrokenKeptCopyIsDrawnAgain)
+{
+    const QSize size(37, 37);
+    const QString name = QString("%1_37x37.png").arg(QString::fromLatin1(QString("🎲").toUtf8().toHex()));
+    const auto keptCopies = [&] {
+        QStringList files;
+        for (QDirIterator found(DataFolder::Instance().filePath("emoji"), {name}, QDir::Files,
+                                QDirIterator::Subdirectories);
+             found.hasNext();)
+            files.append(found.next());
+        return files;
+    };
+    const QImage drawn = ArtProvider::current()->draw("emoji/🎲", size);
+    ASSERT_EQ(drawn.size(), size);
+    ASSERT_EQ(keptCopies().size(), 1);
+    const QString kept = keptCopies().first();
+    const auto centre = [&](const QImage& image) { return image.pixelColor(size.width() / 2, size.height() / 2); };
+    for (const QByteArray& broken : {QByteArray(), QByteArray("rotten"), QByteArray()}) {
+        const QImage again = ArtProvider::current()->draw("emoji/🎲", size);
+        EXPECT_EQ(again.size(), size);
+        EXPECT_EQ(centre(again), centre(drawn));
+        EXPECT_FALSE(QImage(kept).isNull());
+        writeFileAtomically(kept, broken);
     }
 }
 

@@ -27,10 +27,14 @@ Money startingCoins(Money playerCoins, Random& random)
     return coins < 1000 ? 10'000 : coins;
 }
 
-QString nameFor(qint64 unixSeconds, int seat)
+QString nameFor(qint64 unixSeconds, int seat, const QStringList& taken)
 {
     const qint64 count = names().size();
-    return names()[int(((unixSeconds + seat * 10) % count + count) % count)];
+    const qint64 first = ((unixSeconds + seat * 10) % count + count) % count;
+    for (qint64 step = 0; step < count; ++step)
+        if (const QString& name = names()[int((first + step) % count)]; !taken.contains(name))
+            return name;
+    return names()[int(first)];
 }
 
 bool claimsKill(float mul, int seat, Random& random)

@@ -20,8 +20,9 @@ const QStringList& names();
 
 // A share of 0.5 to 1.2 of the player's coins, a multiple of 10 and no less than 10.000 when it would be below 1.000.
 Money startingCoins(Money playerCoins, Random& random);
-// By the second and the seat, so that two seats filled at once take different names.
-QString nameFor(qint64 unixSeconds, int seat);
+// By the second and the seat, so that two seats filled at once take different names; past a name that another seat
+// already wears, so that no two computer players in the room look alike.
+QString nameFor(qint64 unixSeconds, int seat, const QStringList& taken = {});
 // At zero hit points a computer player's hit claims the kill only now and then; a fish below 1 always.
 bool claimsKill(float mul, int seat, Random& random);
 // The highest level, up to 2, whose bet is at most the coins over the divisor.

@@ -79,6 +79,7 @@ void FishGun::SetGunGameUser(int level, Money bet)
     bulletType = bet;
     botPos = -1;
     levelLuck = 0;
+    setProperty("level", level);
 }
 
 void FishGun::SetGunGameBot(int seat, int level, Money bet, int luck)
@@ -87,6 +88,7 @@ void FishGun::SetGunGameBot(int seat, int level, Money bet, int luck)
     bulletTypeLevel = level;
     bulletType = bet;
     levelLuck = luck;
+    setProperty("level", level);
 }
 
 void FishGun::Play()

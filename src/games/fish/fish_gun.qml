@@ -7,6 +7,11 @@ FishGun {
     id: gun
 
     property int seat
+    // The barrel grows and warms with the gun level; levels past the list wear its last look.
+    property int level
+    readonly property var looks: [["#e6eef5", "#7d8ea3", 28], ["#ffe9a8", "#b98a35", 34], ["#ffc58a", "#c4612a", 40],
+                                  ["#ffb0e6", "#a8367f", 46]]
+    readonly property var look: looks[Math.max(0, Math.min(level, looks.length - 1))]
 
     objectName: "gun" + seat
     width: 120
@@ -33,12 +38,12 @@ FishGun {
 
         Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-            width: 34
+            width: gun.look[2]
             height: 78
             radius: 10
             gradient: Gradient {
-                GradientStop { position: 0; color: "#ffe9a8" }
-                GradientStop { position: 1; color: "#b98a35" }
+                GradientStop { position: 0; color: gun.look[0] }
+                GradientStop { position: 1; color: gun.look[1] }
             }
             border { width: 3; color: "#fff7e6" }
         }

@@ -1,5 +1,6 @@
 #include "games/fish/fish_main_view.h"
 
+#include "config/server_configs.h"
 #include "core/broadcast.h"
 #include "core/network/network_client.h"
 #include "core/player_session.h"
@@ -13,10 +14,13 @@
 #include "hub/push_handler.h"
 #include "hub/screen_names.h"
 #include "hub/screens.h"
+#include "hub/top_manager.h"
 #include "network/user.h"
 #include "session/network_processor.h"
+#include "session/startup/gate.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
+#include "ui/links.h"
 #include "ui/sound/audio_manager.h"
 #include "views/common/player/display_name.h"
 
@@ -35,6 +39,13 @@ QString coins(Money amount)
 QString text(const char* key, const char* fallback)
 {
     return LanguageManager::LoadKey(key, fallback);
+}
+
+// The support button opens the live chat where the portal has one, and the mail otherwise.
+bool hasLiveChat()
+{
+    const ServerConfigs& server = serverConfigs();
+    return server.ActiveConfig.support && server.WebConfig && !server.WebConfig->fbLiveChat.isEmpty();
 }
 
 } // namespace
@@ -99,10 +110,7 @@ void FishMainView::bindControls()
     for (UIButton* button : findChildren<UIButton*>("fishShop"))
         button->onClick.add(this, [this] { shop->Show(false, m_mode != Mode::Menu); });
     btnToLobby->onClick.add(this, &FishMainView::BackToLobby);
-    Screens::bind(btnMail, ScreenName::mail);
-    Screens::bind(btnHistory, FishScreen::history);
-    Screens::bind(btnHonours, FishScreen::honours);
-    Screens::bind(btnPaytable, FishScreen::paytable);
+    bindShortcuts();
     btnToMenu->onClick.add(this, &FishMainView::BackToMenu);
     // The fish game's switch is the lobby's: one choice for all the portal's sound.
     btnSound->onClick.add(this, [this] {
@@ -132,6 +140,64 @@ void FishMainView::bindControls()
     });
 }
 
+void FishMainView::bindShortcuts()
+{
+    // As in the lobbies, a button whose page this build lacks is hidden.
+    const auto page = [](const char* name, const char* screen) {
+        return Shortcut{name, [screen] { return Screens::has(screen); }, [screen] { Screens::open(screen); }};
+    };
+    m_shortcuts = {
+        page("fishBuyGem", ScreenName::shop),
+        page("fishCashIn", ScreenName::cashIn),
+        page("fishCashOut", ScreenName::cashOut),
+        {"fishEvents", [] { return Screens::has(ScreenName::events); }, [] { TopManager::ShowEvents(); }},
+        {"fishOffers", [] { return Screens::has(ScreenName::offers); }, [] { TopManager::ShowOffer(1); }},
+        {"fishSupport", [] { return hasLiveChat() || Screens::has(ScreenName::mail); },
+         &FishMainView::OnBtnCSKHClicked},
+        page("fishMail", ScreenName::mail),
+        {"fishOtp", [] { return !serverConfigs().OTPLink.isEmpty(); },
+         [] { OpenUrlStatic::ApplicationOpenURL(serverConfigs().OTPLink); }},
+        page("fishHistory", FishScreen::history),
+        page("fishHonours", FishScreen::honours),
+        page("fishPaytable", FishScreen::paytable),
+    };
+    for (const Shortcut& shortcut : m_shortcuts)
+        for (UIButton* button : findChildren<UIButton*>(shortcut.name))
+            button->onClick.add(this, [open = shortcut.open] {
+                // Without a player, as in the demo, none of these is shown; a tap on the way out changes nothing.
+                if (loggedInUser())
+                    open();
+            });
+    tabInMenu.opener->onClick.add(this, [this] { OpenTab(tabInMenu); });
+    tabInGame.opener->onClick.add(this, [this] { OpenTab(tabInGame); });
+}
+
+void FishMainView::showShortcuts()
+{
+    const bool isLoggedIn = loggedInUser().has_value();
+    tabInMenu.opener->setVisible(isLoggedIn);
+    tabInGame.opener->setVisible(isLoggedIn);
+    for (const Shortcut& shortcut : m_shortcuts) {
+        const bool isOffered = isLoggedIn && shortcut.isOffered();
+        for (UIButton* button : findChildren<UIButton*>(shortcut.name))
+            button->setVisible(isOffered);
+    }
+}
+
+void FishMainView::OpenTab(FoldOut& foldOut)
+{
+    foldOut.tab->setVisible(!foldOut.tab->isVisible());
+    foldOut.cross->setRotation(foldOut.tab->isVisible() ? 45 : 0);
+}
+
+void FishMainView::OnBtnCSKHClicked()
+{
+    if (hasLiveChat())
+        OpenUrlStatic::ApplicationOpenURL(serverConfigs().WebConfig->fbLiveChat);
+    else
+        Screens::open(ScreenName::mail);
+}
+
 void FishMainView::showMenu()
 {
     m_mode = Mode::Menu;
@@ -150,10 +216,12 @@ void FishMainView::showBalances()
 {
     const std::optional<User>& user = loggedInUser();
     // Without a player, as in the demo, only practice is offered.
-    for (QQuickItem* online :
-         {(QQuickItem*)btnPlay, (QQuickItem*)btnRoom1, (QQuickItem*)btnRoom2, (QQuickItem*)btnRoom3,
-          (QQuickItem*)btnMail, (QQuickItem*)menuMoney, (QQuickItem*)menuXu})
+    for (QQuickItem* online : {(QQuickItem*)btnPlay, (QQuickItem*)btnRoom1, (QQuickItem*)btnRoom2,
+                               (QQuickItem*)btnRoom3, (QQuickItem*)menuMoney, (QQuickItem*)menuXu})
         online->setVisible(user.has_value());
+    for (UIButton* shop : findChildren<UIButton*>("fishShop"))
+        shop->setVisible(user.has_value());
+    showShortcuts();
     if (!user)
         return;
     menuName->setText(display_name::shortened(user->displayName));
@@ -203,11 +271,7 @@ void FishMainView::OnJoinRoomResponse(const FIS1_Response& reply)
     if (!std::exchange(m_joining, false) || m_mode != Mode::Menu)
         return;
     const fish::BetLevels levels(reply.betValues);
-    QList<fis::Fish> fishes;
-    for (const fis::Fish& fish : reply.fishes)
-        if (fish::isUsable(fish))
-            fishes.append(fish);
-    if (!levels.isPlayable() || fishes.isEmpty()) {
+    if (!levels.isPlayable() || std::ranges::none_of(reply.fishes, fish::isUsable)) {
         DialogManager::announce(text("FISH_ROOM_UNAVAILABLE", "This room cannot be played just now."));
         return;
     }
@@ -250,7 +314,8 @@ void FishMainView::OnJoinRoomResponse(const FIS1_Response& reply)
     // The player's own bar stands by the player's gun.
     setLocalPosition(ownBar, panelPoint(m_ownSeat));
     UpdateBet();
-    waves->PlayOnline(fishes);
+    // Whole, since the waves name kinds by their place in the list.
+    waves->PlayOnline(reply.fishes);
     m_isOut = true;
     m_countDown.stop();
     m_countDown = start(countDown());
@@ -496,6 +561,14 @@ void FishMainView::report(SeaFish* fish, const SeaBullet& bullet, int heart, con
     }
     free->busy = true;
     free->fish = fish;
+    // A fish that dies or leaves goes back to its pool and may come again as another: the report lets go of it then,
+    // keeping where it was last.
+    fish->OnClearTarget.add(this, [slot = &*free, fish, life = ++free->life] {
+        if (slot->life == life) {
+            slot->place = fish->place();
+            slot->fish = nullptr;
+        }
+    });
     free->record = fish->record();
     free->place = fish->place();
     free->botPos = bullet.botPos;
@@ -595,7 +668,11 @@ void FishMainView::BackToMenu()
 void FishMainView::BackToLobby()
 {
     BackToMenu();
-    SwitchScene(lobbyScene);
+    // Nobody plays online without logging in, so the scene was opened from the demo's hall.
+    if (loggedInUser())
+        SwitchScene(lobbyScene);
+    else
+        SwitchScene(Gate::demoBundle, Gate::demoScene);
     StartLoadScene();
 }
 
@@ -641,10 +718,14 @@ Routine FishMainView::SetupBot(int seat, double delay)
     if (m_mode != Mode::Online || seat == m_ownSeat)
         co_return;
     const std::optional<User>& user = loggedInUser();
+    QStringList taken;
+    for (const BotSeat& other : m_bots)
+        if (other.seated)
+            taken.append(other.name);
     BotSeat& bot = m_bots[seat];
     bot = {};
     bot.seated = true;
-    bot.name = fish::bots::nameFor(Clock::Instance().dateTime().toSecsSinceEpoch(), seat);
+    bot.name = fish::bots::nameFor(Clock::Instance().dateTime().toSecsSinceEpoch(), seat, taken);
     bot.xu = fish::bots::startingCoins(user ? user->xu() : 0, Random::Instance());
     bot.startXu = bot.xu;
     bot.level = 1;

@@ -69,15 +69,27 @@ protected:
     void OnReconnect() override;
 
 private:
+    // The portal's pages, on the menu and in the game's fold-out tabs.
+    struct Shortcut {
+        const char* name;
+        std::function<bool()> isOffered; // to a player who is logged in
+        std::function<void()> open;
+    };
+    struct FoldOut {
+        Ref<UIButton> opener;
+        Ref<> tab;
+        Ref<QQuickItem> cross;
+    };
     // One hit report in flight, with what its verdict needs when its fish has gone.
     struct Report {
         std::unique_ptr<FISFishDieApi> api;
-        QPointer<SeaFish> fish;
+        QPointer<SeaFish> fish; // while it swims
         fis::Fish record;
         QPointF place;
         int botPos = -1; // the computer seat whose shot it was, or -1 for the player's own
         bool busy = false;
         double sentAt = 0;
+        int life = 0; // counts the reports sent from this slot, so that a fish let go of long ago is told apart
     };
     // A seat that the computer plays. Its coins are its own, on this client only.
     struct BotSeat {
@@ -97,6 +109,10 @@ private:
     };
 
     void bindControls();
+    void bindShortcuts();
+    void showShortcuts();
+    static void OpenTab(FoldOut& foldOut);
+    static void OnBtnCSKHClicked();
     void OnJoinRoomResponse(const FIS1_Response& reply);
     void OnCashInResponse(const FIS10_Response& reply);
     void OnExchangeResponse(const FIS11_Response& reply);
@@ -173,10 +189,9 @@ private:
     Ref<UIButton> btnRoom2{this, "fishRoom2"};
     Ref<UIButton> btnRoom3{this, "fishRoom3"};
     Ref<UIButton> btnToLobby{this, "fishToLobby"};
-    Ref<UIButton> btnMail{this, "fishMail"};
-    Ref<UIButton> btnHistory{this, "fishHistory"};
-    Ref<UIButton> btnHonours{this, "fishHonours"};
-    Ref<UIButton> btnPaytable{this, "fishPaytable"};
+    FoldOut tabInMenu{{this, "fishTabInMenu"}, {this, "fishTabPanelInMenu"}, {this, "fishTabCrossInMenu"}};
+    FoldOut tabInGame{{this, "fishTab"}, {this, "fishTabPanel"}, {this, "fishTabCross"}};
+    QList<Shortcut> m_shortcuts;
     Ref<UIButton> btnToMenu{this, "fishToMenu"};
     Ref<UIButton> btnBetUp{this, "betUp"};
     Ref<UIButton> btnBetDown{this, "betDown"};

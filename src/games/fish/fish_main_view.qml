@@ -170,12 +170,21 @@ FishMainView {
         Column {
             anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
             spacing: Theme.gap
+            z: 5
 
             Button { objectName: "fishToMenu"; width: Theme.touch; icon: "emoji/🔙" }
             Button { objectName: "fishShop"; width: Theme.touch; icon: "emoji/🛒" }
             ToggleButton { objectName: "autoFire"; width: Theme.touch; icon: "emoji/🔁" }
             ToggleButton { objectName: "findBoss"; width: Theme.touch; icon: "emoji/🐉" }
             Button { objectName: "fishSound"; width: Theme.touch; icon: "emoji/🔊" }
+            FishShortcuts {
+                columns: 2
+
+                Button { objectName: "fishMail"; width: 250; icon: "emoji/✉️"; text: Lang.t("FISH_MAIL") }
+                Button { objectName: "fishHistory"; width: 250; icon: "emoji/📜"; text: Lang.t("FISH_HISTORY") }
+                Button { objectName: "fishHonours"; width: 250; icon: "emoji/🏆"; text: Lang.t("FISH_HONOURS") }
+                Button { objectName: "fishPaytable"; width: 250; icon: "emoji/📋"; text: Lang.t("FISH_PAYTABLE") }
+            }
         }
         Column {
             anchors { right: parent.right; rightMargin: 110; verticalCenter: parent.verticalCenter }
@@ -264,7 +273,7 @@ FishMainView {
         Label {
             objectName: "fishComputerNote"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
-            width: 440
+            width: 470
             wrap: true
             align: Text.AlignHCenter
             size: Theme.textSmall

@@ -21,8 +21,9 @@ Item {
         spacing: Theme.gap
 
         MoneyPill { objectName: "menuMoney"; moneyType: 0; width: 280 }
-        MoneyPill { objectName: "menuXu"; moneyType: 2; width: 240 }
-        Button { objectName: "fishShop"; width: 150; icon: "emoji/🛒"; text: Lang.t("FISH_SHOP") }
+        Button { objectName: "fishBuyGem"; width: Theme.touch; height: 56; text: "+"; size: 34 }
+        MoneyPill { objectName: "menuXu"; moneyType: 2; width: 220 }
+        Button { objectName: "fishShop"; width: 150; height: 56; icon: "emoji/🛒"; text: Lang.t("FISH_SHOP") }
     }
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 }
@@ -91,5 +92,10 @@ Item {
                 visible: false
             }
         }
+    }
+    FishShortcuts {
+        suffix: "InMenu"
+        opens: "up"
+        anchors { left: parent.left; leftMargin: 40; bottom: parent.bottom; bottomMargin: 40 }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "games/fish/fish_paths.h"
+#include "games/fish/fish_rules.h"
 #include "games/fish/fish_sound.h"
 #include "games/fish/sea.h"
 
@@ -61,7 +62,9 @@ QList<QList<int>> FishWaves::GetDataWave(const QString& script)
 
 const fis::Fish* FishWaves::fishAt(int index) const
 {
-    return index >= 0 && index < listFishBaseData.size() ? &listFishBaseData[index] : nullptr;
+    // A kind that cannot be played, or a place past the list, is skipped.
+    const bool has = index >= 0 && index < listFishBaseData.size() && fish::isUsable(listFishBaseData[index]);
+    return has ? &listFishBaseData[index] : nullptr;
 }
 
 void FishWaves::PlayOnline(const QList<fis::Fish>& fishes)

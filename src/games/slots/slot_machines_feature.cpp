@@ -53,7 +53,7 @@ void registerSlotMachines()
         const QString scene = "SlotMachine" + QString::number(machine.index);
         Games::add({.key = {machine.game, machine.index},
                     .kind = GameKind::Scene,
-                    .bundle = GameHelper::GetGameAssetBundleName(machine.game, machine.index),
+                    .bundle = SlotMachineMainView::bundleOf(machine.game, machine.index),
                     .asset = scene,
                     .title = machine.title,
                     .emoji = machine.emoji,

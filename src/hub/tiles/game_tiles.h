@@ -1,6 +1,7 @@
 // The tiles of all registered games, in rows that scroll sideways. They are named "tileTaiXiu" and so on.
 #pragma once
 
+#include "engine/clock.h"
 #include "hub/tiles/game_download.h"
 
 class GameTiles : public Node {
@@ -9,6 +10,8 @@ class GameTiles : public Node {
     Q_PROPERTY(int count READ count CONSTANT)
     // The layout gives the size, and every tile follows it.
     Q_PROPERTY(QSizeF tileSize MEMBER m_tileSize NOTIFY tileSizeChanged)
+    // How many tiles show before a scroll, as the layout first measures them.
+    Q_PROPERTY(int shownCount MEMBER m_shownCount)
 
 public:
     int count() const { return int(Games::all().size()); }
@@ -17,16 +20,30 @@ signals:
     void tileSizeChanged();
 
 protected:
+    // Those that show before a scroll come at once; the rest, out of sight, come at the next frame, so that the first
+    // frame of the lobby does not wait for them.
     void onCreated() override
     {
-        for (const GameEntry& entry : Games::all()) {
-            auto* tile = GameButton::createFor<GameDownload>(entry.key, grid, "tile");
+        const int shown = std::clamp(m_shownCount, 0, count());
+        addTiles(0, shown);
+        if (shown < count())
+            Clock::Instance().beforeNextFrame([self = QPointer(this), shown] {
+                if (self)
+                    self->addTiles(shown, self->count());
+            });
+    }
+
+private:
+    void addTiles(int from, int to)
+    {
+        for (int index = from; index < to; ++index) {
+            auto* tile = GameButton::createFor<GameDownload>(Games::all()[std::size_t(index)].key, grid, "tile");
             tile->setSize(m_tileSize);
             connect(this, &GameTiles::tileSizeChanged, tile, [this, tile] { tile->setSize(m_tileSize); });
         }
     }
 
-private:
     Ref<> grid{this, "tileGrid"};
     QSizeF m_tileSize;
+    int m_shownCount = 0;
 };

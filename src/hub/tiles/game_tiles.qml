@@ -17,6 +17,7 @@ GameTilesBase {
     readonly property real across: count > fitting * rowCount ? fitting + 0.3 : fitting
 
     tileSize: Qt.size(Math.floor((width + gap) / across - gap), Math.floor(tileHeight))
+    shownCount: Math.ceil(across) * rowCount
 
     Flickable {
         id: flick

@@ -9,10 +9,24 @@
 #include "ui/bundles/load_asset_bundle.h"
 #include "ui/language_manager.h"
 
+#include <future>
+
 namespace {
 
 constexpr double demoDelay = 0.1;
 constexpr double leastProgress = 0.05;
+
+std::future<QImage> storedPicture;
+
+QImage decode(const QByteArray& base64)
+{
+    return QImage::fromData(QByteArray::fromBase64(base64));
+}
+
+QByteArray storedBase64()
+{
+    return SettingsStore::Instance().text(TopManager::splashKey).toLatin1();
+}
 
 } // namespace
 
@@ -22,10 +36,14 @@ void SplashView::AwakeView()
     showStoredPicture();
 }
 
+void SplashView::decodeStoredPicture()
+{
+    storedPicture = std::async(std::launch::async, decode, storedBase64());
+}
+
 void SplashView::showStoredPicture()
 {
-    const QByteArray stored = SettingsStore::Instance().text(TopManager::splashKey).toLatin1();
-    const QImage picture = QImage::fromData(QByteArray::fromBase64(stored));
+    const QImage picture = storedPicture.valid() ? storedPicture.get() : decode(storedBase64());
     if (picture.isNull())
         return;
     splashImage->setImage(picture);

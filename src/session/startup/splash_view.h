@@ -10,6 +10,10 @@ class SplashView : public ViewBase {
     Q_OBJECT
     QML_ELEMENT
 
+public:
+    // Decodes the stored picture on a thread of its own, for the next splash to show when it is made.
+    static void decodeStoredPicture();
+
 protected:
     void AwakeView() override;
     void StartView() override { start(decide()); }

@@ -1,5 +1,6 @@
 #include "sandbox/services/fruit_machine_service.h"
 
+#include "sandbox/services/fruit_double_up.h"
 #include "sandbox/services/play_log.h"
 #include "sandbox/services/pot_service.h"
 #include "sandbox/services/room_service.h"
@@ -10,11 +11,6 @@ namespace {
 constexpr int potSharePermille = 10; // of every main-currency stake
 constexpr Money potSeed[] = {50'000, 500'000, 5'000'000};
 constexpr int luckyCells[] = {6, 18};
-
-UserResult resultOf(const Account& account)
-{
-    return {account.user.userId, account.user.displayName, account.user.m, account.user.mk};
-}
 
 } // namespace
 
@@ -175,7 +171,7 @@ void FruitMachineService::play(const Call& call, Account& account, const XES2_Re
         }
     }
     balance += win * seat->creditPrice + round.payHu;
-    round.user = resultOf(account);
+    round.user = fruitBalances(account);
     seat->pendingWin = win;
     seat->lastRound = round;
 
@@ -199,35 +195,10 @@ void FruitMachineService::doubleUp(const Call& call, Account& account, const XES
     const auto seat = m_seats.find(account.user.userId);
     if (seat == m_seats.end() || QString::number(seat->roomId) != request.roomId)
         return call.fail(GameServer::refused, "You are not in that room");
-    if (seat->pendingWin <= 0)
-        return call.fail(GameServer::refused, "There is no win to double");
-    if (request.credit < 1 || request.credit > 2 * seat->pendingWin || (request.big != 0 && request.big != 1))
-        return call.fail(GameServer::refused, "That stake cannot be doubled");
-    const int moneyType = moneyTypeOf(seat->roomId);
-    Money& balance = account.balance(moneyType);
-    const Money stake = request.credit * seat->creditPrice;
-    if (balance < stake)
-        return call.fail(ErrorMessage::notEnoughMoney, "Not enough money for this stake");
-
-    balance -= stake;
-    XES3_Response reply{
-        .value = std::clamp(std::exchange(nextDraw, std::nullopt).value_or(sandbox.random.between(1, 12)), 1, 12),
-        .moneyAfterBet = balance};
-    const bool won = request.big == 1 ? reply.value >= 7 : reply.value <= 6;
-    reply.win = won ? 2 * request.credit : 0;
-    balance += reply.win * seat->creditPrice;
-    reply.user = resultOf(account);
-    seat->pendingWin = reply.win;
-    sandbox.service<PlayLog>().record({.gameId = "XES",
-                                       .roundId = QString::number(++m_round),
-                                       .moneyType = moneyType,
-                                       .results = {int(reply.value)},
-                                       .resultText = request.big == 1 ? "big" : "small",
-                                       .plays = {{.userId = account.user.userId,
-                                                  .displayName = account.user.displayName,
-                                                  .bets = {{request.big, stake}},
-                                                  .win = reply.win * seat->creditPrice}}});
-    call.reply(reply);
+    const FruitStake stake{"XES", moneyTypeOf(seat->roomId), seat->creditPrice, seat->pendingWin};
+    if (const std::optional<XES3_Response> reply =
+            drawDoubleUp(sandbox, call, account, request.big, request.credit, stake, nextDraw, ++m_round))
+        call.reply(*reply);
 }
 
 } // namespace sandbox

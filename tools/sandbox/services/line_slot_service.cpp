@@ -119,6 +119,8 @@ SLO2_Response LineSlotService::bonusReply(const Room& room) const
     else if (bonus.id == slot_bonus::wheel)
         reply.info = QString::fromUtf8(
             json::serialize(MiniGameVQMMInfo{room.roomId, int(bonus.totalWin), bonus.turn, bonus.isGold}));
+    else if (bonus.id == slot_bonus::miniSlotState)
+        reply.info = QString::fromUtf8(json::serialize(MiniGameInfo{bonus.turn, bonus.granted}));
     else
         reply.info = QString::fromUtf8(
             json::serialize(MiniGameLuckyCardInfo{room.roomId, int(bonus.totalWin), cardSlots - bonus.drawn, false}));
@@ -234,7 +236,7 @@ void LineSlotService::spin(const Call& call, Account& account, const QString& co
                         .moneyAfterBet = moneyAfterBet};
     if (outcome.opensBonus || !nextBonus.isEmpty()) {
         const QString id =
-            !nextBonus.isEmpty() ? std::exchange(nextBonus, {}) : QString::number(sandbox.random.between(0, 2));
+            !nextBonus.isEmpty() ? std::exchange(nextBonus, {}) : QString::number(sandbox.random.between(0, 3));
         openBonus(account, *room, id, stake);
         reply.miniGameId = id;
     }
@@ -265,24 +267,36 @@ void LineSlotService::spin(const Call& call, Account& account, const QString& co
 
 void LineSlotService::openBonus(Account& account, Room& room, const QString& id, Money stake)
 {
-    Bonus bonus{.id = id, .stake = stake, .serial = int(++m_round)};
+    Bonus bonus{.id = id, .stake = stake};
+    int milliseconds = cardMilliseconds;
     if (id == slot_bonus::treasure) {
-        bonus.endsAt = sandbox.time.milliseconds() + treasureMilliseconds;
+        milliseconds = treasureMilliseconds;
         for (int chest = 0; chest < chestCount; ++chest)
             bonus.chests << chestPrizes[sandbox.random.between(0, std::size(chestPrizes) - 1)] * stake;
     } else if (id == slot_bonus::wheel) {
-        bonus.endsAt = sandbox.time.milliseconds() + wheelMilliseconds;
+        milliseconds = wheelMilliseconds;
         bonus.turn = 1;
+    } else if (id == slot_bonus::miniSlotState) {
+        milliseconds = miniSlotMilliseconds;
+        bonus.turn = bonus.granted = sandbox.random.between(3, 5);
     } else {
         bonus.id = slot_bonus::card;
-        bonus.endsAt = sandbox.time.milliseconds() + cardMilliseconds;
         bonus.totalWin = cardStart * stake;
     }
     room.bonus = bonus;
+    armTimeout(account, room, milliseconds);
+}
+
+// A bonus game left alone this long is ended here and the player told; a later move sets a new time.
+void LineSlotService::armTimeout(const Account& account, Room& room, int milliseconds)
+{
+    Bonus& bonus = *room.bonus;
+    bonus.serial = int(++m_round);
+    bonus.endsAt = sandbox.time.milliseconds() + milliseconds;
     const QString userId = account.user.userId;
     const int roomId = room.roomId;
     const int serial = bonus.serial;
-    sandbox.time.after(double(bonus.endsAt - sandbox.time.milliseconds()) / 1000, [this, userId, roomId, serial] {
+    sandbox.time.after(milliseconds / 1000.0, [this, userId, roomId, serial] {
         Room* open = roomOf(userId, roomId);
         Account* owner = sandbox.accounts.byUserId(userId);
         if (!open || !owner || !open->bonus || open->bonus->serial != serial)
@@ -293,6 +307,64 @@ void LineSlotService::openBonus(Account& account, Room& room, const QString& id,
             if (connection->account == owner)
                 connection->push("mni", 1, timeout);
     });
+}
+
+// One spin of the mini slot: three alike on one of its lines pay what three pay on the machine's own lines.
+SLOSlotSpin_Response LineSlotService::miniSpin(Account& account, Room& room)
+{
+    Bonus& bonus = *room.bonus;
+    const Symbols symbols = symbolsOf(room.code);
+    const QList<std::array<int, 3>> pays = paysOf(room.code);
+    SLOSlotSpin_Response result;
+    if (!nextFaces.empty()) {
+        result.results = nextFaces.front().mid(0, miniReels);
+        nextFaces.pop_front();
+    } else {
+        const QList<int> strip = stripOf(symbols);
+        for (int reel = 0; reel < miniReels; ++reel) {
+            QList<int> cells;
+            for (int row = 0; row < rowCount; ++row)
+                cells << strip[sandbox.random.between(0, int(strip.size()) - 1)] % (symbols.ordinary + 1);
+            result.results << cells;
+        }
+    }
+    const Money linePrice = std::max<Money>(1, bonus.stake / lineCount);
+    for (int line = 0; line < int(miniLines.size()); ++line) {
+        QList<int> items;
+        int symbol = -1;
+        bool alike = result.results.size() == miniReels;
+        for (int reel = 0; alike && reel < miniReels; ++reel) {
+            const int cell = result.results[reel].value(miniLines[line][reel], -1);
+            items << miniLines[line][reel];
+            if (cell < 0 || cell >= pays.size())
+                alike = false;
+            else if (cell != 0 && symbol >= 0 && cell != symbol)
+                alike = false;
+            else if (cell != 0)
+                symbol = cell;
+        }
+        if (!alike)
+            continue;
+        result.win += pays[std::max(0, symbol)][0] * linePrice;
+        result.lineResults << LineResult{line, miniReels, items};
+    }
+    --bonus.turn;
+    account.balance(room.moneyType) += result.win;
+    QList<int> cells;
+    for (const QList<int>& reel : result.results)
+        cells.append(reel);
+    sandbox.service<PlayLog>().record(
+        {.gameId = room.code,
+         .subGameId = room.machine,
+         .roundId = QString::number(++m_round),
+         .moneyType = room.moneyType,
+         .results = cells,
+         .plays = {
+             {.userId = account.user.userId, .displayName = account.user.displayName, .bets = {}, .win = result.win}}});
+    result.freeCount = bonus.turn;
+    result.finish = bonus.turn <= 0;
+    result.user = userOf(account);
+    return result;
 }
 
 // What is still owed is paid: the wheel's spins left are spun, the card game's total is collected.
@@ -306,6 +378,9 @@ void LineSlotService::endBonus(Account& account, Room& room)
                 (bonus.isGold ? bigWheel : smallWheel)[sandbox.random.between(0, wheelSectors - 2)] * bonus.stake;
     } else if (bonus.id == slot_bonus::card && bonus.canReward) {
         balance += bonus.totalWin;
+    } else if (bonus.id == slot_bonus::miniSlotState) {
+        while (bonus.turn > 0)
+            miniSpin(account, room);
     }
     room.bonus.reset();
 }
@@ -375,27 +450,13 @@ void LineSlotService::bonusMove(const Call& call, Account& account, const SLO3_R
         reply.finish = true;
         reply.content = QString::fromUtf8(json::serialize(result));
     } else if (request.miniGameId == slot_bonus::miniSlot) {
-        if (room->miniSpins <= 0)
+        if (!room->bonus || room->bonus->id != slot_bonus::miniSlotState || room->bonus->turn <= 0)
             return call.fail(GameServer::refused, "There are no mini slot spins");
-        --room->miniSpins;
-        SLOSlotSpin_Response result;
-        const QList<int> strip = stripOf(symbolsOf(room->code));
-        for (int reel = 0; reel < 3; ++reel) {
-            QList<int> cells;
-            for (int row = 0; row < rowCount; ++row)
-                cells << strip[sandbox.random.between(0, int(strip.size()) - 1)] % (symbolsOf(room->code).ordinary + 1);
-            result.results << cells;
-        }
-        // The middle row pays when its three symbols match.
-        const int middle = result.results[0][1];
-        if (result.results[1][1] == middle && result.results[2][1] == middle) {
-            result.win = Money(pricesOf(room->moneyType).first()) * lineCount * 5;
-            result.lineResults << LineResult{0, 3, {1, 1, 1}};
-        }
-        balance += result.win;
-        result.user = userOf(account);
-        result.freeCount = room->miniSpins;
-        result.finish = room->miniSpins == 0;
+        const SLOSlotSpin_Response result = miniSpin(account, *room);
+        if (result.finish)
+            room->bonus.reset();
+        else
+            armTimeout(account, *room, miniSlotMilliseconds);
         reply.win = int(result.win);
         reply.finish = result.finish;
         reply.content = QString::fromUtf8(json::serialize(result));

@@ -27,6 +27,13 @@ public:
     static constexpr int treasureMilliseconds = 30'000;
     static constexpr int wheelMilliseconds = 20'000;
     static constexpr int cardMilliseconds = 30'000;
+    static QString miniSlotState() { return slot_bonus::miniSlotState; }
+    // The mini slot waits this long for each of its spins.
+    static constexpr int miniSlotMilliseconds = 30'000;
+    static constexpr int miniReels = 3;
+    // The mini slot's lines: its three rows, then its two diagonals.
+    static constexpr std::array<std::array<int, miniReels>, 5> miniLines{
+        {{1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}}};
     static constexpr int chestCount = 10;
     static constexpr int picks = 3;
     static constexpr int wheelSectors = 10;
@@ -34,7 +41,8 @@ public:
 
     explicit LineSlotService(Sandbox& sandbox);
 
-    // A test may fix the faces of the next spins, by reel then row, and the next bonus game a spin or a pick opens.
+    // A test may fix the faces of the next spins, by reel then row (a mini slot spin takes the first three reels), and
+    // the next bonus game a spin or a pick opens.
     std::deque<QList<QList<int>>> nextFaces;
     QString nextBonus;
     // Tells every client that a family's bets changed.
@@ -49,7 +57,8 @@ public:
         Money stake{};   // what the spin that opened it staked
         QList<SLOOpenTreasure_Response> opened;
         QList<Money> chests;
-        int turn{};
+        int turn{};    // wheel or mini slot spins left
+        int granted{}; // mini slot spins granted
         bool isGold{};
         Money totalWin{};
         int drawn{};
@@ -65,7 +74,6 @@ public:
         int freePrice{};
         QList<int> freeLines;
         Money doubleStake{}; // the last paid win, which the double-up may stake
-        int miniSpins{};
         std::optional<Bonus> bonus;
     };
     Room* roomOf(const QString& userId, int roomId);
@@ -84,6 +92,8 @@ private:
     QList<QList<int>> drawFaces(const QString& code);
     void openBonus(Account& account, Room& room, const QString& id, Money stake);
     void endBonus(Account& account, Room& room);
+    void armTimeout(const Account& account, Room& room, int milliseconds);
+    SLOSlotSpin_Response miniSpin(Account& account, Room& room);
     Room* roomOfBonus(Account& account, int roomId, const QString& kind, const Call& call);
     UserResult userOf(const Account& account) const;
 

@@ -48,9 +48,9 @@ Reel3Service::Reel3Service(Sandbox& sandbox) : Service(sandbox)
         const QString to = audience(room.code, room.index);
         sandbox.time.every(stepSeconds, [this, to, code = room.code.toLower()] {
             const qint64 round = ++m_rounds[to];
-            this->sandbox.game.push(code, 4, SL3_4_Push{QString::number(round)}, to);
+            this->sandbox.game.push(code, 4, SL3_4_Push{roundIdOf(to, round)}, to);
         });
-        m_rounds[to] = 1'000'000 + room.index * 10'000;
+        m_rounds[to] = 107'000 * room.index;
     }
     GameServer& game = sandbox.game;
     for (const QString& code : {QStringLiteral("SL3"), QStringLiteral("S34"), QStringLiteral("S3W")}) {
@@ -66,6 +66,12 @@ Reel3Service::Reel3Service(Sandbox& sandbox) : Service(sandbox)
             code.toLower(), 1,
             [this, code](const Call& call, Account& account, const SL3_1_Request& r) { spin(call, account, code, r); });
     }
+}
+
+QString Reel3Service::roundOf(const QString& code, int index) const
+{
+    const QString of = audience(code, index);
+    return roundIdOf(of, m_rounds.value(of));
 }
 
 Reel3Service::Seat* Reel3Service::seatOf(const QString& userId, int roomId)
@@ -194,16 +200,20 @@ void Reel3Service::spin(const Call& call, Account& account, const QString& code,
             win += stake * bonusReelFactor;
     }
     if (code == "S34") {
-        // Each collectible symbol fills its meter at this bet level; a full meter pays and starts again.
+        // Each collectible symbol fills its meter at this bet level. A meter that fills pays and shows full until the
+        // next spin, which starts it again; it fills once a spin, and what comes after in that spin is lost.
         const QList<QList<Money>> table = rewards();
+        QSet<int> filled;
         for (const QList<int>& reel : faces) {
             for (const int symbol : reel) {
                 const int meter = symbol - firstCollectible;
-                if (meter < 0 || meter >= collectibles.size())
+                if (meter < 0 || meter >= collectibles.size() || filled.contains(meter))
                     continue;
                 int& count = seat->counts[collectibles[meter]][int(level)];
-                if (++count >= meterSize) {
+                if (count >= meterSize)
                     count = 0;
+                if (++count >= meterSize) {
+                    filled.insert(meter);
                     win += table[meter][level];
                 }
             }
@@ -217,16 +227,17 @@ void Reel3Service::spin(const Call& call, Account& account, const QString& code,
     QList<int> symbols;
     for (const QList<int>& reel : faces)
         symbols.append(reel);
-    sandbox.service<PlayLog>().record({.gameId = code,
-                                       .subGameId = seat->index,
-                                       .roundId = QString::number(m_rounds.value(audience(code, seat->index))),
-                                       .moneyType = MoneyType::Main,
-                                       .results = symbols,
-                                       .plays = {{.userId = account.user.userId,
-                                                  .displayName = account.user.displayName,
-                                                  .bets = {{int(level), stake}},
-                                                  .win = win,
-                                                  .jackpot = reply.payHu}}});
+    sandbox.service<PlayLog>().record(
+        {.gameId = code,
+         .subGameId = seat->index,
+         .roundId = roundIdOf(audience(code, seat->index), m_rounds.value(audience(code, seat->index))),
+         .moneyType = MoneyType::Main,
+         .results = symbols,
+         .plays = {{.userId = account.user.userId,
+                    .displayName = account.user.displayName,
+                    .bets = {{int(level), stake}},
+                    .win = win,
+                    .jackpot = reply.payHu}}});
     call.reply(reply);
 }
 

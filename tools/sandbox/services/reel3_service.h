@@ -36,6 +36,8 @@ public:
     // A test may fix the next faces (by reel, then row) and bonus reels.
     std::deque<QList<QList<int>>> nextFaces;
     std::deque<QList<int>> nextExtra;
+    // The id of a room's current round.
+    QString roundOf(const QString& code, int index) const;
     // The reward of a full meter, by collectible then bet level.
     static QList<QList<Money>> rewards();
 
@@ -54,6 +56,11 @@ private:
     CollectiveResult collectiveOf(const Seat& seat) const;
     Seat* seatOf(const QString& userId, int roomId);
     static QString audience(const QString& code, int index) { return code.toLower() + ":" + QString::number(index); }
+    // A round id begins with its room's index, so that windows of one family tell their own rounds apart.
+    static QString roundIdOf(const QString& audience, qint64 round)
+    {
+        return audience.section(':', 1) + "-" + QString::number(round);
+    }
 
     QHash<QString, QList<Seat>> m_seats; // by user id
     QHash<QString, qint64> m_rounds;     // by audience

@@ -1,5 +1,6 @@
 #include "sandbox/services/second_fruit_machine_service.h"
 
+#include "sandbox/services/fruit_double_up.h"
 #include "sandbox/services/play_log.h"
 #include "sandbox/services/pot_service.h"
 #include "sandbox/services/room_service.h"
@@ -12,11 +13,6 @@ constexpr Money potSeed[] = {60'000, 600'000, 6'000'000};
 constexpr int luckyCell = 0;
 constexpr int bonusCell = 12;
 constexpr int turnCells[] = {6, 18};
-
-UserResult resultOf(const Account& account)
-{
-    return {account.user.userId, account.user.displayName, account.user.m, account.user.mk};
-}
 
 Money creditsOf(const QList<Slot>& bets)
 {
@@ -129,6 +125,16 @@ void SecondFruitMachineService::buyIn(const Call& call, Account& account, const 
     call.reply(XHK1_Response{account.user, request.creditPrice});
 }
 
+Money SecondFruitMachineService::colourWin(int cell, const XHK2_Request& bets) const
+{
+    Money win = 0;
+    for (const Slot& bet : bets.slotColorBets) {
+        if (bet.slotId == cell % 3)
+            win += bet.credit * colourPays;
+    }
+    return win;
+}
+
 Money SecondFruitMachineService::cellWin(int cell, const XHK2_Request& bets) const
 {
     const int slot = cell >= 0 && cell < int(cellSlots.size()) ? cellSlots[size_t(cell)] : -1;
@@ -167,12 +173,7 @@ void SecondFruitMachineService::play(const Call& call, Account& account, const X
             .colorResult =
                 std::clamp(std::exchange(nextColour, std::nullopt).value_or(sandbox.random.between(0, colourCells - 1)),
                            0, colourCells - 1)};
-        Money win = cellWin(round.result, request);
-        for (const Slot& bet : request.slotColorBets) {
-            if (bet.slotId == round.colorResult % 3)
-                win += bet.credit * colourPays;
-        }
-        round.win = win;
+        round.win = cellWin(round.result, request) + colourWin(round.colorResult, request);
         return round;
     };
     XHK2_Response top = draw(std::exchange(nextResult, std::nullopt));
@@ -186,16 +187,18 @@ void SecondFruitMachineService::play(const Call& call, Account& account, const X
                 cells.append(sandbox.random.between(1, 11)); // plain cells only
         }
         balance += top.win * price;
-        top.user = resultOf(account);
+        top.user = fruitBalances(account);
         for (int cell : cells) {
             XHK2_Response turn = draw(cell);
             if (turn.result == luckyCell || turn.result == bonusCell ||
                 std::ranges::find(turnCells, turn.result) != std::end(turnCells))
                 turn.result = 1;
-            turn.win = cellWin(turn.result, request);
+            // A follow-up round pays its colour as any round does.
+            turn.win = cellWin(turn.result, request) + colourWin(turn.colorResult, request);
+            turn.canDouble = turn.win > 0;
             turn.moneyAfterBet = balance;
             balance += turn.win * price;
-            turn.user = resultOf(account);
+            turn.user = fruitBalances(account);
             total += turn.win;
             top.turns.append(turn);
         }
@@ -219,10 +222,10 @@ void SecondFruitMachineService::play(const Call& call, Account& account, const X
     if (moneyType == MoneyType::Main && level >= 0 && level < pot.money.size())
         pot.money[level] += credits * price * potSharePermille / 1000;
     top.canDouble = total > 0 && !seat->bonus;
-    top.user = resultOf(account);
-    if (!top.turns.isEmpty())
-        top.user = resultOf(account); // the last follow-up round carries the same
-    seat->pendingWin = top.canDouble ? (top.turns.isEmpty() ? top.win : top.turns.last().win) : 0;
+    top.user = fruitBalances(account);
+    // The round shown last is the one whose win may be doubled.
+    const XHK2_Response& last = top.turns.isEmpty() ? top : top.turns.last();
+    seat->pendingWin = last.canDouble ? last.win : 0;
     seat->lastRound = top;
 
     QList<MyBet> bets;
@@ -239,7 +242,8 @@ void SecondFruitMachineService::play(const Call& call, Account& account, const X
                                                   .bets = bets,
                                                   .win = total * price}}});
     call.reply(top);
-    if (call.connection && level >= 0 && level < pot.money.size())
+    // Only the main currency's stakes feed the pot, so only its rooms hear how full it is.
+    if (call.connection && moneyType == MoneyType::Main && level >= 0 && level < pot.money.size())
         call.connection->push("hux", 6,
                               XHKPot_Response{float(std::min<Money>(pot.money[level], potTarget) * 100.0 / potTarget)});
 }
@@ -249,34 +253,10 @@ void SecondFruitMachineService::doubleUp(const Call& call, Account& account, con
     Seat* seat = seatIn(account, request.roomId);
     if (!seat)
         return call.fail(GameServer::refused, "You are not in that room");
-    if (seat->pendingWin <= 0)
-        return call.fail(GameServer::refused, "There is no win to double");
-    if (request.credit < 1 || request.credit > 2 * seat->pendingWin || (request.big != 0 && request.big != 1))
-        return call.fail(GameServer::refused, "That stake cannot be doubled");
-    const int moneyType = moneyTypeOf(seat->roomId);
-    Money& balance = account.balance(moneyType);
-    const Money stake = request.credit * seat->creditPrice;
-    if (balance < stake)
-        return call.fail(ErrorMessage::notEnoughMoney, "Not enough money for this stake");
-    balance -= stake;
-    XHK3_Response reply{
-        .value = std::clamp(std::exchange(nextDraw, std::nullopt).value_or(sandbox.random.between(1, 12)), 1, 12),
-        .moneyAfterBet = balance};
-    const bool won = request.big == 1 ? reply.value >= 7 : reply.value <= 6;
-    reply.win = won ? 2 * request.credit : 0;
-    balance += reply.win * seat->creditPrice;
-    reply.user = resultOf(account);
-    seat->pendingWin = reply.win;
-    sandbox.service<PlayLog>().record({.gameId = "XHK",
-                                       .roundId = QString::number(++m_round),
-                                       .moneyType = moneyType,
-                                       .results = {int(reply.value)},
-                                       .resultText = request.big == 1 ? "big" : "small",
-                                       .plays = {{.userId = account.user.userId,
-                                                  .displayName = account.user.displayName,
-                                                  .bets = {{request.big, stake}},
-                                                  .win = reply.win * seat->creditPrice}}});
-    call.reply(reply);
+    const FruitStake stake{"XHK", moneyTypeOf(seat->roomId), seat->creditPrice, seat->pendingWin};
+    if (const std::optional<XES3_Response> reply =
+            drawDoubleUp(sandbox, call, account, request.big, request.credit, stake, nextDraw, ++m_round))
+        call.reply(XHK3_Response{reply->user, reply->value, reply->win, reply->winUserMoney, reply->moneyAfterBet});
 }
 
 void SecondFruitMachineService::startBonus(const Call& call, Account& account, const SLO2_Request& request)
@@ -303,7 +283,7 @@ void SecondFruitMachineService::tap(const Call& call, Account& account, const XH
     const Money credits = std::exchange(nextTap, std::nullopt).value_or(sandbox.random.between(1, 5));
     seat->bonus->totalCredit += credits;
     account.balance(moneyTypeOf(seat->roomId)) += credits * seat->creditPrice;
-    const XHKMiniGamePlayResponse result{.user = resultOf(account),
+    const XHKMiniGamePlayResponse result{.user = fruitBalances(account),
                                          .win = int(credits),
                                          .totalCredit = seat->bonus->totalCredit,
                                          .miniGameId = seat->bonus->id};

@@ -70,6 +70,7 @@ private:
     XHK0_Response room(const Seat& seat) const;
     Seat* seatIn(const Account& account, const QString& roomId);
     Money cellWin(int cell, const XHK2_Request& bets) const;
+    Money colourWin(int cell, const XHK2_Request& bets) const;
     static int moneyTypeOf(int roomId) { return roomId == secondRoom ? MoneyType::Second : MoneyType::Main; }
     static const QList<int>& pricesOf(int roomId) { return roomId == secondRoom ? secondPrices : mainPrices; }
 

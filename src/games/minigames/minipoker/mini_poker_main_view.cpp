@@ -98,15 +98,18 @@ void MiniPokerMainView::OnBtnPlayClicked()
 
 void MiniPokerMainView::OnBtnAutoSpinClicked()
 {
-    m_isAutoSpin = !m_isAutoSpin;
+    if (autoPlay.isOn())
+        autoPlay.stop();
+    else
+        autoPlay.choose(AutoPlay::endless);
     showChoices();
-    if (m_isAutoSpin)
+    if (autoPlay.isOn())
         OnBtnPlayClicked();
 }
 
 void MiniPokerMainView::StopAutoPlay()
 {
-    m_isAutoSpin = false;
+    autoPlay.stop();
     showChoices();
 }
 
@@ -138,7 +141,7 @@ void MiniPokerMainView::showChoices()
         levels[level]->setOn(level == currentBetIndex);
     tgMain->setOn(moneyType == MoneyType::Main);
     tgSecond->setOn(moneyType != MoneyType::Main);
-    tgAuto->setOn(m_isAutoSpin);
+    tgAuto->setOn(autoPlay.isOn());
     btnPlay->setInteractable(m_canPlay && roomInfo && roomInfo->infoK);
 }
 
@@ -165,7 +168,7 @@ Routine MiniPokerMainView::waitForOpenPlay()
         co_return;
     m_canPlay = true;
     showChoices();
-    if (m_isAutoSpin)
+    if (autoPlay.isOn())
         OnBtnPlayClicked();
 }
 
@@ -189,7 +192,8 @@ void MiniPokerMainView::PKMBetResponse(const PKM3_Response& reply)
         user->setBalance(reply.moneyType, *reply.moneyAfterBet);
     m_result.stop();
     m_isRevealing = true;
-    m_result = PlayerSession::Instance().start(revealResult(this, reply, m_isAutoSpin));
+    autoPlay.counted();
+    m_result = PlayerSession::Instance().start(revealResult(this, reply, autoPlay.isOn()));
 }
 
 void MiniPokerMainView::spinCard(int position, const Card& card, bool isFast)
@@ -245,6 +249,6 @@ void MiniPokerMainView::endPlay()
 {
     m_canPlay = true;
     showChoices();
-    if (m_isAutoSpin)
+    if (autoPlay.isOn())
         OnBtnPlayClicked();
 }

@@ -5,6 +5,7 @@
 #include "controllers/api/pkm.h"
 #include "controllers/api/rom.h"
 #include "engine/widgets/toggle.h"
+#include "games/common/auto_play.h"
 #include "games/common/play_errors.h"
 #include "hub/mini_game_select.h"
 #include "hub/pot_label.h"
@@ -29,7 +30,7 @@ public:
     void SwitchMoneyType(int moneyType);
 
     bool canPlay() const { return m_canPlay; }
-    bool isAutoSpin() const { return m_isAutoSpin; }
+    bool isAutoSpin() const { return autoPlay.isOn(); }
 
 protected:
     void AwakeView() override;
@@ -78,7 +79,7 @@ private:
     int moneyType = 0;
     bool m_canPlay = true;
     bool isCanPlayPush = false;
-    bool m_isAutoSpin = false;
+    AutoPlay autoPlay; // without end, as the slot machines count it
     bool m_isRevealing = false;
     std::optional<PKM0_Response> roomInfo;
     RoutineHandle m_enterWait;

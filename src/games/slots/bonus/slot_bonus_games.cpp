@@ -6,6 +6,7 @@
 #include "core/string_class.h"
 #include "games/common/play_errors.h"
 #include "games/slots/line/slot_machine_main_view.h"
+#include "network/line_slot_rules.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 
@@ -16,6 +17,9 @@ constexpr double treasureEndDelay = 1;
 constexpr double wheelCloseDelay = 2;
 constexpr double cardCloseDelay = 2;
 constexpr double collectCloseDelay = 3;
+constexpr double miniReelDelay = 0.5;
+constexpr double miniAutoReelDelay = 0.2;
+constexpr double miniEndHold = 2;
 
 QString money(Money amount)
 {
@@ -39,6 +43,18 @@ void SlotBonusGames::attach(SlotMachineMainView* machine)
     playApi.emplace(this, machine->code());
     playApi->handlerOpenTreasure.add(this, &SlotBonusGames::onTreasure);
     playApi->handlerDouble.add(this, &SlotBonusGames::onDouble);
+    playApi->handlerSlotSpin.add(this, &SlotBonusGames::onMiniSpin);
+    miniSymbols.pictureOf = [machine](int symbol, bool) { return machine->pictureOf(symbol, false); };
+    miniSymbols.effectOf = [](int) { return nullptr; };
+    const int symbolCount = line_slot::symbolsOf(machine->code()).ordinary + 1;
+    QStringList strip;
+    for (int symbol = 1; symbol < symbolCount; ++symbol)
+        strip << machine->pictureOf(symbol, false);
+    for (ReelView* reel : lstReelMiniGame.all()) {
+        reel->setOwner(&miniSymbols);
+        reel->setProperty("stripPictures", strip);
+        reel->RandomSymbols(symbolCount);
+    }
     playApi->handlerError.add(this, &SlotBonusGames::onMoveFailed);
 }
 
@@ -50,6 +66,7 @@ void SlotBonusGames::AwakeView()
     for (int choice = 0; choice < choices.size(); ++choice)
         choices[choice]->onClick.add(this, [this, choice] { OnBtnBetClicked(choice); });
     objBtnReceive->onClick.add(this, &SlotBonusGames::OnBtnReceiveClicked);
+    btnMiniSlotSpin->onClick.add(this, &SlotBonusGames::OnBtnMiniGameSpinClicked);
     btnBig->onClick.add(this, &SlotBonusGames::OnBtnMiniGameTaiXiuBigClicked);
     btnSmall->onClick.add(this, &SlotBonusGames::OnBtnMiniGameTaiXiuSmallClicked);
     panelDouble->setVisible(false);
@@ -69,6 +86,7 @@ void SlotBonusGames::AwakeView()
     panelMiniGameTreasure->setVisible(false);
     panelMiniGameVQMM->setVisible(false);
     panelMiniGameLuckyCard->setVisible(false);
+    panelMiniGameSlot3->setVisible(false);
 }
 
 void SlotBonusGames::enter(const QString& miniGameId)
@@ -118,6 +136,7 @@ void SlotBonusGames::SLOMiniGameEnterResponse(const SLO2_Response& state)
         m_open = state.id;
         const int round = m_round;
         const MiniGameVQMMInfo info = parseText<MiniGameVQMMInfo>(state.info).value_or(MiniGameVQMMInfo{});
+        isDouble = false;
         txtResult->setText({});
         txtFreeSpin->setText(QString::number(info.turn));
         setGold(info.isGold);
@@ -150,6 +169,25 @@ void SlotBonusGames::SLOMiniGameEnterResponse(const SLO2_Response& state)
         timerMiniGame.SetTimer(state.time, [this, round] {
             if (round == m_round)
                 finish(true);
+        });
+    } else if (state.id == slot_bonus::miniSlotState) {
+        // A round resumed after a lost reply starts again from the spin button; its total so far stays.
+        const bool isResumed = m_open == slot_bonus::miniSlotState;
+        m_open = state.id;
+        const int round = m_round;
+        const MiniGameInfo info = parseText<MiniGameInfo>(state.info).value_or(MiniGameInfo{});
+        m_isMiniGameSpinning = false;
+        if (!isResumed)
+            m_totalWinMiniSlot = 0;
+        btnMiniSlotSpin->setInteractable(true);
+        txtMiniSlotFreeCount->setText(QString::number(std::max(0, info.count)));
+        txtTotalMiniSlotWinValue->setText(StringClass::FormatFormMoney(m_totalWinMiniSlot));
+        clearMiniLines();
+        panelMiniGameSlot3->setVisible(true);
+        timerMiniGameSlot3.DisableTimer();
+        timerMiniGameSlot3.SetTimer(state.time, [this, round] {
+            if (round == m_round)
+                start(closeLater(closeAfterTimeout, true, round));
         });
     } else if (m_open.isEmpty()) {
         m_machine->CheckFreeSpin(0); // a state of a kind this machine does not play
@@ -194,6 +232,128 @@ void SlotBonusGames::onDouble(const SLODouble_Response& result)
     m_machine->ShowReceiveMoney(QString::number(result.result) + " · " +
                                 (result.win > 0 ? "+" + money(result.win) + " " + m_machine->currencyName() : "0"));
     m_machine->UpdateCredits(result.user);
+}
+
+// The mini slot.
+
+void SlotBonusGames::OnBtnMiniGameSpinClicked()
+{
+    if (m_isMiniGameSpinning || m_open != slot_bonus::miniSlotState || !m_machine)
+        return;
+    m_isMiniGameSpinning = true;
+    btnMiniSlotSpin->setInteractable(false);
+    sendMiniSpin();
+}
+
+void SlotBonusGames::sendMiniSpin()
+{
+    playApi->sendMove(slot_bonus::miniSlot, m_machine->roomId(), "{}");
+}
+
+void SlotBonusGames::onMiniSpin(const SLOSlotSpin_Response& spin)
+{
+    playApi->answered();
+    m_resends = 0;
+    DialogManager::ShowLoading(false);
+    if (m_open != slot_bonus::miniSlotState || !m_machine)
+        return;
+    PlayerSession::Instance().start(miniSlotRoutine(this, spin, m_round));
+}
+
+Routine SlotBonusGames::miniSlotRoutine(QPointer<SlotBonusGames> self, SLOSlotSpin_Response spin, int round)
+{
+    const auto credit = [&spin] {
+        if (std::optional<User>& user = clientConfigs().User; user && spin.user) {
+            user->setMoney(spin.user->money);
+            user->setMoney_k(spin.user->money_k);
+        }
+    };
+    if (!self || !self->m_machine || round != self->m_round) {
+        credit();
+        co_return;
+    }
+    self->txtMiniSlotFreeCount->setText(QString::number(spin.freeCount));
+    self->clearMiniLines();
+    const bool isAuto = self->m_machine->isAuto();
+    const double spinTime = self->m_machine->pace();
+    const double step = isAuto ? miniAutoReelDelay : miniReelDelay;
+    double delay = 0;
+    for (int reel = 0; reel < self->lstReelMiniGame.size(); ++reel) {
+        delay = reel * step;
+        self->lstReelMiniGame[reel]->Spin(spin.results.value(reel), spinTime, delay, false);
+    }
+    co_await seconds(spinTime + delay + 1);
+    if (!self || round != self->m_round) {
+        credit();
+        co_return;
+    }
+    co_await showMiniWin(self, spin, round);
+    credit();
+    if (!self || round != self->m_round) {
+        co_return;
+    }
+    self->m_totalWinMiniSlot += spin.win;
+    self->txtTotalMiniSlotWinValue->setText(StringClass::FormatFormMoney(self->m_totalWinMiniSlot));
+    if (spin.freeCount != 0)
+        self->sendMiniSpin();
+    else
+        self->finish(false);
+}
+
+Routine SlotBonusGames::showMiniWin(QPointer<SlotBonusGames> self, SLOSlotSpin_Response spin, int round)
+{
+    // Once the mini slot spins, its spins follow by themselves and nothing waits on the player any more.
+    self->timerMiniGameSlot3.DisableTimer();
+    self->timerMiniGameSlot3->setText({});
+    const double pace = self->m_machine->pace();
+    if (spin.win != 0) {
+        for (const LineResult& line : spin.lineResults) {
+            self->drawMiniLine(line);
+            co_await seconds(pace);
+            if (!self || round != self->m_round) {
+                co_return;
+            }
+            self->clearMiniLines();
+        }
+        self->m_machine->ShowReceiveMoney("+" + StringClass::FormatFormMoney(spin.win) + " " +
+                                          self->m_machine->currencyName());
+    }
+    co_await seconds(miniEndHold * pace);
+}
+
+void SlotBonusGames::drawMiniLine(const LineResult& line)
+{
+    const int reels = lstReelMiniGame.size();
+    if (line.lineId < 0 || line.items.size() != reels)
+        return;
+    WinLineView* render = miniLineRenders.spawn(miniLineLayer);
+    render->setSize(miniLineLayer->size());
+    QQuickItem* marker = lstLineRenderMiniGame[line.lineId];
+    const bool isLeft = marker && marker->property("isLeft").toBool();
+    const auto centreOf = [](QQuickItem* item) { return QPointF(item->width() / 2, item->height() / 2); };
+    QList<QPointF> points;
+    if (marker && isLeft)
+        points << WinLineView::yUp(render, marker, centreOf(marker));
+    for (int reel = 0; reel < reels; ++reel) {
+        SymbolView* cell = lstReelMiniGame[reel]->cell(line.items[reel]);
+        if (!cell)
+            return miniLineRenders.despawn(render);
+        points << WinLineView::yUp(render, cell, centreOf(cell));
+        if (reel < line.count) {
+            cell->ShowEffectHighlight();
+            cell->ShowEffectTween();
+        }
+    }
+    if (marker && !isLeft)
+        points << WinLineView::yUp(render, marker, centreOf(marker));
+    render->setLine(line.lineId, points);
+}
+
+void SlotBonusGames::clearMiniLines()
+{
+    for (ReelView* reel : lstReelMiniGame.all())
+        reel->ClearEffect();
+    miniLineRenders.despawnAll();
 }
 
 // The treasure pick.
@@ -275,6 +435,10 @@ void SlotBonusGames::onMoveFailed(const ErrorMessage& error)
     m_resends = 0;
     DialogManager::ShowLoading(false);
     m_isPicking = false; // the pick may be tried again
+    if (m_isMiniGameSpinning && m_open == slot_bonus::miniSlotState) {
+        m_isMiniGameSpinning = false;
+        btnMiniSlotSpin->setInteractable(true);
+    }
     if (isDouble)
         offerDouble(false);
 }
@@ -436,14 +600,19 @@ void SlotBonusGames::finish(bool timedOut, const QString& next)
     ++m_round;
     m_isPicking = false;
     m_canSpin = false;
+    m_isMiniGameSpinning = false;
+    m_totalWinMiniSlot = 0;
     m_resend.stop();
     DialogManager::ShowLoading(false);
     timerMiniGameTreasure.DisableTimer();
     timerMiniGameVQMM.DisableTimer();
     timerMiniGame.DisableTimer();
+    timerMiniGameSlot3.DisableTimer();
+    clearMiniLines();
     panelMiniGameTreasure->setVisible(false);
     panelMiniGameVQMM->setVisible(false);
     panelMiniGameLuckyCard->setVisible(false);
+    panelMiniGameSlot3->setVisible(false);
     if (!m_machine)
         return;
     if (timedOut)

@@ -1,12 +1,16 @@
-// The bonus games of a line machine: the treasure pick, the bonus wheel and the lucky card, each with its countdown.
-// A spin or a finished pick names the game to open; the server's state opens or restores it; its end hands back to
-// the machine's free spins. A game ends once, whether its countdown, its own end or the server's time-out comes first.
+// The bonus games of a line machine: the treasure pick, the bonus wheel, the lucky card and the mini slot, each with
+// its countdown. A spin or a finished pick names the game to open; the server's state opens or restores it; its end
+// hands back to the machine's free spins. A game ends once, whether its countdown, its own end or the server's time-out
+// comes first.
 #pragma once
 
 #include "controllers/api/mni.h"
 #include "controllers/api/slo_bonus.h"
+#include "engine/pool.h"
 #include "engine/widgets/label.h"
 #include "games/common/prize_wheel.h"
+#include "games/slots/reels/reel_view.h"
+#include "games/slots/reels/win_line_view.h"
 #include "ui/labels/countdown.h"
 #include "ui/view_base.h"
 #include "ui/widgets/card_view.h"
@@ -35,6 +39,9 @@ public:
     void OnBtnMiniGameTaiXiuBigClicked() { sendDouble(true); }
     void OnBtnMiniGameTaiXiuSmallClicked() { sendDouble(false); }
 
+    // The mini slot: its first spin is the player's, the rest follow while the server grants more.
+    void OnBtnMiniGameSpinClicked();
+
     void SendOpenTreasure(int index);
     void OnBtnSpinClicked();
     void OnBtnBetClicked(int choice);
@@ -48,6 +55,12 @@ private:
     void onMoveFailed(const ErrorMessage& error);
     void onTreasure(const SLOOpenTreasure_Response& pick);
     void onDouble(const SLODouble_Response& result);
+    void onMiniSpin(const SLOSlotSpin_Response& spin);
+    void sendMiniSpin();
+    void drawMiniLine(const LineResult& line);
+    void clearMiniLines();
+    static Routine miniSlotRoutine(QPointer<SlotBonusGames> self, SLOSlotSpin_Response spin, int round);
+    static Routine showMiniWin(QPointer<SlotBonusGames> self, SLOSlotSpin_Response spin, int round);
     void sendDouble(bool isBig);
     void onWheel(const MNI1_Response& reply);
     void onCard(const MNI1_Response& reply);
@@ -71,31 +84,44 @@ private:
     bool m_canSpin = false;
     bool m_isRewarding = false;
     bool isDouble = false;
+    bool m_isMiniGameSpinning = false;
+    Money m_totalWinMiniSlot = 0;
     int m_resends = 0;
     int currentSelected = 0;
     Money m_total = 0;
 
     Ref<QQuickItem> panelMiniGameTreasure{this, "panelMiniGameTreasure"};
     Refs<UIButton> lstTreasure{this, "chest"};
-    UITimer timerMiniGameTreasure{this, "treasureTimer"};
+    UITimer timerMiniGameTreasure{this, "treasureTimer", {.digits = 2}};
     Ref<Label> lblTotalWinTreasure{this, "treasureTotal"};
 
     Ref<QQuickItem> panelMiniGameVQMM{this, "panelMiniGameVQMM"};
     Ref<PrizeWheel> vqmmBig{this, "wheelBig"};
     Ref<PrizeWheel> vqmmSmall{this, "wheelSmall"};
-    UITimer timerMiniGameVQMM{this, "wheelTimer"};
+    UITimer timerMiniGameVQMM{this, "wheelTimer", {.digits = 2}};
     Ref<Label> txtResult{this, "wheelResult"};
     Ref<Label> txtFreeSpin{this, "wheelSpins"};
     Ref<UIButton> btnSpin{this, "bonusWheelSpin"};
 
     Ref<QQuickItem> panelMiniGameLuckyCard{this, "panelMiniGameLuckyCard"};
-    UITimer timerMiniGame{this, "cardTimer"};
+    UITimer timerMiniGame{this, "cardTimer", {.digits = 2}};
     Ref<Label> lblTotalWin{this, "cardTotal"};
     Ref<CardView> mainCard{this, "mainCard"};
     Refs<CardView> lstCard{this, "rowCard"};
     Ref<QQuickItem> objSelected{this, "cardMarker"};
     Ref<UIButton> objBtnReceive{this, "collect"};
     Refs<UIButton> choices{this, "cardChoice"};
+
+    Ref<QQuickItem> panelMiniGameSlot3{this, "panelMiniGameSlot3"};
+    UITimer timerMiniGameSlot3{this, "miniSlotTimer", {.digits = 2}};
+    Refs<ReelView> lstReelMiniGame{this, "miniReel"};
+    Refs<QQuickItem> lstLineRenderMiniGame{this, "miniMarker"};
+    Ref<QQuickItem> miniLineLayer{this, "miniLineLayer"};
+    Ref<Label> txtMiniSlotFreeCount{this, "miniSlotFreeCount"};
+    Ref<Label> txtTotalMiniSlotWinValue{this, "miniSlotTotal"};
+    Ref<UIButton> btnMiniSlotSpin{this, "miniSlotSpin"};
+    SymbolView::Owner miniSymbols;
+    Pool<WinLineView> miniLineRenders;
 
     Ref<QQuickItem> panelDouble{this, "panelDouble"};
     Ref<UIButton> btnBig{this, "doubleBig"};

@@ -1,4 +1,4 @@
-// The three bonus games over the reels: the chests, the wheel and the lucky card, each with its countdown.
+// The bonus games over the reels: the chests, the wheel, the lucky card and the mini slot, each with its countdown.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Portal.Ui
@@ -162,10 +162,68 @@ SlotBonusGames {
         }
     }
 
-    // The double-up, beside the wins: big is 7 to 12, small 1 to 6.
+    // The mini slot: three small reels and five lines, spun again while the server grants more spins.
+    Frame {
+        objectName: "panelMiniGameSlot3"
+        title: Lang.t("SLOT_MINI_SLOT")
+
+        Timer { objectName: "miniSlotTimer"; x: 760; y: 16 }
+        Plate {
+            x: 40
+            y: 80
+            width: 560
+            height: 440
+            radius: 24
+            topColor: Qt.darker(root.accent, 2.2)
+            bottomColor: Qt.darker(root.accent, 3.4)
+            lineColor: Theme.violetLine
+        }
+        Row {
+            id: miniReels
+            x: 110
+            y: 110
+            spacing: 14
+            Repeater {
+                model: 3
+                ReelViewLayout { required property int index; objectName: "miniReel" + index; width: 150; height: 378 }
+            }
+        }
+        // The three rows, then the two diagonals.
+        Repeater {
+            model: 5
+            Rectangle {
+                id: miniMarker
+                required property int index
+                property bool isLeft: true
+                objectName: "miniMarker" + index
+                x: 58
+                y: [miniReels.y + 171, miniReels.y + 45, miniReels.y + 297, miniReels.y + 8, miniReels.y + 334][index]
+                width: 40
+                height: 30
+                radius: 15
+                color: Qt.lighter(root.accent, 1.2)
+                border.color: Theme.goldLight
+                border.width: 2
+                Label { anchors.centerIn: parent; size: Theme.textSmall; bold: true; text: miniMarker.index + 1 }
+            }
+        }
+        Item { objectName: "miniLineLayer"; anchors.fill: parent }
+        Column {
+            x: 630
+            y: 120
+            spacing: 18
+            Label { size: Theme.textBody; color: Theme.muted; text: Lang.t("SLOT_WHEEL_SPINS") }
+            Label { objectName: "miniSlotFreeCount"; size: Theme.textHuge; bold: true; color: Theme.goldLight }
+            Label { size: Theme.textBody; color: Theme.muted; text: Lang.t("SLOT_TOTAL_WIN") }
+            Label { objectName: "miniSlotTotal"; width: 230; size: Theme.textTitle; bold: true; color: Theme.gold; fit: true }
+            Button { objectName: "miniSlotSpin"; width: 230; height: 96; kind: "primary"; text: Lang.t("SLOT_WHEEL_SPIN"); size: Theme.textTitle }
+        }
+    }
+
+    // The double-up, beneath the lines and bets, clear of the wins: big is 7 to 12, small 1 to 6.
     Plate {
         objectName: "panelDouble"
-        x: parent.width / 2 - 60
+        x: 100
         y: 638
         width: 520
         height: 76

@@ -19,31 +19,6 @@ void BetLevels::next()
         m_index = (m_index + 1) % int(m_levels.size());
 }
 
-void AutoPlay::choose(int count)
-{
-    m_count = count;
-    m_isOn = count > 0 || count == endless;
-    if (!m_isOn)
-        m_count = 0;
-}
-
-void AutoPlay::stop()
-{
-    m_isOn = false;
-    m_count = 0;
-}
-
-void AutoPlay::counted()
-{
-    if (m_count > 0 && --m_count == 0)
-        m_isOn = false;
-}
-
-QString AutoPlay::text() const
-{
-    return m_isOn && m_count > 0 ? QString::number(m_count) : QString();
-}
-
 WinSize winSize(Money win, Money price, int bigFactor, int superFactor)
 {
     if (win <= 0)
@@ -58,6 +33,14 @@ WinSize winSize(Money win, Money price, int bigFactor, int superFactor)
 QString shownRoundId(const QString& roundId)
 {
     return "#" + roundId.right(5);
+}
+
+bool isRoundOf(const QString& roundId, int roomIndex)
+{
+    const qsizetype mark = roundId.indexOf('-');
+    bool isNumber = false;
+    const int room = roundId.left(mark).toInt(&isNumber);
+    return mark <= 0 || !isNumber || room == roomIndex;
 }
 
 } // namespace slot_spin

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/money.h"
+#include "games/common/auto_play.h"
 
 #include <QList>
 #include <QString>
@@ -27,25 +28,7 @@ private:
     int m_index = 0;
 };
 
-// Spins left in auto play: -1 without end, 0 off.
-class AutoPlay {
-public:
-    static constexpr int endless = -1;
-    static constexpr std::array<int, 4> choices{10, 50, 100, endless};
-
-    bool isOn() const { return m_isOn; }
-    int count() const { return m_count; }
-    void choose(int count);
-    void stop();
-    // A reply came for a spin of auto play, or any other: a positive count goes down, and reaching 0 ends it.
-    void counted();
-    // The count to show; empty without one.
-    QString text() const;
-
-private:
-    bool m_isOn = false;
-    int m_count = 0;
-};
+using AutoPlay = ::AutoPlay;
 
 enum class WinSize { None, Plain, Big, Super };
 
@@ -54,5 +37,8 @@ WinSize winSize(Money win, Money price, int bigFactor, int superFactor);
 
 // "#" and the last five characters; a shorter id whole.
 QString shownRoundId(const QString& roundId);
+// The rooms of a family share one round push: an id that begins with a room index and "-" belongs to that room alone,
+// and one without that mark to every room.
+bool isRoundOf(const QString& roundId, int roomIndex);
 
 } // namespace slot_spin

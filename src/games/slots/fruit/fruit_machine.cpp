@@ -15,11 +15,6 @@ constexpr double resultWait = 0.8;
 constexpr double luckyLoseWait = 0.5;
 constexpr double luckyWait = 1;
 
-Wait untilTime(double due)
-{
-    return until([due] { return Clock::Instance().time() >= due - 1e-9; });
-}
-
 QString money(Money amount)
 {
     return StringClass::FormatFormMoney(amount);
@@ -34,26 +29,23 @@ FruitMachine::FruitMachine(Node* page, FruitBackend& backend, FruitSound sound, 
       m_backend(backend),
       m_sound(std::move(sound)),
       m_options(options),
+      m_double(page, m_sound,
+               {.isBusy = [this] { return m_isSpinning || !m_room; },
+                .coveredCredits = [this] { return creditsOf(m_backend.balance(), m_creditPrice); },
+                .send = [this](int big, Money stake) { doubleUp(big, stake); },
+                .shown = [this](const XES3_Response& reply) { doubleUpShown(reply); }}),
       lstSlots(page, "fruitCell"),
       lstSlotButtons(page, "fruitSlot"),
       lstBet(page, "fruitBet"),
       lstBetResult(page, "fruitPay"),
-      lstCreditPrice(page, "price"),
+      m_prices(page),
       lstLightBig(page, "lightBig"),
       lstLightSmall(page, "lightSmall"),
-      txtWinMoney(page, "fruitWin"),
       txtTotalWinMoney(page, "fruitTotalWin"),
-      txtBigSmall(page, "bigSmallNumber"),
-      txtTotalCredit(page, "fruitCredits"),
-      txtTotalBet(page, "fruitTotalBet"),
       txtBalance(page, "fruitBalance"),
       btnBetAll(page, "betAll"),
       btnCancel(page, "cancelBets"),
       btnPlay(page, "play"),
-      btnPlus(page, "stakePlus"),
-      btnSub(page, "stakeMinus"),
-      btnBig(page, "big"),
-      btnSmall(page, "small"),
       objAuto(page, "autoMark")
 {
 }
@@ -64,16 +56,12 @@ void FruitMachine::awake()
         lstSlots[cell]->setFruit(emojiOf(mariCellFruit(cell)));
     for (int slot = 0; slot < lstSlotButtons.size(); ++slot)
         lstSlotButtons[slot]->onClick.add(m_page, [this, slot] { OnBtnBetSlotClicked(slot); });
-    for (int i = 0; i < lstCreditPrice.size(); ++i)
-        lstCreditPrice[i]->onClick.add(m_page, [this, i] { OnBtnSelectCreditPriceClicked(i); });
+    m_prices.awake([this](int index) { OnBtnSelectCreditPriceClicked(index); });
     btnBetAll->onClick.add(m_page, [this] { OnBtnBetAllClicked(); });
     btnCancel->onClick.add(m_page, [this] { OnBtnCancelBetClicked(); });
     btnPlay->onClick.add(m_page, [this] { OnBtnPlayClicked(); });
     btnPlay->onLongPress.add(m_page, [this] { OnBtnAutoPlayClicked(); });
-    btnPlus->onClick.add(m_page, [this] { OnBtnPlusClicked(); });
-    btnSub->onClick.add(m_page, [this] { OnBtnSubClicked(); });
-    btnBig->onClick.add(m_page, [this] { OnBtnBigClicked(); });
-    btnSmall->onClick.add(m_page, [this] { OnBtnSmallClicked(); });
+    m_double.awake();
     txtBetMoney->setText("0");
     for (int slot = 0; slot < lstBet.size(); ++slot) {
         lstBet[slot]->setText("0");
@@ -89,12 +77,12 @@ void FruitMachine::reset()
     m_room.reset();
     m_isSpinning = false;
     m_isAutoPlay = false;
-    m_canBigSmall = false;
+    m_double.canBigSmall = false;
     m_unsettled.reset();
-    winCredit = betBigSmallCredit = totalWinCredit = 0;
+    m_double.winCredit = m_double.betBigSmallCredit = totalWinCredit = 0;
     m_bets = {};
     txtTotalWinMoney->setText("0");
-    txtBigSmall->setText("0");
+    m_double.clearNumber();
     setWin(0);
     setTotalBet(0);
     ClearRound();
@@ -104,15 +92,11 @@ void FruitMachine::reset()
 
 bool FruitMachine::showRoom(const XES0_Response& room)
 {
-    if (room.creditPrices.isEmpty() || std::ranges::any_of(room.creditPrices, [](int price) { return price <= 0; }))
+    if (!FruitPrices::canBuyIn(room.creditPrices))
         return false;
     m_room = room;
     m_multipliers = multipliersOf(room);
-    for (int i = 0; i < lstCreditPrice.size(); ++i) {
-        lstCreditPrice[i]->setVisible(i < room.creditPrices.size());
-        if (i < room.creditPrices.size())
-            lstCreditPrice[i]->setText(money(room.creditPrices[i]));
-    }
+    m_prices.show(room.creditPrices);
     for (int slot = 0; slot < lstBetResult.size() && slot < slotCount; ++slot)
         lstBetResult[slot]->setText(QString::number(m_multipliers[size_t(slot)]));
     txtWinUserMoney->setText(money(room.winUserMoney));
@@ -131,9 +115,8 @@ void FruitMachine::resumeRoom(const XES0_Response& room)
     txtBetMoney->setText(money(m_creditPrice));
     UpdateCredits();
     if (room.roundInfo && room.roundInfo->win > 0) {
-        winCredit = betBigSmallCredit = room.roundInfo->win;
-        m_canBigSmall = room.roundInfo->canDouble;
-        setWin(winCredit);
+        m_double.setWinCredit(room.roundInfo->win);
+        m_double.canBigSmall = room.roundInfo->canDouble;
     }
     showControls();
 }
@@ -144,8 +127,7 @@ void FruitMachine::OnBtnSelectCreditPriceClicked(int index)
         return;
     m_betIndex = index;
     m_creditPrice = m_room->creditPrices[index];
-    for (int i = 0; i < lstCreditPrice.size(); ++i)
-        lstCreditPrice[i]->setOn(i == index);
+    m_prices.choose(index);
 }
 
 void FruitMachine::XESBuyInResponse(const XES1_Response& reply)
@@ -199,12 +181,12 @@ void FruitMachine::OnBtnBetSlotClicked(int betId)
 {
     if (m_isSpinning || !m_room || !isOpen(betId))
         return;
-    if (!m_bets.place(betId, m_totalCredits)) {
+    if (!m_bets.place(betId, m_double.totalCredits())) {
         showBets();
         return;
     }
     UpdateUserMoney(-1);
-    setTotalCredits(m_totalCredits - 1);
+    setTotalCredits(m_double.totalCredits() - 1);
     setTotalBet(m_bets.totalBetCredit);
     m_sound.Bet("S" + QString::number(7 - betId));
     showBets();
@@ -217,10 +199,10 @@ void FruitMachine::OnBtnBetAllClicked()
     std::array<bool, slotCount> open{};
     for (int slot = 0; slot < slotCount; ++slot)
         open[size_t(slot)] = isOpen(slot);
-    const int placed = m_bets.placeAll(m_totalCredits, open);
+    const int placed = m_bets.placeAll(m_double.totalCredits(), open);
     if (placed > 0) {
         UpdateUserMoney(-placed);
-        setTotalCredits(m_totalCredits - placed);
+        setTotalCredits(m_double.totalCredits() - placed);
         setTotalBet(m_bets.totalBetCredit);
         m_sound.CashIn();
     }
@@ -233,7 +215,7 @@ void FruitMachine::OnBtnCancelBetClicked()
         return;
     const Money back = m_bets.totalBetCredit;
     UpdateUserMoney(back);
-    setTotalCredits(m_totalCredits + back);
+    setTotalCredits(m_double.totalCredits() + back);
     m_bets.totalBetCredit = 0;
     setTotalBet(0);
     ClearRound();
@@ -265,11 +247,11 @@ void FruitMachine::CallPlayAction()
     stopCells();
     m_sound.StopCommonSound();
     m_sound.StopWinSound();
-    txtBigSmall->setText("0");
+    m_double.clearNumber();
     setWin(0);
     if (m_bets.totalBetCredit <= 0) {
         const Money repeat = m_bets.sum(m_bets.old);
-        if (m_options.takesRepeatLocally && repeat > m_totalCredits) {
+        if (m_options.takesRepeatLocally && repeat > m_double.totalCredits()) {
             ClearRound();
             setTotalBet(0);
             btnPlay->ResetButton();
@@ -281,7 +263,7 @@ void FruitMachine::CallPlayAction()
         m_bets.totalBetCredit = repeat;
         if (m_options.takesRepeatLocally && repeat > 0) {
             UpdateUserMoney(-repeat);
-            setTotalCredits(m_totalCredits - repeat);
+            setTotalCredits(m_double.totalCredits() - repeat);
         }
         setTotalBet(repeat);
         showBets();
@@ -296,7 +278,7 @@ void FruitMachine::CallPlayAction()
     }
     m_isSpinning = true;
     m_isAwaitingReply = true;
-    m_canBigSmall = false;
+    m_double.canBigSmall = false;
     showControls();
     send([this, roomId = m_room->roomId, bets = m_bets.placed()] { m_backend.play(roomId, bets); });
 }
@@ -374,7 +356,7 @@ void FruitMachine::settleNow()
     m_unsettled.reset();
     m_isSpinning = false;
     m_isAutoPlay = false;
-    m_canBigSmall = false;
+    m_double.canBigSmall = false;
     m_bets.totalBetCredit = 0;
     setTotalBet(0);
     ClearRound();
@@ -399,7 +381,7 @@ void FruitMachine::endRound(const XES2_Response& reply)
     UpdateCredits(reply.user);
     m_unsettled.reset();
     if (reply.canDouble && reply.win > 0)
-        m_canBigSmall = true;
+        m_double.canBigSmall = true;
     m_bets.totalBetCredit = 0;
     setTotalBet(0);
     m_isSpinning = false;
@@ -411,36 +393,8 @@ void FruitMachine::endRound(const XES2_Response& reply)
 Routine FruitMachine::SpinSlots(XES2_Response reply)
 {
     DialogManager::ShowLoading(false);
-    const int cells = lstSlots.size();
     const int from = m_options.startsWhereStopped ? m_currentResultIndex : 0;
-    const int steps = spinSteps(from, reply.result, cells, m_timing.loop);
-    const QList<double> times = spinTimes(steps, m_timing);
-    const int start = m_timing.startSteps();
-    const int fullSpeedEnd = steps - m_timing.stepToStop;
-    m_sound.Spin("SpinStart" + QString::number(reply.result % 8));
-
-    // The waits are shorter than a frame: each frame takes every step that is due by then.
-    const double began = Clock::Instance().time();
-    int counter = from;
-    for (int step = 0; step < steps; ++step) {
-        const double due = began + times[step];
-        if (Clock::Instance().time() < due) {
-            Wait reached = untilTime(due);
-            co_await reached;
-        }
-        if (step == start)
-            m_sound.Spin("SpinLoop");
-        if (step == fullSpeedEnd) {
-            m_sound.StopSpinSound();
-            m_sound.Spin("SpinStop");
-        }
-        ++counter;
-        MariSlotsItemView* cell = lstSlots[counter % cells];
-        if (step == steps - 1)
-            cell->LoopSelectItem(m_timing.fadeTime);
-        else
-            cell->SelectItem(m_timing.lifeTime, m_timing.fadeTime, false);
-    }
+    co_await runLight(&lstSlots, from, reply.result, m_timing.loop, m_timing, &m_sound, reply.result);
     m_sound.Spin("SpinFinish");
     const bool isLucky = mariRing().isLucky(reply.result);
     if (!isLucky) {
@@ -453,7 +407,7 @@ Routine FruitMachine::SpinSlots(XES2_Response reply)
     if (!isLucky && !reply.canDouble) {
         ClearRound();
     } else if (!isLucky) {
-        winCredit = betBigSmallCredit = reply.win;
+        m_double.winCredit = m_double.betBigSmallCredit = reply.win;
         PlaySoundByResult(reply.result);
         co_await seconds(resultWait);
     } else {
@@ -491,8 +445,7 @@ Routine FruitMachine::ShowLuckyResult(XES2_Response reply)
         }
     }
     addTotalWin(reply.win);
-    setWin(reply.win);
-    winCredit = betBigSmallCredit = reply.win;
+    m_double.setWinCredit(reply.win);
 }
 
 Routine FruitMachine::SpinLight(const Refs<>* lights, int value)
@@ -517,38 +470,12 @@ void FruitMachine::PlaySoundByResult(int result) const
         m_sound.Result(*fruit);
 }
 
-void FruitMachine::OnBtnPlusClicked()
+void FruitMachine::doubleUp(int big, Money stake)
 {
-    if (m_isSpinning || !m_canBigSmall)
-        return;
-    m_sound.StopWinSound();
-    // The stake goes up to twice the win, as far as the balance covers it.
-    const Money stake = std::max<Money>(1, std::min(2 * winCredit, creditsOf(m_backend.balance(), m_creditPrice)));
-    setTotalCredits(m_totalCredits + betBigSmallCredit - stake);
-    betBigSmallCredit = stake;
-    setWin(betBigSmallCredit);
-}
-
-void FruitMachine::OnBtnSubClicked()
-{
-    if (m_isSpinning || !m_canBigSmall || betBigSmallCredit <= 1)
-        return;
-    m_sound.StopWinSound();
-    --betBigSmallCredit;
-    setTotalCredits(m_totalCredits + 1);
-    setWin(betBigSmallCredit);
-}
-
-void FruitMachine::doubleUp(int big)
-{
-    if (m_isSpinning || !m_canBigSmall || !m_room || betBigSmallCredit <= 0)
-        return;
     m_isSpinning = true;
     m_isAwaitingReply = true;
-    m_canBigSmall = false;
-    m_sound.StopWinSound();
     showControls();
-    send([this, roomId = m_room->roomId, big, stake = betBigSmallCredit] { m_backend.doubleUp(roomId, big, stake); });
+    send([this, roomId = m_room->roomId, big, stake] { m_backend.doubleUp(roomId, big, stake); });
 }
 
 void FruitMachine::XESDoubleResponse(const XES3_Response& reply)
@@ -558,7 +485,7 @@ void FruitMachine::XESDoubleResponse(const XES3_Response& reply)
     UpdateCredits();
     m_unsettled = reply.user;
     m_presentation.stop();
-    m_presentation = m_page->start(SpinBigSmall(reply));
+    m_presentation = m_page->start(m_double.SpinBigSmall(reply));
 }
 
 void FruitMachine::XESDoubleError()
@@ -566,51 +493,20 @@ void FruitMachine::XESDoubleError()
     // The stake was not taken: the same double-up is offered again.
     m_isAwaitingReply = false;
     m_isSpinning = false;
-    m_canBigSmall = betBigSmallCredit > 0;
+    m_double.canBigSmall = m_double.betBigSmallCredit > 0;
     showControls();
 }
 
-Routine FruitMachine::SpinBigSmall(XES3_Response reply)
+void FruitMachine::doubleUpShown(const XES3_Response& reply)
 {
-    const QList<double> waits = drawWaits();
-    for (int i = 0; i < waits.size(); ++i) {
-        m_sound.BigSmall();
-        const bool isLast = i == waits.size() - 1;
-        txtBigSmall->setText(QString::number(isLast ? reply.value : Random::Instance().between(1, 12)));
-        co_await seconds(waits[i]);
-    }
     m_isSpinning = false;
-    if (reply.win > 0) {
+    if (reply.win > 0)
         addTotalWin(reply.win);
-        setWin(reply.win);
-        betBigSmallCredit = winCredit = reply.win;
-        m_sound.BigSmallWin();
-        m_canBigSmall = true;
-    } else {
-        setWin(0);
-        winCredit = betBigSmallCredit = 0;
-        m_sound.BigSmallLose();
+    else
         ClearRound();
-    }
     UpdateCredits(reply.user);
     m_unsettled.reset();
     showControls();
-}
-
-void FruitMachine::setTotalCredits(Money credits)
-{
-    m_totalCredits = std::max<Money>(0, credits);
-    txtTotalCredit->setText(money(m_totalCredits));
-}
-
-void FruitMachine::setTotalBet(Money credits)
-{
-    txtTotalBet->setText(money(credits));
-}
-
-void FruitMachine::setWin(Money credits)
-{
-    txtWinMoney->setText(money(credits));
 }
 
 void FruitMachine::addTotalWin(Money credits)
@@ -633,9 +529,7 @@ void FruitMachine::showControls()
     btnBetAll->setInteractable(idle);
     btnCancel->setInteractable(idle);
     btnPlay->setInteractable(bool(m_room));
-    const bool doubles = idle && m_canBigSmall;
-    for (UIButton* button : {btnPlus.get(), btnSub.get(), btnBig.get(), btnSmall.get()})
-        button->setInteractable(doubles);
+    m_double.showControls(idle);
     objAuto->setVisible(m_isAutoPlay);
 }
 

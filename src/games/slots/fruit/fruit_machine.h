@@ -6,6 +6,9 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
+#include "games/slots/fruit/fruit_double_up.h"
+#include "games/slots/fruit/fruit_light.h"
+#include "games/slots/fruit/fruit_rooms.h"
 #include "games/slots/fruit/fruit_rules.h"
 #include "games/slots/fruit/fruit_sound.h"
 #include "games/slots/fruit/mari_slots_item_view.h"
@@ -52,10 +55,7 @@ public:
     void OnBtnCancelBetClicked();
     void OnBtnPlayClicked();
     void OnBtnAutoPlayClicked();
-    void OnBtnPlusClicked();
-    void OnBtnSubClicked();
-    void OnBtnBigClicked() { doubleUp(1); }
-    void OnBtnSmallClicked() { doubleUp(0); }
+    FruitDoubleUp& doubles() { return m_double; }
 
     // The room as entering or re-joining gives it: its prices, multipliers and figures. False when it has no price.
     bool showRoom(const XES0_Response& room);
@@ -86,8 +86,8 @@ public:
     void setCreditPrice(Money price) { m_creditPrice = price; }
     bool isSpinning() const { return m_isSpinning; }
     bool isAutoPlay() const { return m_isAutoPlay; }
-    bool canBigSmall() const { return m_canBigSmall; }
-    Money totalCredits() const { return m_totalCredits; }
+    bool canBigSmall() const { return m_double.canBigSmall; }
+    Money totalCredits() const { return m_double.totalCredits(); }
     const fruit::FruitBets& bets() const { return m_bets; }
     int currentResultIndex() const { return m_currentResultIndex; }
 
@@ -96,10 +96,11 @@ public:
 
 private:
     void CallPlayAction();
-    void doubleUp(int big);
-    void setTotalCredits(Money credits);
-    void setTotalBet(Money credits);
-    void setWin(Money credits);
+    void doubleUp(int big, Money stake);
+    void doubleUpShown(const XES3_Response& reply);
+    void setTotalCredits(Money credits) { m_double.setTotalCredits(credits); }
+    void setTotalBet(Money credits) { m_double.setTotalBet(credits); }
+    void setWin(Money credits) { m_double.setWin(credits); }
     void addTotalWin(Money credits);
     void showBets();
     void showBalance();
@@ -116,46 +117,34 @@ private:
     Routine SpinSlots(XES2_Response reply);
     Routine ShowLuckyResult(XES2_Response reply);
     Routine SpinLight(const Refs<>* lights, int value);
-    Routine SpinBigSmall(XES3_Response reply);
 
     Node* m_page;
     FruitBackend& m_backend;
     FruitSound m_sound;
     FruitOptions m_options;
     fruit::SpinTiming m_timing;
+    FruitDoubleUp m_double;
 
     Refs<MariSlotsItemView> lstSlots;
     Refs<UIButton> lstSlotButtons;
     Refs<Label> lstBet;
     Refs<Label> lstBetResult;
-    Refs<Toggle> lstCreditPrice;
+    FruitPrices m_prices;
     Refs<> lstLightBig;
     Refs<> lstLightSmall;
-    Ref<Label> txtWinMoney;
     Ref<Label> txtTotalWinMoney;
-    Ref<Label> txtBigSmall;
-    Ref<Label> txtTotalCredit;
-    Ref<Label> txtTotalBet;
     Ref<Label> txtBalance;
     Ref<UIButton> btnBetAll;
     Ref<UIButton> btnCancel;
     Ref<UILongPressButton> btnPlay;
-    Ref<UIButton> btnPlus;
-    Ref<UIButton> btnSub;
-    Ref<UIButton> btnBig;
-    Ref<UIButton> btnSmall;
     Ref<> objAuto;
 
     std::optional<XES0_Response> m_room;
     std::array<int, fruit::slotCount> m_multipliers{};
     int m_betIndex = 0;
     Money m_creditPrice = 0;
-    Money m_totalCredits = 0;
     fruit::FruitBets m_bets;
-    Money winCredit = 0;
-    Money betBigSmallCredit = 0;
     Money totalWinCredit = 0;
-    bool m_canBigSmall = false;
     bool m_isSpinning = false;
     bool m_isAutoPlay = false;
     bool m_isAwaitingReply = false;

@@ -202,7 +202,7 @@ bool FruitBets::place(int slot, Money credits)
 {
     if (slot < 0 || slot >= slotCount)
         return false;
-    if (totalBetCredit <= 0)
+    if (totalBetCredit <= 0 && !stand)
         clear();
     if (credits <= 0 || current[size_t(slot)] >= maxSlotCredits)
         return false;
@@ -213,7 +213,7 @@ bool FruitBets::place(int slot, Money credits)
 
 int FruitBets::placeAll(Money credits, const std::array<bool, slotCount>& open)
 {
-    if (totalBetCredit <= 0)
+    if (totalBetCredit <= 0 && !stand)
         clear();
     int placed = 0;
     for (int slot = 0; slot < slotCount; ++slot) {
@@ -226,19 +226,44 @@ int FruitBets::placeAll(Money credits, const std::array<bool, slotCount>& open)
     return placed;
 }
 
-Money FruitBets::sum(const std::array<int, slotCount>& bets) const
+int FruitBets::placeColour(int slot, Money credits)
 {
-    return std::accumulate(bets.begin(), bets.end(), Money(0));
+    if (slot < 0 || slot >= colourSlots || credits <= 0)
+        return 0;
+    int& bet = colours[size_t(slot)];
+    int placed = 0;
+    if (bet == 0 && credits >= colourFirstBet)
+        placed = colourFirstBet;
+    else if (bet >= colourFirstBet && bet < maxSlotCredits)
+        placed = 1;
+    bet += placed;
+    totalBetCredit += placed;
+    return placed;
 }
 
-QList<Slot> FruitBets::placed() const
+int FruitBets::placeAllColours(Money credits, int firstBet)
 {
-    QList<Slot> bets;
-    for (int slot = 0; slot < slotCount; ++slot) {
-        if (current[size_t(slot)] > 0)
-            bets.append({slot, current[size_t(slot)]});
+    firstBet = std::clamp(firstBet, 0, maxSlotCredits);
+    int placed = 0;
+    for (int& bet : colours) {
+        if (bet >= maxSlotCredits)
+            continue;
+        if (bet == 0) {
+            if (firstBet <= 0)
+                continue;
+            if (credits - placed < firstBet)
+                break;
+            bet = firstBet;
+            placed += firstBet;
+        } else {
+            if (credits - placed <= 0)
+                break;
+            ++bet;
+            ++placed;
+        }
     }
-    return bets;
+    totalBetCredit += placed;
+    return placed;
 }
 
 std::array<int, slotCount> multipliersOf(const XES0_Response& room)

@@ -6,6 +6,7 @@
 #include "network/xes.h"
 
 #include <array>
+#include <numeric>
 #include <optional>
 
 namespace fruit {
@@ -78,21 +79,54 @@ QList<double> drawWaits();
 // Credits that a balance buys at a price; none at a price of 0 or less, and never fewer than none.
 Money creditsOf(Money balance, Money price);
 
-// The bets of a round on the eight slots, and those of the last round played, for repeating it.
+// The bets of a round on the eight slots and, on the second machine, on the three colour slots; and those of the
+// last round played, for repeating it.
 struct FruitBets {
+    static constexpr int colourSlots = 3;
+    static constexpr int colourFirstBet = 10;
+
     std::array<int, slotCount> current{};
     std::array<int, slotCount> old{};
+    std::array<int, colourSlots> colours{};
+    std::array<int, colourSlots> oldColours{};
     Money totalBetCredit = 0; // the credits placed since the round began
+    // Whether the bets stand on the slots after a round, so that the next round's add to them.
+    bool stand = false;
 
-    // One credit on the slot, if it takes one. The first bet of a round clears what the last one left.
+    // One credit on the slot, if it takes one. Unless bets stand, the first bet of a round clears what the last one
+    // left.
     bool place(int slot, Money credits);
     // One credit on every slot that takes one, while credits last; how many were placed.
     int placeAll(Money credits, const std::array<bool, slotCount>& open);
-    void clear() { current.fill(0); }
-    Money sum(const std::array<int, slotCount>& bets) const;
+    // On a colour slot, ten credits at once when it is empty, then one at a time; how many were placed.
+    int placeColour(int slot, Money credits);
+    // On each colour slot in turn, the room's first bet when it is empty and one more when it is not, until the
+    // credits run short; how many were placed.
+    int placeAllColours(Money credits, int firstBet);
+    void clear() { current.fill(0), colours.fill(0); }
+    template <size_t N>
+    static Money sum(const std::array<int, N>& bets)
+    {
+        return std::accumulate(bets.begin(), bets.end(), Money(0));
+    }
     // The bets that a play sends, by slotId, only those that hold credits.
-    QList<Slot> placed() const;
-    bool any() const { return sum(current) > 0; }
+    QList<Slot> placed() const { return placedOf(current); }
+    QList<Slot> placedColours() const { return placedOf(colours); }
+    // Every credit that stands on the slots.
+    Money standing() const { return sum(current) + sum(colours); }
+    bool any() const { return standing() > 0; }
+
+private:
+    template <size_t N>
+    static QList<Slot> placedOf(const std::array<int, N>& bets)
+    {
+        QList<Slot> list;
+        for (size_t i = 0; i < N; ++i) {
+            if (bets[i] > 0)
+                list.append({int(i), bets[i]});
+        }
+        return list;
+    }
 };
 
 // The label of a multiplier: the enter reply's figure of each slot, 0 where the list is short.

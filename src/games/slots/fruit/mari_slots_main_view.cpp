@@ -6,30 +6,15 @@
 #include "core/tracking_events.h"
 #include "hub/push_handler.h"
 #include "hub/top_manager.h"
-#include "session/network_processor.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
-
-namespace {
-
-constexpr int notEnoughCredit = 4;
-
-} // namespace
 
 void MariSlotsMainView::AwakeView()
 {
     m_machine.awake();
-    tgMain->setText(serverConfigs().Gold);
-    tgSecond->setText(serverConfigs().Silver);
-    tgMain->onClick.add(this, [this] { OnBtnRoomSelect(MoneyType::Main); });
-    tgSecond->onClick.add(this, [this] { OnBtnRoomSelect(MoneyType::Second); });
-    btnEnter->onClick.add(this, &MariSlotsMainView::OnBtnAcceptRoomSelect);
-    btnBuyIn->onClick.add(this, &MariSlotsMainView::OnBtnAcceptCreditPriceClicked);
-    btnChangeRoom->onClick.add(this, [this] { showPanel(panelSelectRoom); });
-    btnTop->onClick.add(this, &MariSlotsMainView::OnBtnTopPlayerClicked);
-    btnLeave->onClick.add(this, &MariSlotsMainView::OnBtnCloseClicked);
+    m_rooms.awake();
     PushHandler::followAll(this, [this](const HuAll_Response& pots) { OnHuUpdate(pots); });
-    UpdateMoneyType();
+    m_rooms.applyCurrency();
 }
 
 void MariSlotsMainView::onActivated()
@@ -38,19 +23,13 @@ void MariSlotsMainView::onActivated()
     GamePage::onActivated();
     m_machine.reset();
     m_wantsBuyIn = m_isLeaving = false;
-    const User* user = clientConfigs().User ? &*clientConfigs().User : nullptr;
-    txtSRMoney->setText(StringClass::FormatFormMoney(user ? user->m : 0));
-    txtSRMoneyK->setText(StringClass::FormatFormMoney(user ? user->mk : 0));
-    showPanel(panelSelectRoom);
+    m_rooms.activated();
+    m_rooms.show(FruitRooms::Panel::Rooms);
     ClientConfigs& configs = clientConfigs();
     if (configs.GameId().compare("xes", Qt::CaseInsensitive) == 0 && configs.RoomId != 0)
         xesReconnectApi.sendRequest(int(configs.RoomId));
     else
         xesEnterApi.sendRequest(MoneyType::Main);
-    const bool showsFigures = serverConfigs().IsShowWinUserMoney;
-    for (QQuickItem* item : {(QQuickItem*)m_machine.txtWinUserMoney.get(), (QQuickItem*)txtLoseUserMoney.get(),
-                             (QQuickItem*)txtPotPosition.get(), objTotalCredit.get(), objTotalBet.get()})
-        item->setVisible(showsFigures);
 }
 
 void MariSlotsMainView::CallReconnect()
@@ -61,27 +40,22 @@ void MariSlotsMainView::CallReconnect()
 
 Money MariSlotsMainView::balance() const
 {
-    const std::optional<User>& user = clientConfigs().User;
-    return user ? user->balance(moneyType) : 0;
+    return m_rooms.balance();
 }
 
 void MariSlotsMainView::setBalance(Money balance)
 {
-    if (std::optional<User>& user = clientConfigs().User)
-        user->setBalance(moneyType, balance);
+    m_rooms.setBalance(balance);
 }
 
 void MariSlotsMainView::applyBalances(const UserResult& result)
 {
-    if (std::optional<User>& user = clientConfigs().User) {
-        user->setMoney(result.money);
-        user->setMoney_k(result.money_k);
-    }
+    FruitRooms::applyBalances(result);
 }
 
 bool MariSlotsMainView::canSend() const
 {
-    return NetworkProcessor::state() == NetWorkState::CONNECTED && !DialogManager::isLoading();
+    return FruitRooms::canSend();
 }
 
 void MariSlotsMainView::buyIn(int roomId, Money creditPrice)
@@ -99,27 +73,11 @@ void MariSlotsMainView::doubleUp(int roomId, int big, Money stake)
     xesDoubleApi.sendRequest(QString::number(roomId), big, stake);
 }
 
-void MariSlotsMainView::OnBtnRoomSelect(int type)
-{
-    moneyType = type == MoneyType::Main ? MoneyType::Main : MoneyType::Second;
-    UpdateMoneyType();
-}
-
-void MariSlotsMainView::UpdateMoneyType()
-{
-    objGoldPlayerInfo->setVisible(moneyType == MoneyType::Main);
-    objSilverPlayerInfo->setVisible(moneyType != MoneyType::Main);
-    tgMain->setOn(moneyType == MoneyType::Main);
-    tgSecond->setOn(moneyType != MoneyType::Main);
-    txtRoomMoney->setText(moneyType == MoneyType::Main ? serverConfigs().Gold : serverConfigs().Silver);
-    m_machine.UpdateCredits();
-}
-
 void MariSlotsMainView::OnBtnAcceptRoomSelect()
 {
     DialogManager::ShowScreenCover(true);
     m_wantsBuyIn = true;
-    xesEnterApi.sendRequest(moneyType);
+    xesEnterApi.sendRequest(m_rooms.moneyType());
 }
 
 void MariSlotsMainView::XESEnterResponse(const XES0_Response& reply)
@@ -130,9 +88,9 @@ void MariSlotsMainView::XESEnterResponse(const XES0_Response& reply)
         DialogManager::announce(LanguageManager::LoadKey("FRUIT_NO_PRICES"));
         return;
     }
-    UpdateMoneyType();
-    if (std::exchange(m_wantsBuyIn, false) && !contentGame->isVisible())
-        showPanel(panelBuyIn);
+    m_rooms.applyCurrency();
+    if (std::exchange(m_wantsBuyIn, false) && !m_rooms.isShown(FruitRooms::Panel::Game))
+        m_rooms.show(FruitRooms::Panel::BuyIn);
 }
 
 void MariSlotsMainView::OnBtnAcceptCreditPriceClicked()
@@ -150,18 +108,17 @@ void MariSlotsMainView::XESReconnectResponse(const XES0_Response& reply)
     // A round that is being shown goes on as it is.
     if (m_machine.isSpinning() && !m_machine.isAwaitingReply())
         return;
-    moneyType = reply.moneyType == MoneyType::Main ? MoneyType::Main : MoneyType::Second;
-    UpdateMoneyType();
+    m_rooms.setMoneyType(reply.moneyType);
     if (!m_machine.showRoom(reply))
         return;
     // A room not yet bought into goes on to the buy-in.
     if (reply.creditPrice <= 0) {
         m_machine.abandonRequest();
-        showPanel(panelBuyIn);
+        m_rooms.show(FruitRooms::Panel::BuyIn);
         return;
     }
     m_machine.resumeRoom(reply);
-    showPanel(contentGame);
+    m_rooms.show(FruitRooms::Panel::Game);
     m_machine.abandonRequest();
 }
 
@@ -174,13 +131,7 @@ void MariSlotsMainView::XESPlayErrorResponse(const ErrorMessage& error)
         return;
     }
     m_machine.XESPlayError();
-    if (error.code == ErrorMessage::notEnoughMoney) {
-        handleErrorMessage("xes", 2, error);
-        return;
-    }
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey(error.code == notEnoughCredit ? "ANNOUNCEMENT" : "ANNOUNCEMENT_TITLE_ERROR"),
-         .content = error.message});
+    FruitRooms::showPlayRefusal(*this, "xes", error);
 }
 
 void MariSlotsMainView::XESDoubleErrorResponse(const ErrorMessage& error)
@@ -229,19 +180,5 @@ void MariSlotsMainView::OnBtnTopPlayerClicked()
 
 void MariSlotsMainView::OnHuUpdate(const HuAll_Response& pots)
 {
-    const int level = m_machine.currentBetIndex();
-    for (const SLOPot_Response& pot : pots.GamePots) {
-        if (pot.gameId.isEmpty() || pot.gameId.toLower() != u"xes")
-            continue;
-        txtLoseUserMoney->setText(
-            StringClass::FormatFormMoney(level < pot.loseMoney.size() ? pot.loseMoney[level] : 0));
-        txtPotPosition->setText(StringClass::FormatFormMoney(level < pot.position.size() ? pot.position[level] : 0));
-    }
-}
-
-void MariSlotsMainView::showPanel(QQuickItem* panel)
-{
-    DialogManager::ShowScreenCover(false);
-    for (QQuickItem* each : {panelSelectRoom.get(), panelBuyIn.get(), contentGame.get()})
-        each->setVisible(each == panel);
+    m_rooms.showPots(pots, "xes", m_machine.currentBetIndex());
 }

@@ -1,7 +1,7 @@
 #include "games/slots/fruit/mari_slots_main_view_demo.h"
 
-#include "engine/clock.h"
 #include "engine/random.h"
+#include "games/slots/fruit/fruit_light.h"
 
 void MariSlotsMainViewDemo::onCreated()
 {
@@ -34,17 +34,6 @@ Routine MariSlotsMainViewDemo::spin()
                                    .fadeTime = fadeTime};
     const QList<double> times = fruit::demoSpinTimes(std::max(0, index) + loop * cells, stopSteps, timing);
     co_await seconds(0.5);
-    const double began = Clock::Instance().time();
-    int counter = 0;
-    for (double time : times) {
-        const double due = began + time;
-        if (Clock::Instance().time() < due) {
-            Wait reached = until([due] { return Clock::Instance().time() >= due - 1e-9; });
-            co_await reached;
-        }
-        ++counter;
-        lstSlots[counter % cells]->SelectItem(lifeTime, fadeTime, false);
-    }
-    lstSlots[counter % cells]->LoopSelectItem(fadeTime);
+    co_await runLightSteps(&lstSlots, 0, times, lifeTime, fadeTime, {});
     m_isSpinning = false;
 }

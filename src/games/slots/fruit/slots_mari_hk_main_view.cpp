@@ -8,7 +8,6 @@
 #include "engine/random.h"
 #include "hub/push_handler.h"
 #include "hub/top_manager.h"
-#include "session/network_processor.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "ui/win/top_effect.h"
@@ -17,8 +16,6 @@ using namespace fruit;
 
 namespace {
 
-constexpr int notEnoughCredit = 4;
-constexpr int colourFirstBet = 10;
 constexpr int luckyResult = 0;
 constexpr int bonusResult = 12;
 constexpr double finishWait = 0.5;
@@ -29,28 +26,6 @@ constexpr int colourTurns = 3; // the colour and lucky rings turn this many time
 QString money(Money amount)
 {
     return StringClass::FormatFormMoney(amount);
-}
-
-template <size_t N>
-Money sum(const std::array<int, N>& bets)
-{
-    return std::accumulate(bets.begin(), bets.end(), Money(0));
-}
-
-template <size_t N>
-QList<Slot> placed(const std::array<int, N>& bets)
-{
-    QList<Slot> list;
-    for (size_t i = 0; i < N; ++i) {
-        if (bets[i] > 0)
-            list.append({int(i), bets[i]});
-    }
-    return list;
-}
-
-bool canSend()
-{
-    return NetworkProcessor::state() == NetWorkState::CONNECTED && !DialogManager::isLoading();
 }
 
 } // namespace
@@ -67,25 +42,13 @@ void SlotsMariHKMainView::AwakeView()
         lstSlotButtons[slot]->onClick.add(this, [this, slot] { OnBtnBetSlotClicked(slot); });
     for (int slot = 0; slot < lstColourButtons.size(); ++slot)
         lstColourButtons[slot]->onClick.add(this, [this, slot] { OnBtnBetSlotColorClicked(slot); });
-    for (int i = 0; i < lstCreditPrice.size(); ++i)
-        lstCreditPrice[i]->onClick.add(this, [this, i] { OnBtnSelectCreditPriceClicked(i); });
-    tgMain->setText(serverConfigs().Gold);
-    tgSecond->setText(serverConfigs().Silver);
-    tgMain->onClick.add(this, [this] { OnBtnRoomSelect(MoneyType::Main); });
-    tgSecond->onClick.add(this, [this] { OnBtnRoomSelect(MoneyType::Second); });
-    btnEnter->onClick.add(this, &SlotsMariHKMainView::OnBtnAcceptRoomSelect);
-    btnBuyIn->onClick.add(this, &SlotsMariHKMainView::OnBtnAcceptCreditPriceClicked);
-    btnChangeRoom->onClick.add(this, [this] { showPanel(panelSelectRoom); });
-    btnTop->onClick.add(this, &SlotsMariHKMainView::OnBtnTopPlayerClicked);
-    btnLeave->onClick.add(this, &SlotsMariHKMainView::OnBtnCloseClicked);
+    m_prices.awake([this](int index) { OnBtnSelectCreditPriceClicked(index); });
+    m_rooms.awake();
     btnBetAll->onClick.add(this, &SlotsMariHKMainView::OnBtnBetAllClicked);
     btnCancel->onClick.add(this, &SlotsMariHKMainView::OnBtnCancelBetClicked);
     btnPlay->onClick.add(this, &SlotsMariHKMainView::OnBtnPlayClicked);
     btnPlay->onLongPress.add(this, &SlotsMariHKMainView::OnBtnAutoPlayClicked);
-    btnPlus->onClick.add(this, &SlotsMariHKMainView::OnBtnPlusClicked);
-    btnSub->onClick.add(this, &SlotsMariHKMainView::OnBtnSubClicked);
-    btnBig->onClick.add(this, &SlotsMariHKMainView::OnBtnBigClicked);
-    btnSmall->onClick.add(this, &SlotsMariHKMainView::OnBtnSmallClicked);
+    m_double.awake();
     btnTapping->onClick.add(this, &SlotsMariHKMainView::OnBtnTappingClicked);
     xhkMiniGamePlayApi.handlerPlayResponse.add(this, &SlotsMariHKMainView::XHKMiniGamePlayResponse);
     xhkMiniGamePlayApi.handlerMiniGameTimeoutResponse.add(this, &SlotsMariHKMainView::XHKMiniGameTimeOutResponse);
@@ -101,20 +64,14 @@ void SlotsMariHKMainView::onActivated()
 {
     TrackingEvents::Instance().Track("SlotsMariHK", true);
     GamePage::onActivated();
-    const std::optional<User>& user = clientConfigs().User;
-    txtSRMoney->setText(money(user ? user->m : 0));
-    txtSRMoneyK->setText(money(user ? user->mk : 0));
+    m_rooms.activated();
     roomData.reset();
-    UpdateMoneyType();
+    m_rooms.applyCurrency();
     ClientConfigs& configs = clientConfigs();
     if (configs.GameId().toLower() == u"xhk" && configs.RoomId != 0)
         xhkReconnectApi.sendRequest(int(configs.RoomId));
     else
-        showPanel(panelSelectRoom);
-    const bool showsFigures = serverConfigs().IsShowWinUserMoney;
-    for (QQuickItem* item : {(QQuickItem*)txtWinUserMoney.get(), (QQuickItem*)txtLoseUserMoney.get(),
-                             (QQuickItem*)txtPotPosition.get(), objTotalCredit.get(), objTotalBet.get()})
-        item->setVisible(showsFigures);
+        m_rooms.show(FruitRooms::Panel::Rooms);
 }
 
 void SlotsMariHKMainView::CallReconnect()
@@ -125,42 +82,25 @@ void SlotsMariHKMainView::CallReconnect()
 
 // Rooms and buying in.
 
-void SlotsMariHKMainView::OnBtnRoomSelect(int type)
-{
-    moneyType = type == MoneyType::Main ? MoneyType::Main : MoneyType::Second;
-    UpdateMoneyType();
-}
-
-void SlotsMariHKMainView::UpdateMoneyType()
-{
-    objGoldPlayerInfo->setVisible(moneyType == MoneyType::Main);
-    objSilverPlayerInfo->setVisible(moneyType != MoneyType::Main);
-    tgMain->setOn(moneyType == MoneyType::Main);
-    tgSecond->setOn(moneyType != MoneyType::Main);
-    txtRoomMoney->setText(moneyType == MoneyType::Main ? serverConfigs().Gold : serverConfigs().Silver);
-    UpdateCredits();
-}
-
 void SlotsMariHKMainView::OnBtnAcceptRoomSelect()
 {
     DialogManager::ShowScreenCover(true);
     m_wantsBuyIn = true;
-    xhkEnterApi.sendRequest(moneyType);
+    xhkEnterApi.sendRequest(m_rooms.moneyType());
 }
 
 bool SlotsMariHKMainView::showRoom(const XHK0_Response& reply)
 {
-    if (reply.creditPrices.isEmpty() || std::ranges::any_of(reply.creditPrices, [](int price) { return price <= 0; })) {
+    if (!FruitPrices::canBuyIn(reply.creditPrices)) {
         DialogManager::ShowScreenCover(false);
         DialogManager::announce(LanguageManager::LoadKey("FRUIT_NO_PRICES"));
         return false;
     }
+    // The pot bar measures the room it was pushed in; another room waits for its own push.
+    if (!roomData || roomData->roomId != reply.roomId)
+        potSlider->setVisible(false);
     roomData = reply;
-    for (int i = 0; i < lstCreditPrice.size(); ++i) {
-        lstCreditPrice[i]->setVisible(i < reply.creditPrices.size());
-        if (i < reply.creditPrices.size())
-            lstCreditPrice[i]->setText(money(reply.creditPrices[i]));
-    }
+    m_prices.show(reply.creditPrices);
     currentBetIndex = std::clamp(currentBetIndex, 0, int(reply.creditPrices.size()) - 1);
     OnBtnSelectCreditPriceClicked(currentBetIndex);
     txtWinUserMoney->setText(money(reply.winUserMoney));
@@ -171,12 +111,12 @@ void SlotsMariHKMainView::XHKEnterResponse(const XHK0_Response& reply)
 {
     if (!showRoom(reply))
         return;
-    UpdateMoneyType();
+    m_rooms.applyCurrency();
     if (reply.miniGameInfo) {
-        showPanel(contentGame);
+        m_rooms.show(FruitRooms::Panel::Game);
         OpenSCBB(reply.miniGameInfo->id);
     } else if (std::exchange(m_wantsBuyIn, false)) {
-        showPanel(panelBuyIn);
+        m_rooms.show(FruitRooms::Panel::BuyIn);
     }
     showControls();
 }
@@ -187,8 +127,7 @@ void SlotsMariHKMainView::OnBtnSelectCreditPriceClicked(int index)
         return;
     currentBetIndex = index;
     creditPrice = roomData->creditPrices[index];
-    for (int i = 0; i < lstCreditPrice.size(); ++i)
-        lstCreditPrice[i]->setOn(i == index);
+    m_prices.choose(index);
 }
 
 void SlotsMariHKMainView::OnBtnAcceptCreditPriceClicked()
@@ -201,7 +140,7 @@ void SlotsMariHKMainView::OnBtnAcceptCreditPriceClicked()
 
 void SlotsMariHKMainView::XHKBuyInResponse(const XHK1_Response& reply)
 {
-    showPanel(contentGame);
+    m_rooms.show(FruitRooms::Panel::Game);
     if (reply.creditPrice > 0)
         creditPrice = reply.creditPrice;
     txtBetMoney->setText(money(creditPrice));
@@ -218,10 +157,9 @@ void SlotsMariHKMainView::XHKReconnectResponse(const XHK0_Response& reply)
     // A round that is being shown goes on as it is.
     if (m_isSpinning && m_presentation.isRunning())
         return;
-    moneyType = reply.moneyType == MoneyType::Main ? MoneyType::Main : MoneyType::Second;
+    m_rooms.setMoneyType(reply.moneyType);
     if (!showRoom(reply))
         return;
-    UpdateMoneyType();
     if (reply.creditPrice > 0) {
         creditPrice = reply.creditPrice;
         if (const int last = int(reply.creditPrices.lastIndexOf(reply.creditPrice)); last >= 0)
@@ -236,49 +174,47 @@ void SlotsMariHKMainView::XHKReconnectResponse(const XHK0_Response& reply)
     if (currentState == SlotHKState::SCBB || tappingPanel->isVisible())
         endSCBB();
     if (reply.roundInfo) {
-        winCredit = betBigSmallCredit = std::max<Money>(0, reply.roundInfo->win);
-        m_canBigSmall = reply.roundInfo->canDouble && winCredit > 0;
-        setWin(winCredit);
+        m_double.setWinCredit(reply.roundInfo->win);
+        m_double.canBigSmall = reply.roundInfo->canDouble && m_double.winCredit > 0;
     }
     if (reply.miniGameInfo) {
-        showPanel(contentGame);
+        m_rooms.show(FruitRooms::Panel::Game);
         OpenSCBB(reply.miniGameInfo->id);
     } else if (reply.creditPrice > 0) {
-        showPanel(contentGame);
+        m_rooms.show(FruitRooms::Panel::Game);
         if (isAutoPlay_)
             CallPlayAction();
     } else {
-        showPanel(panelBuyIn);
+        m_rooms.show(FruitRooms::Panel::BuyIn);
     }
     showControls();
 }
 
 // Credits and bets.
 
+Money SlotsMariHKMainView::balance() const
+{
+    return m_rooms.balance();
+}
+
 void SlotsMariHKMainView::UpdateCredits(const std::optional<UserResult>& user)
 {
-    std::optional<User>& player = clientConfigs().User;
-    if (user && player) {
-        player->setMoney(user->money);
-        player->setMoney_k(user->money_k);
-    }
-    const Money balance = player ? player->balance(moneyType) : 0;
-    setTotalCredits(creditsOf(balance, creditPrice));
-    txtBalance->setProperty("moneyType", moneyType);
-    txtBalance->setText(money(balance));
+    if (user)
+        FruitRooms::applyBalances(*user);
+    setTotalCredits(creditsOf(balance(), creditPrice));
+    txtBalance->setProperty("moneyType", m_rooms.moneyType());
+    txtBalance->setText(money(balance()));
 }
 
 void SlotsMariHKMainView::UpdateUserMoney(Money credits)
 {
-    if (std::optional<User>& player = clientConfigs().User)
-        player->setBalance(moneyType, std::max<Money>(0, player->balance(moneyType) + credits * creditPrice));
+    m_rooms.setBalance(balance() + credits * creditPrice);
     UpdateCredits();
 }
 
 void SlotsMariHKMainView::ClearRound()
 {
-    lstCurrentBet.fill(0);
-    lstCurrentBetColor.fill(0);
+    m_bets.clear();
     showBets();
     ClearEffect();
     setWin(0);
@@ -299,11 +235,8 @@ void SlotsMariHKMainView::OnBtnBetSlotClicked(int betId)
             sendTap();
         return;
     }
-    if (m_isSpinning || !roomData || betId < 0 || betId >= slotCount || totalCredits <= 0 ||
-        lstCurrentBet[size_t(betId)] > 98)
+    if (m_isSpinning || !roomData || !m_bets.place(betId, m_double.totalCredits()))
         return;
-    ++totalBetCredit;
-    ++lstCurrentBet[size_t(betId)];
     UpdateUserMoney(-1);
     m_sound.Bet("S" + QString::number(7 - betId));
     showBets();
@@ -311,18 +244,11 @@ void SlotsMariHKMainView::OnBtnBetSlotClicked(int betId)
 
 void SlotsMariHKMainView::OnBtnBetSlotColorClicked(int betId)
 {
-    if (isBusy() || !roomData || betId < 0 || betId >= colourSlots || totalCredits <= 0)
+    if (isBusy() || !roomData)
         return;
-    int& bet = lstCurrentBetColor[size_t(betId)];
-    int credits = 0;
-    if (bet == 0 && totalCredits >= colourFirstBet)
-        credits = colourFirstBet;
-    else if (bet >= colourFirstBet && bet <= 98)
-        credits = 1;
+    const int credits = m_bets.placeColour(betId, m_double.totalCredits());
     if (credits == 0)
         return;
-    bet += credits;
-    totalBetCredit += credits;
     UpdateUserMoney(-credits);
     m_sound.Bet("S" + QString::number(7 - betId));
     showBets();
@@ -332,34 +258,11 @@ void SlotsMariHKMainView::OnBtnBetAllClicked()
 {
     if (isBusy() || !roomData)
         return;
-    Money placed = 0;
-    for (int slot = 0; slot < slotCount; ++slot) {
-        if (totalCredits - placed <= 0 || lstCurrentBet[size_t(slot)] > 98)
-            continue;
-        ++lstCurrentBet[size_t(slot)];
-        ++placed;
-    }
-    const int mainPrice = std::clamp(roomData->mainPrice, 0, maxSlotCredits);
-    for (int slot = 0; slot < colourSlots; ++slot) {
-        int& bet = lstCurrentBetColor[size_t(slot)];
-        if (bet > 98)
-            continue;
-        if (bet == 0) {
-            if (mainPrice <= 0)
-                continue;
-            if (totalCredits - placed < mainPrice)
-                break;
-            bet = mainPrice;
-            placed += mainPrice;
-        } else {
-            if (totalCredits - placed <= 0)
-                break;
-            ++bet;
-            ++placed;
-        }
-    }
+    std::array<bool, slotCount> open;
+    open.fill(true);
+    int placed = m_bets.placeAll(m_double.totalCredits(), open);
+    placed += m_bets.placeAllColours(m_double.totalCredits() - placed, roomData->mainPrice);
     if (placed > 0) {
-        totalBetCredit += placed;
         UpdateUserMoney(-placed);
         m_sound.CashIn();
     }
@@ -370,9 +273,9 @@ void SlotsMariHKMainView::OnBtnCancelBetClicked()
 {
     if (isBusy())
         return;
-    if (totalBetCredit > 0) {
-        UpdateUserMoney(totalBetCredit);
-        totalBetCredit = 0;
+    if (m_bets.totalBetCredit > 0) {
+        UpdateUserMoney(m_bets.totalBetCredit);
+        m_bets.totalBetCredit = 0;
         m_sound.ReceiveCoin();
     }
     ClearRound();
@@ -409,54 +312,53 @@ void SlotsMariHKMainView::CallPlayAction()
     // The room refuses a play while its bonus is open: auto play waits, and the bonus's end plays on.
     if (isBonusOpen())
         return;
-    winCredit = 0;
+    m_double.winCredit = 0;
     setWin(0);
     m_sound.StopCommonSound();
     m_sound.StopWinSound();
-    txtBigSmall->setText("0");
-    if (totalBetCredit < 1) {
+    m_double.clearNumber();
+    if (m_bets.totalBetCredit < 1) {
         // The check counts the colour bets of the repeat too.
-        const Money repeat = sum(lstOldBet) + sum(lstOldBetColor);
-        if (totalCredits < repeat) {
-            totalBetCredit = 0;
+        const Money repeat = FruitBets::sum(m_bets.old) + FruitBets::sum(m_bets.oldColours);
+        if (m_double.totalCredits() < repeat) {
             isAutoPlay_ = false;
             btnPlay->ResetButton();
             showControls();
             DialogManager::ShowPopupDialog(
                 {.title = LanguageManager::LoadKey("ANNOUNCEMENT"),
                  .content = LanguageManager::LoadKey("ANNOUNCEMENT_NOTE_ENOUGH")
-                                .replace("{0}", moneyType == MoneyType::Main ? serverConfigs().Gold
-                                                                             : serverConfigs().Silver)});
+                                .replace("{0}", m_rooms.moneyType() == MoneyType::Main ? serverConfigs().Gold
+                                                                                       : serverConfigs().Silver)});
             return;
         }
+        // Nothing is taken locally for a repeat, so nothing comes back should the play be refused.
         if (repeat > 0) {
-            lstCurrentBet = lstOldBet;
-            lstCurrentBetColor = lstOldBetColor;
-            totalBetCredit = repeat;
+            m_bets.current = m_bets.old;
+            m_bets.colours = m_bets.oldColours;
         }
     } else {
-        lstOldBet = lstCurrentBet;
-        lstOldBetColor = lstCurrentBetColor;
+        m_bets.old = m_bets.current;
+        m_bets.oldColours = m_bets.colours;
     }
     showBets();
-    if (sum(lstCurrentBet) + sum(lstCurrentBetColor) <= 0) {
+    if (!m_bets.any()) {
         isAutoPlay_ = false;
         btnPlay->ResetButton();
         showControls();
         return;
     }
     m_isSpinning = true;
-    m_canBigSmall = false;
+    m_double.canBigSmall = false;
     showControls();
     m_sending.stop();
-    m_sending = start(sendPlay(roomData->roomId, placed(lstCurrentBet), placed(lstCurrentBetColor)));
+    m_sending = start(sendPlay(roomData->roomId, m_bets.placed(), m_bets.placedColours()));
 }
 
 Routine SlotsMariHKMainView::sendPlay(int roomId, QList<Slot> bets, QList<Slot> colours)
 {
     // While the session is being resumed a play would be refused.
-    if (!canSend()) {
-        Wait ready = until([] { return canSend(); }, 0.1);
+    if (!FruitRooms::canSend()) {
+        Wait ready = until([] { return FruitRooms::canSend(); }, 0.1);
         co_await ready;
     }
     xhkPlayApi.sendRequest(QString::number(roomId), bets, colours);
@@ -464,10 +366,8 @@ Routine SlotsMariHKMainView::sendPlay(int roomId, QList<Slot> bets, QList<Slot> 
 
 void SlotsMariHKMainView::XHKPlayResponse(const XHK2_Response& reply)
 {
-    if (reply.user) {
-        if (std::optional<User>& player = clientConfigs().User)
-            player->setBalance(moneyType, std::max<Money>(0, reply.moneyAfterBet));
-    }
+    if (reply.user)
+        m_rooms.setBalance(reply.moneyAfterBet);
     UpdateCredits();
     ClearEffect();
     m_presentation.stop();
@@ -477,7 +377,7 @@ void SlotsMariHKMainView::XHKPlayResponse(const XHK2_Response& reply)
 
 void SlotsMariHKMainView::XHKPlayErrorResponse(const ErrorMessage& error)
 {
-    if (!canSend()) {
+    if (!FruitRooms::canSend()) {
         // Refused only because it reached the new connection before the session was back; the re-join frees the
         // page.
         return;
@@ -491,66 +391,26 @@ void SlotsMariHKMainView::XHKPlayErrorResponse(const ErrorMessage& error)
     isAutoPlay_ = false;
     btnPlay->ResetButton();
     showControls();
-    if (error.code == ErrorMessage::notEnoughMoney) {
-        handleErrorMessage("xhk", 2, error);
-        return;
-    }
-    if (error.code != notEnoughCredit) {
+    if (error.code != ErrorMessage::notEnoughMoney && error.code != FruitRooms::notEnoughCredit) {
         // What was taken from the balance as the credits were placed comes back.
-        UpdateUserMoney(totalBetCredit);
-        totalBetCredit = 0;
+        UpdateUserMoney(m_bets.totalBetCredit);
+        m_bets.totalBetCredit = 0;
     }
-    DialogManager::ShowPopupDialog(
-        {.title = LanguageManager::LoadKey(error.code == notEnoughCredit ? "ANNOUNCEMENT" : "ANNOUNCEMENT_TITLE_ERROR"),
-         .content = error.message});
-}
-
-Routine SlotsMariHKMainView::SpinRing(const Refs<MariSlotsItemView>* ring, int target, int turns, bool hasSounds,
-                                      int result)
-{
-    const int cells = ring->size();
-    if (cells == 0)
-        co_return;
-    const int steps = spinSteps(0, ((target % cells) + cells) % cells, cells, turns);
-    const QList<double> times = spinTimes(steps, m_timing);
-    const int fullSpeed = m_timing.startSteps();
-    const int slowDown = steps - m_timing.stepToStop;
-    if (hasSounds)
-        m_sound.Spin("SpinStart" + QString::number(((result % 8) + 8) % 8));
-    const double began = Clock::Instance().time();
-    for (int step = 0; step < steps; ++step) {
-        const double due = began + times[step];
-        if (Clock::Instance().time() < due) {
-            Wait reached = until([due] { return Clock::Instance().time() >= due - 1e-9; });
-            co_await reached;
-        }
-        if (hasSounds && step == fullSpeed)
-            m_sound.Spin("SpinLoop");
-        if (hasSounds && step == slowDown) {
-            m_sound.StopSpinSound();
-            m_sound.Spin("SpinStop");
-        }
-        MariSlotsItemView* cell = (*ring)[(step + 1) % cells];
-        if (step == steps - 1)
-            cell->LoopSelectItem(m_timing.fadeTime);
-        else
-            cell->SelectItem(m_timing.lifeTime, m_timing.fadeTime, false);
-    }
+    FruitRooms::showPlayRefusal(*this, "xhk", error);
 }
 
 Routine SlotsMariHKMainView::presentRound(XHK2_Response reply)
 {
-    totalBetCredit = 0;
+    m_bets.totalBetCredit = 0;
     showBets();
     DialogManager::ShowLoading(false);
     // Cells off the rings cannot be shown: such a round ends at once with the server's balances.
     const bool fits = reply.result >= 0 && reply.result < lstSlots.size() && reply.colorResult >= 0 &&
                       reply.colorResult < std::max(1, lstSlotsColor.size()) && reply.win >= 0;
     if (fits) {
-        start(SpinRing(&lstSlotsColor, reply.colorResult, m_timing.loop * colourTurns, false, 0));
-        co_await SpinRing(&lstSlots, reply.result, m_timing.loop, true, reply.result);
-        winCredit = betBigSmallCredit = reply.win;
-        setWin(reply.win);
+        start(runLight(&lstSlotsColor, 0, reply.colorResult, m_timing.loop * colourTurns, m_timing, nullptr, 0));
+        co_await runLight(&lstSlots, 0, reply.result, m_timing.loop, m_timing, &m_sound, reply.result);
+        m_double.setWinCredit(reply.win);
         m_sound.Spin("SpinFinish");
         co_await seconds(finishWait);
         PlaySoundByResult(reply.result);
@@ -558,7 +418,7 @@ Routine SlotsMariHKMainView::presentRound(XHK2_Response reply)
     }
     if (fits && reply.turns.isEmpty()) {
         if (reply.result == luckyResult && reply.dainhan >= 0 && reply.dainhan < lstSlotsLucky.size()) {
-            co_await SpinRing(&lstSlotsLucky, reply.dainhan, m_timing.loop * colourTurns, false, 0);
+            co_await runLight(&lstSlotsLucky, 0, reply.dainhan, m_timing.loop * colourTurns, m_timing, nullptr, 0);
         } else if (reply.result == bonusResult) {
             UpdateCredits(reply.user);
             m_sound.HuPho();
@@ -575,7 +435,7 @@ Routine SlotsMariHKMainView::presentRound(XHK2_Response reply)
     if (stackTurns.empty()) {
         if (reply.win > 0)
             m_sound.WinTheme();
-        m_canBigSmall = reply.canDouble && reply.win > 0;
+        m_double.canBigSmall = reply.canDouble && reply.win > 0;
         m_isSpinning = false;
         showControls();
         if (isAutoPlay_)
@@ -595,80 +455,37 @@ void SlotsMariHKMainView::PlaySoundByResult(int result) const
 
 // Doubling up.
 
-void SlotsMariHKMainView::OnBtnSubClicked()
+void SlotsMariHKMainView::doubleUp(int big, Money stake)
 {
-    if (isBusy() || !m_canBigSmall || betBigSmallCredit < 2)
-        return;
-    m_sound.StopWinSound();
-    --betBigSmallCredit;
-    setTotalCredits(totalCredits + 1);
-    setWin(betBigSmallCredit);
-}
-
-void SlotsMariHKMainView::OnBtnPlusClicked()
-{
-    if (isBusy() || !m_canBigSmall)
-        return;
-    m_sound.StopWinSound();
-    // The stake goes up to twice the win, as far as the balance covers it.
-    const std::optional<User>& player = clientConfigs().User;
-    const Money covered = creditsOf(player ? player->balance(moneyType) : 0, creditPrice);
-    const Money stake = std::max<Money>(1, std::min(2 * winCredit, covered));
-    setTotalCredits(totalCredits + betBigSmallCredit - stake);
-    betBigSmallCredit = stake;
-    setWin(betBigSmallCredit);
-}
-
-void SlotsMariHKMainView::doubleUp(int big)
-{
-    if (isBusy() || !m_canBigSmall || !roomData || betBigSmallCredit <= 0)
-        return;
     m_isSpinning = true;
-    m_canBigSmall = false;
-    m_sound.StopWinSound();
     showControls();
-    xhkDoubleApi.sendRequest(QString::number(roomData->roomId), big, betBigSmallCredit);
+    xhkDoubleApi.sendRequest(QString::number(roomData->roomId), big, stake);
 }
 
 void SlotsMariHKMainView::XHKDoubleResponse(const XHK3_Response& reply)
 {
-    if (std::optional<User>& player = clientConfigs().User)
-        player->setBalance(moneyType, std::max<Money>(0, reply.moneyAfterBet));
+    m_rooms.setBalance(reply.moneyAfterBet);
     UpdateCredits();
     m_presentation.stop();
-    m_presentation = start(SpinBigSmall(reply));
+    m_presentation = start(m_double.SpinBigSmall(
+        {.user = reply.user, .value = reply.value, .win = reply.win, .moneyAfterBet = reply.moneyAfterBet}));
 }
 
 void SlotsMariHKMainView::XHKDoubleErrorResponse(const ErrorMessage& error)
 {
     // The stake was not taken: the same double-up is offered again.
     m_isSpinning = false;
-    m_canBigSmall = betBigSmallCredit > 0;
+    m_double.canBigSmall = m_double.betBigSmallCredit > 0;
     showControls();
-    if (canSend())
+    if (FruitRooms::canSend())
         handleErrorMessage("xhk", 3, error);
 }
 
-Routine SlotsMariHKMainView::SpinBigSmall(XHK3_Response reply)
+void SlotsMariHKMainView::doubleUpShown(const XES3_Response& reply)
 {
-    const QList<double> waits = drawWaits();
-    for (int i = 0; i < waits.size(); ++i) {
-        m_sound.BigSmall();
-        const bool isLast = i == waits.size() - 1;
-        txtBigSmall->setText(QString::number(isLast ? reply.value : Random::Instance().between(1, 12)));
-        co_await seconds(waits[i]);
-    }
     m_isSpinning = false;
-    if (reply.win > 0) {
-        setWin(reply.win);
-        betBigSmallCredit = winCredit = reply.win;
-        m_sound.BigSmallWin();
-        m_canBigSmall = true;
-    } else {
-        winCredit = betBigSmallCredit = 0;
-        m_sound.BigSmallLose();
+    if (reply.win <= 0)
         ClearRound();
-    }
     UpdateCredits(reply.user);
     showControls();
 }
@@ -678,6 +495,7 @@ Routine SlotsMariHKMainView::SpinBigSmall(XHK3_Response reply)
 void SlotsMariHKMainView::OpenSCBB(const QString& id)
 {
     miniGameId = id;
+    txtTapWon->setText("0");
     tappingPanel->setVisible(true);
     objTappingTimer->setVisible(false);
     objTappingHelper->setVisible(true);
@@ -729,8 +547,8 @@ void SlotsMariHKMainView::XHKMiniGamePlayResponse(const ::XHKMiniGamePlayRespons
 {
     m_sound.Bet("S7");
     UpdateCredits(reply.user);
-    winCredit = betBigSmallCredit = std::max<Money>(0, reply.totalCredit);
-    setWin(winCredit);
+    m_double.setWinCredit(reply.totalCredit);
+    txtTapWon->setText(money(m_double.winCredit));
     after(tapPause, [this] {
         if (currentState != SlotHKState::SCBB)
             return;
@@ -783,7 +601,7 @@ void SlotsMariHKMainView::MiniGameTimeoutResponse(const MiniGameTimeout& push)
     m_pushWait.stop();
     endSCBB();
     m_isSpinning = false;
-    m_canBigSmall = betBigSmallCredit > 0;
+    m_double.canBigSmall = m_double.betBigSmallCredit > 0;
     m_sound.StopHuPho();
     showControls();
     if (isAutoPlay_)
@@ -828,13 +646,7 @@ void SlotsMariHKMainView::OnBtnTopPlayerClicked()
 
 void SlotsMariHKMainView::OnHuUpdate(const HuAll_Response& pots)
 {
-    for (const SLOPot_Response& pot : pots.GamePots) {
-        if (pot.gameId.isEmpty() || pot.gameId.toLower() != u"xhk")
-            continue;
-        const int level = currentBetIndex;
-        txtLoseUserMoney->setText(money(level < pot.loseMoney.size() ? pot.loseMoney[level] : 0));
-        txtPotPosition->setText(money(level < pot.position.size() ? pot.position[level] : 0));
-    }
+    m_rooms.showPots(pots, "xhk", currentBetIndex);
 }
 
 void SlotsMariHKMainView::OnPotProgress(const XHKPot_Response& push)
@@ -847,21 +659,14 @@ void SlotsMariHKMainView::OnPotProgress(const XHKPot_Response& push)
 
 // Drawing.
 
-void SlotsMariHKMainView::showPanel(QQuickItem* panel)
-{
-    DialogManager::ShowScreenCover(false);
-    for (QQuickItem* each : {panelSelectRoom.get(), panelBuyIn.get(), contentGame.get()})
-        each->setVisible(each == panel);
-}
-
 void SlotsMariHKMainView::showBets()
 {
     for (int slot = 0; slot < lstBet.size() && slot < slotCount; ++slot)
-        lstBet[slot]->setText(QString::number(lstCurrentBet[size_t(slot)]));
+        lstBet[slot]->setText(QString::number(m_bets.current[size_t(slot)]));
     for (int slot = 0; slot < lstBetColor.size() && slot < colourSlots; ++slot)
-        lstBetColor[slot]->setText(QString::number(lstCurrentBetColor[size_t(slot)]));
+        lstBetColor[slot]->setText(QString::number(m_bets.colours[size_t(slot)]));
     // Every credit that the next play sends, standing or new.
-    setTotalBet(sum(lstCurrentBet) + sum(lstCurrentBetColor));
+    setTotalBet(m_bets.standing());
 }
 
 void SlotsMariHKMainView::showControls()
@@ -874,23 +679,6 @@ void SlotsMariHKMainView::showControls()
     btnBetAll->setInteractable(idle);
     btnCancel->setInteractable(idle);
     btnPlay->setInteractable(bool(roomData) && currentState != SlotHKState::SCBB);
-    for (UIButton* button : {btnPlus.get(), btnSub.get(), btnBig.get(), btnSmall.get()})
-        button->setInteractable(idle && m_canBigSmall);
+    m_double.showControls(idle);
     objAuto->setVisible(isAutoPlay_);
-}
-
-void SlotsMariHKMainView::setTotalCredits(Money credits)
-{
-    totalCredits = std::max<Money>(0, credits);
-    txtTotalCredit->setText(money(totalCredits));
-}
-
-void SlotsMariHKMainView::setTotalBet(Money credits)
-{
-    txtTotalBet->setText(money(credits));
-}
-
-void SlotsMariHKMainView::setWin(Money credits)
-{
-    txtWinMoney->setText(money(credits));
 }

@@ -9,6 +9,9 @@
 #include "controllers/api/rom.h"
 #include "controllers/api/xhk.h"
 #include "engine/widgets/toggle.h"
+#include "games/slots/fruit/fruit_double_up.h"
+#include "games/slots/fruit/fruit_light.h"
+#include "games/slots/fruit/fruit_rooms.h"
 #include "games/slots/fruit/fruit_rules.h"
 #include "games/slots/fruit/fruit_sound.h"
 #include "games/slots/fruit/mari_slots_item_view.h"
@@ -24,13 +27,12 @@ class SlotsMariHKMainView : public GamePage {
 
 public:
     enum class SlotHKState { Bet = 0, Playing = 1, SCBB = 2 };
-    static constexpr int colourSlots = 3;
+    static constexpr int colourSlots = fruit::FruitBets::colourSlots;
     // Waited for the time-out push after the bonus ended here, before the room is asked how it stands.
     static constexpr double pushWait = 3;
 
     void CallReconnect() override;
 
-    void OnBtnRoomSelect(int moneyType);
     void OnBtnAcceptRoomSelect();
     void OnBtnSelectCreditPriceClicked(int index);
     void OnBtnAcceptCreditPriceClicked();
@@ -40,10 +42,7 @@ public:
     void OnBtnCancelBetClicked();
     void OnBtnPlayClicked();
     void OnBtnAutoPlayClicked();
-    void OnBtnSubClicked();
-    void OnBtnPlusClicked();
-    void OnBtnBigClicked() { doubleUp(1); }
-    void OnBtnSmallClicked() { doubleUp(0); }
+    FruitDoubleUp& doubles() { return m_double; }
     void OnBtnCloseClicked();
     void OnBtnTopPlayerClicked();
     void OnBtnTappingClicked();
@@ -51,13 +50,14 @@ public:
     SlotHKState state() const { return currentState; }
     bool isSpinning() const { return m_isSpinning; }
     bool isAutoPlay() const { return isAutoPlay_; }
-    bool canBigSmall() const { return m_canBigSmall; }
+    bool canBigSmall() const { return m_double.canBigSmall; }
 
 protected:
     void AwakeView() override;
     void onActivated() override;
 
 private:
+    Money balance() const;
     bool isBusy() const { return m_isSpinning || currentState == SlotHKState::SCBB; }
     // From the round that opens the bonus until the room says it is over.
     bool isBonusOpen() const;
@@ -78,48 +78,29 @@ private:
     void OnPotProgress(const XHKPot_Response& push);
 
     bool showRoom(const XHK0_Response& reply);
-    void UpdateMoneyType();
     void UpdateCredits(const std::optional<UserResult>& user = std::nullopt);
     void UpdateUserMoney(Money credits);
     void ClearRound();
     void ClearEffect();
     void CallPlayAction();
-    void doubleUp(int big);
+    void doubleUp(int big, Money stake);
+    void doubleUpShown(const XES3_Response& reply);
     void OpenSCBB(const QString& id);
     void CloseSCBB();
     void endSCBB();
     void sendTap();
     void leave();
-    void showPanel(QQuickItem* panel);
     void showBets();
     void showControls();
-    void setTotalCredits(Money credits);
-    void setTotalBet(Money credits);
-    void setWin(Money credits);
+    void setTotalCredits(Money credits) { m_double.setTotalCredits(credits); }
+    void setTotalBet(Money credits) { m_double.setTotalBet(credits); }
+    void setWin(Money credits) { m_double.setWin(credits); }
     void PlaySoundByResult(int result) const;
 
     Routine presentRound(XHK2_Response reply);
-    Routine SpinRing(const Refs<MariSlotsItemView>* ring, int target, int turns, bool hasSounds, int result);
-    Routine SpinBigSmall(XHK3_Response reply);
     Routine waitForPush();
     Routine sendPlay(int roomId, QList<Slot> bets, QList<Slot> colours);
 
-    Ref<> panelSelectRoom{this, "fruitRooms"};
-    Ref<> panelBuyIn{this, "fruitBuyIn"};
-    Ref<> contentGame{this, "fruitGame"};
-    Ref<Toggle> tgMain{this, "currencyMain"};
-    Ref<Toggle> tgSecond{this, "currencySecond"};
-    Ref<UIButton> btnEnter{this, "enterRoom"};
-    Ref<UIButton> btnBuyIn{this, "buyIn"};
-    Ref<UIButton> btnChangeRoom{this, "changeRoom"};
-    Ref<UIButton> btnTop{this, "topPlayers"};
-    Ref<UIButton> btnLeave{this, "leaveGame"};
-    Refs<Toggle> lstCreditPrice{this, "price"};
-    Ref<Label> txtSRMoney{this, "balanceMain"};
-    Ref<Label> txtSRMoneyK{this, "balanceSecond"};
-    Ref<> objGoldPlayerInfo{this, "goldInfo"};
-    Ref<> objSilverPlayerInfo{this, "silverInfo"};
-    Ref<Label> txtRoomMoney{this, "roomMoney"};
     Ref<Label> txtBalance{this, "fruitBalance"};
 
     Refs<MariSlotsItemView> lstSlots{this, "fruitCell"};
@@ -129,30 +110,19 @@ private:
     Refs<UIButton> lstColourButtons{this, "colourSlot"};
     Refs<Label> lstBet{this, "fruitBet"};
     Refs<Label> lstBetColor{this, "colourBet"};
-    Ref<Label> txtWinMoney{this, "fruitWin"};
     Ref<Label> txtBetMoney{this, "creditPrice"};
-    Ref<Label> txtBigSmall{this, "bigSmallNumber"};
-    Ref<> objTotalCredit{this, "creditsBox"};
-    Ref<Label> txtTotalCredit{this, "fruitCredits"};
-    Ref<> objTotalBet{this, "totalBetBox"};
-    Ref<Label> txtTotalBet{this, "fruitTotalBet"};
     Ref<Label> txtWinUserMoney{this, "winUserMoney"};
-    Ref<Label> txtLoseUserMoney{this, "loseUserMoney"};
-    Ref<Label> txtPotPosition{this, "potPosition"};
     Ref<> potSlider{this, "potProgress"};
     Ref<Label> txtPotProgress{this, "potPercent"};
     Ref<UIButton> btnBetAll{this, "betAll"};
     Ref<UIButton> btnCancel{this, "cancelBets"};
     Ref<UILongPressButton> btnPlay{this, "play"};
-    Ref<UIButton> btnPlus{this, "stakePlus"};
-    Ref<UIButton> btnSub{this, "stakeMinus"};
-    Ref<UIButton> btnBig{this, "big"};
-    Ref<UIButton> btnSmall{this, "small"};
     Ref<> objAuto{this, "autoMark"};
     Ref<> tappingPanel{this, "tapPanel"};
     Ref<> objTappingTimer{this, "tapTimer"};
     Ref<> objTappingHelper{this, "tapHelper"};
     Ref<UIButton> btnTapping{this, "tapBonus"};
+    Ref<Label> txtTapWon{this, "tapWon"};
     UITimer tappingTimer{this, "tapSeconds", {.digits = 2}};
 
     XHKReconnectApi xhkReconnectApi{this, &SlotsMariHKMainView::XHKReconnectResponse};
@@ -170,21 +140,25 @@ private:
 
     FruitSound m_sound{"SlotsMariHK", "slotsmarihk"};
     fruit::SpinTiming m_timing;
+    FruitPrices m_prices{this};
+    FruitRooms m_rooms{this,
+                       {.enter = [this] { OnBtnAcceptRoomSelect(); },
+                        .buyIn = [this] { OnBtnAcceptCreditPriceClicked(); },
+                        .topPlayers = [this] { OnBtnTopPlayerClicked(); },
+                        .leave = [this] { OnBtnCloseClicked(); },
+                        .currencyChanged = [this] { UpdateCredits(); }}};
+    FruitDoubleUp m_double{this,
+                           m_sound,
+                           {.isBusy = [this] { return isBusy() || !roomData; },
+                            .coveredCredits = [this] { return fruit::creditsOf(balance(), creditPrice); },
+                            .send = [this](int big, Money stake) { doubleUp(big, stake); },
+                            .shown = [this](const XES3_Response& reply) { doubleUpShown(reply); }}};
     std::optional<XHK0_Response> roomData;
-    int moneyType = 0;
     Money creditPrice = 0;
     int currentBetIndex = 0;
-    std::array<int, fruit::slotCount> lstCurrentBet{};
-    std::array<int, colourSlots> lstCurrentBetColor{};
-    std::array<int, fruit::slotCount> lstOldBet{};
-    std::array<int, colourSlots> lstOldBetColor{};
-    Money totalCredits = 0;
-    Money totalBetCredit = 0;
-    Money winCredit = 0;
-    Money betBigSmallCredit = 0;
+    fruit::FruitBets m_bets{.stand = true};
     bool m_isSpinning = false;
     SlotHKState currentState = SlotHKState::Bet;
-    bool m_canBigSmall = false;
     bool isAutoPlay_ = false;
     bool canBetSCBB = false;
     QString miniGameId;

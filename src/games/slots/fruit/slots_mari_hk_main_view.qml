@@ -13,102 +13,7 @@ SlotsMariHKMainView {
 
     FruitTopBar { title: Lang.t("FRUIT_HK_TITLE") }
 
-    Item {
-        objectName: "fruitRooms"
-        anchors.fill: parent
-
-        Panel {
-            anchors.centerIn: parent
-            width: 820
-            height: 440
-
-            Label { x: 40; y: 28; text: Lang.t("FRUIT_CHOOSE_ROOM"); size: Theme.textTitle; bold: true; color: Theme.gold }
-            Row {
-                x: 40
-                y: 96
-                spacing: 20
-                Tab { objectName: "currencyMain"; width: 360; height: 84; icon: "builtin/coin" }
-                Tab { objectName: "currencySecond"; width: 360; height: 84; icon: "builtin/gem" }
-            }
-            Item {
-                x: 40
-                y: 204
-                width: 740
-                height: 70
-                Row {
-                    objectName: "goldInfo"
-                    spacing: 16
-                    Label { anchors.verticalCenter: parent.verticalCenter; text: Lang.t("FRUIT_YOUR_BALANCE"); color: Theme.muted }
-                    MoneyPill { objectName: "balanceMain"; width: 320 }
-                }
-                Row {
-                    objectName: "silverInfo"
-                    spacing: 16
-                    Label { anchors.verticalCenter: parent.verticalCenter; text: Lang.t("FRUIT_YOUR_BALANCE"); color: Theme.muted }
-                    MoneyPill { objectName: "balanceSecond"; moneyType: 1; width: 320 }
-                }
-            }
-            Button {
-                objectName: "enterRoom"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 318
-                width: 340
-                height: 84
-                kind: "primary"
-                text: Lang.t("FRUIT_ENTER")
-            }
-        }
-    }
-
-    Item {
-        objectName: "fruitBuyIn"
-        anchors.fill: parent
-        visible: false
-
-        Panel {
-            anchors.centerIn: parent
-            width: 820
-            height: 440
-
-            Row {
-                x: 40
-                y: 28
-                spacing: 12
-                Label { text: Lang.t("FRUIT_CHOOSE_PRICE"); size: Theme.textTitle; bold: true; color: Theme.gold }
-                Label { objectName: "roomMoney"; y: 6; color: Theme.muted }
-            }
-            Label {
-                x: 40
-                y: 80
-                width: 740
-                text: Lang.t("FRUIT_PRICE_HINT")
-                color: Theme.muted
-                wrap: true
-            }
-            Row {
-                x: 40
-                y: 170
-                spacing: 20
-                Repeater {
-                    model: 3
-                    Tab {
-                        required property int index
-                        objectName: "price" + index
-                        width: 233
-                        height: 84
-                        icon: "emoji/🪙"
-                    }
-                }
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 318
-                spacing: 20
-                Button { objectName: "changeRoom"; width: 260; height: 84; text: Lang.t("FRUIT_OTHER_ROOM") }
-                Button { objectName: "buyIn"; width: 300; height: 84; kind: "primary"; text: Lang.t("FRUIT_BUY_IN") }
-            }
-        }
-    }
+    FruitRoomPanels {}
 
     Item {
         objectName: "fruitGame"
@@ -120,7 +25,8 @@ SlotsMariHKMainView {
         Row {
             objectName: "potProgress"
             property real value: 0
-            x: 360
+            anchors.right: parent.right
+            anchors.rightMargin: 16
             y: 672
             spacing: 10
             Label { text: Lang.t("FRUIT_POT_PROGRESS"); size: Theme.textSmall; color: Theme.muted }
@@ -151,12 +57,22 @@ SlotsMariHKMainView {
                     wrap: true
                     text: Lang.t("FRUIT_TAP_START")
                 }
-                Row {
+                Column {
                     objectName: "tapTimer"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 10
-                    Label { text: Lang.t("FRUIT_TAP_LEFT"); color: Theme.muted }
-                    Label { objectName: "tapSeconds"; size: Theme.textTitle; bold: true; color: Theme.gold }
+                    spacing: 6
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 10
+                        Label { text: Lang.t("FRUIT_TAP_LEFT"); color: Theme.muted }
+                        Label { objectName: "tapSeconds"; size: Theme.textTitle; bold: true; color: Theme.gold }
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 10
+                        Label { text: Lang.t("FRUIT_TAP_WON"); color: Theme.muted }
+                        Label { objectName: "tapWon"; size: Theme.textTitle; bold: true; color: Theme.gold }
+                    }
                 }
                 Button {
                     objectName: "tapBonus"
@@ -169,22 +85,6 @@ SlotsMariHKMainView {
                 }
             }
         }
-        Row {
-            x: 30
-            y: 664
-            spacing: 28
-
-            Repeater {
-                model: [["winUserMoney", "FRUIT_WIN_USER"], ["loseUserMoney", "FRUIT_LOSE_USER"], ["potPosition", "FRUIT_POT_POSITION"]]
-                Row {
-                    id: figure
-                    required property var modelData
-                    spacing: 8
-                    visible: value.visible
-                    Label { text: Lang.t(figure.modelData[1]); size: Theme.textSmall; color: Theme.muted }
-                    Label { id: value; objectName: figure.modelData[0]; size: Theme.textSmall; bold: true; color: Theme.gold }
-                }
-            }
-        }
+        FruitFigures { x: 30; y: 664 }
     }
 }

@@ -9,7 +9,7 @@
 #include "core/tracking_events.h"
 #include "engine/random.h"
 #include "games/slots/bonus/slot_bonus_games.h"
-#include "games/slots/line/trial_spins.h"
+#include "games/slots/line/try_play.h"
 #include "hub/push_handler.h"
 #include "hub/top_manager.h"
 #include "network/line_slot_rules.h"
@@ -95,7 +95,7 @@ void SlotMachineMainView::AwakeView()
         reel->setProperty("stripPictures", strip);
         reel->RandomSymbols(symbolCount);
     }
-    lstTryPlayResponse = trialSpins(serviceCode);
+    lstTryPlayResponse = tryPlayResponses(game());
 
     payableView->setTable(serviceCode, [this](int symbol) { return pictureOf(symbol, false); });
     findChild<UIButton*>("paytable")->onClick.add(this, [this] { payableView->ShowDialog(); });
@@ -127,8 +127,7 @@ void SlotMachineMainView::AwakeView()
     findChild<UIButton*>("leaveRoom")->onClick.add(this, &SlotMachineMainView::OnBtnCloseClicked);
     findChild<UIButton*>("backToLobby")->onClick.add(this, &SlotMachineMainView::OnBtnBackToLobby);
     Broadcast::RegisterUpdateMoney(this, [this](Money, int) { showBalances(); });
-    AudioManager::defineGroup("Sound" + QString::number(gameIndex),
-                              GameHelper::GetGameAssetBundleName(game(), gameIndex));
+    AudioManager::defineGroup("Sound" + QString::number(gameIndex), bundleOf(game(), gameIndex));
 
     objChoiThuInfo->setVisible(m_isTryPlay);
     contentGame->setVisible(false);
@@ -560,10 +559,14 @@ void SlotMachineMainView::CallTryPlay()
 {
     if (!contentGame->isVisible() || lstTryPlayResponse.isEmpty())
         return;
-    const Money stake = stakeOfSpin();
-    if (m_trialCoins < stake) {
-        m_trialCoins = trialCoins; // the trial purse fills again
+    if (acceptedLines.isEmpty()) {
+        autoPlay.stop();
+        showAuto();
+        return;
     }
+    const Money stake = stakeOfSpin();
+    if (m_trialCoins < stake)
+        m_trialCoins = trialCoins; // the trial purse fills again
     txtWinValue->setText("0");
     isSpin = true;
     ++m_spin;
@@ -571,9 +574,10 @@ void SlotMachineMainView::CallTryPlay()
     despawnLines();
     SLO1_Response reply = lstTryPlayResponse[Random::Instance().between(0, int(lstTryPlayResponse.size()) - 1)];
     m_trialCoins -= stake;
-    // The trial list pays for one coin a line; its wins scale with the trial stake.
-    const Money scale = stake / line_slot::lineCount;
-    reply.win *= scale;
+    // The list was made for every line; the lines bet on now are what pays.
+    const line_slot::Outcome outcome = line_slot::evaluate(code(), reply.results, acceptedLines, trialPrice);
+    reply.win = outcome.win;
+    reply.lineResults = outcome.lines;
     reply.user.reset();
     LogManager::LogNormal("Data Play: " + QString::fromUtf8(json::serialize(reply)));
     SLOPlayResponse(reply);

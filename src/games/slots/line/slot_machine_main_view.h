@@ -33,6 +33,12 @@ public:
     static constexpr int trialPrice = 1'000;
     static constexpr Money trialCoins = 1'000'000;
 
+    // Every machine has a bundle of its own: its family's folder followed by its index.
+    static QString bundleOf(GameEnum game, int index)
+    {
+        return GameHelper::GetGameAssetBundleName(game) + QString::number(index);
+    }
+
     void CallReconnect();
     void OnReconnect() override { CallReconnect(); }
 
@@ -57,6 +63,7 @@ public:
     void ShowReceiveMoney(const QString& message);
     void UpdateCredits(const std::optional<UserResult>& user);
     QString currencyName() const;
+    QString pictureOf(int symbol, bool isFreeSpin) const;
     int roomId() const { return roomData ? roomData->roomId : 0; }
     int moneyType() const { return m_moneyType; }
     Money price() const { return bets.value(); }
@@ -110,7 +117,6 @@ private:
     bool canChangeBet() const;
     void drawWinLine(const LineResult& line);
     QQuickItem* effectOf(int symbol);
-    QString pictureOf(int symbol, bool isFreeSpin) const;
 
     // On the player's session: a closed machine still shows nothing, but the balances of the reply are applied.
     static Routine spinRoutine(QPointer<SlotMachineMainView> view, SLO1_Response reply);

@@ -6,7 +6,9 @@
 #include "core/string_class.h"
 #include "engine/clock.h"
 #include "games/slots/offline/hall_purse.h"
+#include "hub/games.h"
 #include "platform/platform.h"
+#include "session/scene_loading.h"
 #include "session/startup/gate.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
@@ -52,14 +54,18 @@ void LobbyAllView::AwakeView()
         if (i < lstMachinePrice.size() && i < int(MoneyBet.size()))
             lstMachinePrice[i]->setText(text("HALL_CREDIT_PRICE", coins(MoneyBet[size_t(i)])));
     }
-    btnShop->onClick.add(this, [this] { showShop(true); });
-    btnCloseShop->onClick.add(this, [this] { showShop(false); });
+    btnCloseShop->onClick.add(this, [this] { panelShop->setVisible(false); });
     btnVideo->onClick.add(this, &LobbyAllView::OnBtnVideoAdsClicked);
     for (int i = 0; i < lstIAP.size(); ++i)
         lstIAP[i]->onClick.add(this, [this, i] { OnBtnIAPClicked(i); });
     btnQuit->onClick.add(this, &LobbyAllView::OnBtnCloseClicked);
+    const GameEntry* fish = Games::find({GameEnum::BanCa});
+    btnFish->setVisible(fish != nullptr);
+    if (fish)
+        btnFish->onClick.add(this, [bundle = fish->bundle, scene = fish->asset] { loadScene(bundle, scene); });
     mariSlot->setVisible(false);
     panelShop->setVisible(false);
+    fillShop();
     platform().ads->initialize(clientConfigs().GConfig.videoAndroidId);
     initStore();
     refresh();
@@ -117,10 +123,11 @@ void LobbyAllView::OnSlotGameClicked(int index)
     mariSlot->ShowPage();
 }
 
-void LobbyAllView::showShop(bool isShown)
+void LobbyAllView::fillShop()
 {
     const GConfig& config = clientConfigs().GConfig;
     videoGold->setText("+" + coins(config.videoAdsEarn));
+    txtVideoMark->setText("+" + coins(config.videoAdsEarn));
     for (int i = 0; i < lstIAP.size(); ++i) {
         const bool hasPack = i < config.iaps.size();
         lstIAP[i]->setVisible(hasPack);
@@ -129,7 +136,6 @@ void LobbyAllView::showShop(bool isShown)
             lstIAPPrice[i]->setText(config.iaps[i].price);
         }
     }
-    panelShop->setVisible(isShown);
 }
 
 void LobbyAllView::OnBtnVideoAdsClicked()
@@ -167,7 +173,12 @@ void LobbyAllView::initStore()
         QStringList products;
         for (const IAPGlobal& pack : clientConfigs().GConfig.iaps)
             products.append(pack.id);
-        store.initialize(products);
+        store.initialize(products, [](const QString& failure) {
+            if (failure.isEmpty())
+                LogManager::LogNormal("OnInitialized: PASS");
+            else
+                LogManager::LogError("OnInitializeFailed InitializationFailureReason:" + failure);
+        });
     }
     // What was paid for in an earlier run and not yet delivered.
     for (const Store::Purchase& purchase : store.unfinished())

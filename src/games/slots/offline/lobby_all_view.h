@@ -38,7 +38,7 @@ protected:
 
 private:
     void refresh();
-    void showShop(bool isShown);
+    void fillShop();
     void initStore();
     void BuyProductID(const QString& productId);
     void ProcessPurchase(const Store::Purchase& purchase);
@@ -54,12 +54,13 @@ private:
     Refs<> lstMachine{this, "machineLock"};
     Refs<Label> lstMachinePrice{this, "machinePrice"};
     Ref<MariSlots> mariSlot{this, "mariSlot"};
-    Ref<UIButton> btnShop{this, "coinShop"};
     Ref<UIButton> btnQuit{this, "quit"};
+    Ref<UIButton> btnFish{this, "hallFish"}; // the fish game's practice, which needs no server
     Ref<> panelShop{this, "hallShop"};
     Ref<UIButton> btnCloseShop{this, "closeShop"};
     Ref<UIButton> btnVideo{this, "watchVideo"};
     Ref<Label> videoGold{this, "videoGold"};
+    Ref<Label> txtVideoMark{this, "shopVideoGold"};
     Refs<UIButton> lstIAP{this, "pack"};
     Refs<Label> lstIAPGold{this, "packGold"};
     Refs<Label> lstIAPPrice{this, "packPrice"};

@@ -48,7 +48,7 @@ LobbyAllView {
             anchors.rightMargin: 16
             y: 10
             spacing: 12
-            Button { objectName: "coinShop"; width: 220; kind: "primary"; icon: "emoji/🪙"; text: Lang.t("HALL_SHOP") }
+            LobbyAllGameViewLayout { height: 64; popUp: shop }
             Button { objectName: "quit"; width: 64; icon: "emoji/⏻" }
         }
     }
@@ -57,16 +57,24 @@ LobbyAllView {
         x: 24
         y: 100
         width: parent.width - 48
-        height: notice.height + 28
+        height: Math.max(notice.height + 28, fishPractice.height + 24)
 
         Column {
             id: notice
             x: 24
             y: 14
-            width: parent.width - 48
+            width: fishPractice.x - 48
             spacing: 6
             Label { objectName: "demoNotice"; width: parent.width; wrap: true; text: Lang.t("DEMO_NOTICE") }
             Label { objectName: "demoReason"; width: parent.width; wrap: true; color: Theme.muted; size: Theme.textSmall }
+        }
+        Button {
+            id: fishPractice
+            objectName: "hallFish"
+            anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
+            width: 260
+            icon: "emoji/🦈"
+            text: Lang.t("HALL_FISH")
         }
     }
 
@@ -139,6 +147,7 @@ LobbyAllView {
     }
 
     Item {
+        id: shop
         objectName: "hallShop"
         anchors.fill: parent
         z: 2
@@ -147,7 +156,7 @@ LobbyAllView {
         Panel {
             anchors.centerIn: parent
             width: 900
-            height: 560
+            height: packs.y + packs.height + 36
 
             Label { x: 36; y: 24; text: Lang.t("HALL_SHOP"); size: Theme.textTitle; bold: true; color: Theme.gold }
             Button { objectName: "closeShop"; anchors.right: parent.right; anchors.rightMargin: 20; y: 16; width: 64; text: "×" }
@@ -175,6 +184,7 @@ LobbyAllView {
                 }
             }
             Grid {
+                id: packs
                 x: 36
                 y: 236
                 columns: 3

@@ -107,6 +107,7 @@ void Slot33MainView::onDeactivated()
     autoPlay.stop();
     showAuto();
     lineRenders.despawnAll();
+    slotInterface->onHidden();
     MiniGameSelect::onDeactivated();
 }
 
@@ -138,7 +139,8 @@ void Slot33MainView::reconnectResponse(const SL3_0_Response& reply)
 
 void Slot33MainView::stepPush(const SL3_4_Push& push)
 {
-    txtRoundId->setText(slot_spin::shownRoundId(push.roundId));
+    if (slot_spin::isRoundOf(push.roundId, gameIndex))
+        txtRoundId->setText(slot_spin::shownRoundId(push.roundId));
 }
 
 void Slot33MainView::configPush(const SlotConfigChange& change)

@@ -7,6 +7,7 @@
 #include "engine/pool.h"
 #include "games/common/play_errors.h"
 #include "games/slots/core/slot_core.h"
+#include "games/slots/reel3/collective_view.h"
 #include "games/slots/reel3/slot_interface.h"
 #include "games/slots/reels/reel_view.h"
 #include "games/slots/reels/win_line_view.h"
@@ -34,7 +35,12 @@ public:
     void closeView();
 
     QList<ReelView*> bonusReels() const { return lstBonusReel.all(); }
-    QList<QQuickItem*> meters() const { return lstMeter.all(); }
+    QList<CollectiveView*> meters() const { return lstMeter.all(); }
+    ReelView* reel(int index) const { return lstReel[index]; }
+    QQuickItem* flightLayer() const { return flightsLayer; }
+    QString pictureOf(int symbol) const;
+    // How long the reels of a spin take to land, as the collectibles wait for them.
+    double GetTotalTimeRoll() const { return autoPlay.isOn() ? autoMultiplyTime + 1 : 2; }
     bool isSpinning() const { return m_isSpinning; }
     int betIndex() const { return bets.index(); }
 
@@ -56,7 +62,6 @@ private:
     void showAuto();
     void CallPlayRequest();
     void endSpin();
-    QString pictureOf(int symbol) const;
 
     static Routine spinRoutine(QPointer<Slot33MainView> view, SL3_1_Response reply, Money bet, bool isAuto);
     static Routine showWinLines(QPointer<Slot33MainView> view, QList<LineResult> lines, int spin);
@@ -79,7 +84,8 @@ private:
 
     Refs<ReelView> lstReel{this, "s3Reel"};
     Refs<ReelView> lstBonusReel{this, "s3BonusReel"};
-    Refs<QQuickItem> lstMeter{this, "s3Meter"};
+    Refs<CollectiveView> lstMeter{this, "s3Meter"};
+    OptionalRef<QQuickItem> flightsLayer{this, "s3Flights"};
     Refs<BetButton> lstBets{this, "s3Bet"};
     Ref<QQuickItem> lineLayer{this, "s3Lines"};
     Ref<PotLabel> txtPotValue{this, "s3Pot"};

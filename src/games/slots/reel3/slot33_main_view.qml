@@ -98,17 +98,14 @@ Slot33MainView {
                     spacing: 4
                     Repeater {
                         model: root.family === "S34" ? 3 : 0
-                        Rectangle {
+                        CollectiveView {
                             id: meter
                             required property int index
-                            property string colId: ["ruby", "sapphire", "emerald"][index]
-                            property string reward: ""
-                            property int count: 0
+                            colId: ["ruby", "sapphire", "emerald"][index]
                             objectName: "s3Meter" + index
                             width: 346
                             height: 36
-                            radius: 18
-                            color: "#30ffffff"
+                            Rectangle { anchors.fill: parent; radius: 18; color: meter.isFull ? "#80d4a017" : "#30ffffff"; border.color: meter.isFull ? Theme.goldLight : "transparent"; border.width: 2 }
                             Row {
                                 x: 8
                                 anchors.verticalCenter: parent.verticalCenter
@@ -117,14 +114,18 @@ Slot33MainView {
                                     model: 10
                                     Rectangle {
                                         required property int index
+                                        property bool isLit: false
+                                        objectName: "icon" + index
                                         width: 16
                                         height: 16
                                         radius: 8
-                                        color: index < meter.count ? Theme.gold : "#40ffffff"
+                                        color: isLit ? Theme.gold : "#40ffffff"
                                     }
                                 }
                             }
-                            Label { x: 200; width: 140; anchors.verticalCenter: parent.verticalCenter; size: Theme.textSmall; color: Theme.goldLight; text: root.meterNames[meter.index] + " " + meter.reward }
+                            Label { x: 200; width: 140; anchors.verticalCenter: parent.verticalCenter; visible: !meter.isFull; size: Theme.textSmall; color: Theme.goldLight; text: root.meterNames[meter.index] + " " + meter.money }
+                            // The reward of a meter that has just filled.
+                            Label { objectName: "s3MeterEffect" + meter.index; x: 200; width: 140; anchors.verticalCenter: parent.verticalCenter; visible: meter.isFull; size: Theme.textBody; bold: true; color: Theme.goldLight; text: "🎉 " + meter.receivedMoney }
                         }
                     }
                 }
@@ -169,5 +170,7 @@ Slot33MainView {
             }
         }
         PopUpReceiveMoneyLayout { objectName: "s3ReceiveMoney"; anchors.horizontalCenter: parent.horizontalCenter; y: 120 }
+        // Collectibles on their way from the reels to their meters.
+        Item { objectName: "s3Flights"; anchors.fill: parent }
     }
 }

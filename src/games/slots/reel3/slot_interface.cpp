@@ -1,6 +1,7 @@
 #include "games/slots/reel3/slot_interface.h"
 
 #include "core/string_class.h"
+#include "engine/geometry.h"
 #include "engine/widgets/label.h"
 #include "games/slots/reel3/slot33_main_view.h"
 
@@ -30,6 +31,8 @@ private:
 class S34SlotController : public SlotInterface {
 public:
     static constexpr int firstSymbol = 10;
+    static constexpr double itemGap = 0.2;
+    static constexpr double reelGap = 0.3;
 
     QString requireGameId() const override { return QStringLiteral("S34"); }
     void attach(Slot33MainView* window) override { m_window = window; }
@@ -37,50 +40,110 @@ public:
     void onRoomInfo(const SL3_0_Response& reply, int level) override
     {
         m_state = reply.collective;
-        show(level);
+        processCollectives(level);
     }
-    void ChangeBetPriceIndex(int level) override { show(level); }
+    void ChangeBetPriceIndex(int level) override
+    {
+        if (!m_window || !m_state)
+            return;
+        for (CollectiveView* meter : m_window->meters())
+            meter->updatePriceView(m_state->prices.value(meter->index).value(level));
+    }
     void onConfigChanged(const SlotConfigChange& change, int level) override
     {
         if (!m_window)
             return;
-        const QList<QQuickItem*> meters = m_window->meters();
-        for (int meter = 0; meter < meters.size(); ++meter)
-            meters[meter]->setProperty("reward", StringClass::FormatFormMoney(change.prices.value(meter).value(level)));
+        for (CollectiveView* meter : m_window->meters())
+            meter->updatePriceView(change.prices.value(meter->index).value(level));
     }
     void onResultSpined(const SL3_1_Response& reply, double, int level) override
     {
+        if (!m_window)
+            return;
         if (reply.collectiveResult)
             m_state = reply.collectiveResult;
-        show(level);
+        processCollectives(level);
+        m_window->start(collect(m_window, reply.results));
+    }
+    void onHidden() override
+    {
+        items.despawnAll();
+        if (m_window)
+            for (CollectiveView* meter : m_window->meters())
+                meter->settle();
     }
 
 private:
-    // Each meter by its id: the reward of a full meter at this level, and how far it has filled.
-    void show(int level)
+    // Each meter by its id: the reward of a full meter at this level, and what the server counts.
+    void processCollectives(int level)
     {
         if (!m_window || !m_state)
             return;
-        const QList<QQuickItem*> meters = m_window->meters();
-        for (QQuickItem* meter : meters) {
-            const QString id = meter->property("colId").toString();
-            const int row = meter->property("index").toInt();
-            meter->setProperty("reward", StringClass::FormatFormMoney(m_state->prices.value(row).value(level)));
+        for (CollectiveView* meter : m_window->meters()) {
+            const QList<Money> rewards = m_state->prices.value(meter->index);
+            if (level < 0 || level >= rewards.size())
+                return;
+            const auto entry = std::ranges::find(m_state->collectives, meter->colId, &CollectiveItem::id);
             int count = 0;
-            for (const CollectiveItem& item : m_state->collectives) {
-                if (item.id != id)
-                    continue;
-                for (const CollectiveCount& each : item.counts)
-                    if (each.index == level)
-                        count = each.count;
-                break;
+            if (entry != m_state->collectives.end()) {
+                const auto atLevel = std::ranges::find(entry->counts, level, &CollectiveCount::index);
+                count = atLevel != entry->counts.end() ? atLevel->count : 0;
             }
-            meter->setProperty("count", count);
+            meter->updateView(rewards[level], count);
         }
+    }
+
+    // Once the reels have landed, each collectible symbol flies to its meter, one after another, reel by reel.
+    Routine collect(QPointer<Slot33MainView> window, QList<QList<int>> results)
+    {
+        const QList<CollectiveView*> meters = window->meters();
+        QList<bool> hasNew(meters.size(), false);
+        for (int reel = 0; reel < std::min<qsizetype>(3, results.size()); ++reel)
+            for (const int symbol : results[reel])
+                if (symbol >= firstSymbol && symbol - firstSymbol < meters.size())
+                    hasNew[symbol - firstSymbol] = true;
+        for (int meter = 0; meter < meters.size(); ++meter)
+            if (!hasNew[meter])
+                meters[meter]->UpdateCollectiveView();
+        if (!hasNew.contains(true)) {
+            co_return;
+        }
+        co_await seconds(window->GetTotalTimeRoll());
+        for (int reel = 0; reel < results.size(); ++reel) {
+            for (int cell = 0; cell < results[reel].size(); ++cell) {
+                const int symbol = results[reel][cell];
+                if (symbol < firstSymbol || symbol - firstSymbol >= meters.size())
+                    continue;
+                if (!window) {
+                    co_return;
+                }
+                CreateItemMove(window, reel, cell, symbol);
+                co_await seconds(itemGap);
+            }
+            co_await seconds(reelGap);
+        }
+    }
+
+    void CreateItemMove(Slot33MainView* window, int reel, int cell, int symbol)
+    {
+        QQuickItem* layer = window->flightLayer();
+        ReelView* onReel = window->reel(reel);
+        SymbolView* from = onReel ? onReel->cell(cell) : nullptr;
+        CollectiveView* meter = window->meters().value(symbol - firstSymbol);
+        if (!layer || !from || !meter)
+            return;
+        QQuickItem* item = items.spawn(layer);
+        item->setScale(1);
+        item->setRotation(0);
+        item->setProperty("source", window->pictureOf(symbol));
+        setLocalPosition(item, positionIn(from, layer));
+        ++meter->countItem;
+        window->start(CollectiveView::IeMoveItemToCollective(meter, item, &items));
     }
 
     QPointer<Slot33MainView> m_window;
     std::optional<CollectiveResult> m_state;
+    Pool<Node> items{"CollectibleItem"};
 };
 
 class S3WSlotController : public SlotInterface {

@@ -24,4 +24,6 @@ public:
     virtual void ChangeBetPriceIndex(int) {}
     virtual void onResultSpined(const SL3_1_Response&, double, int) {}
     virtual void onConfigChanged(const SlotConfigChange&, int) {}
+    // The window is hidden: whatever the plug-in had moving is gone.
+    virtual void onHidden() {}
 };

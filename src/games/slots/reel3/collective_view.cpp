@@ -1,0 +1,105 @@
+#include "games/slots/reel3/collective_view.h"
+
+#include "core/string_class.h"
+#include "engine/geometry.h"
+
+void CollectiveView::updateView(Money reward, int count)
+{
+    m_money = StringClass::FormatFormMoney(reward);
+    totalItem = count;
+    if (count < size())
+        m_receivedMoney = "+" + StringClass::FormatFormMoney(reward);
+    emit shownChanged();
+}
+
+void CollectiveView::updatePriceView(Money reward)
+{
+    m_money = StringClass::FormatFormMoney(reward);
+    emit shownChanged();
+}
+
+void CollectiveView::UpdateCollectiveView()
+{
+    countItem = totalItem;
+    light(0, size(), false);
+    light(0, totalItem, true);
+}
+
+int CollectiveView::litCount() const
+{
+    int lit = 0;
+    for (int icon = 0; icon < size(); ++icon)
+        lit += lstIcon[icon]->property("isLit").toBool() ? 1 : 0;
+    return lit;
+}
+
+void CollectiveView::light(int from, int to, bool isLit)
+{
+    for (int icon = std::max(0, from); icon < std::min(to, size()); ++icon)
+        lstIcon[icon]->setProperty("isLit", isLit);
+}
+
+void CollectiveView::settle()
+{
+    m_effect.stop();
+    m_isFull = false;
+    emit shownChanged();
+    UpdateCollectiveView();
+}
+
+Routine CollectiveView::IeMoveItemToCollective(QPointer<CollectiveView> meter, QPointer<QQuickItem> item,
+                                               PoolBase* pool)
+{
+    const auto drop = [&] {
+        if (item)
+            pool->despawn(item);
+    };
+    if (!meter || !item) {
+        drop();
+        co_return;
+    }
+    if (meter->size() < meter->countItem) {
+        --meter->countItem;
+        drop();
+        co_return;
+    }
+    const bool isFull = meter->totalItem == meter->size();
+    co_await seconds(flightWait);
+    if (!meter || !item) {
+        drop();
+        co_return;
+    }
+    QQuickItem* icon = meter->lstIcon[std::max(0, meter->countItem - 1)];
+    if (icon && item->parentItem()) {
+        const QPointF from = localPosition(item);
+        const QPointF to = positionIn(icon, item->parentItem());
+        QList<QPointF> jump;
+        jump << from << (from + to) / 2 + QPointF(0, jumpHeight) << to;
+        tween::PathOptions straight;
+        straight.facing = false;
+        co_await tween::path(item, jump, jumpTime, straight);
+        if (item)
+            co_await tween::scaleTo(item, shrunk, shrinkTime).ease(Ease::Linear);
+    }
+    drop();
+    if (!meter) {
+        co_return;
+    }
+    if (meter->totalItem == meter->countItem) {
+        meter->countItem = std::min(meter->countItem, meter->size());
+        meter->light(0, meter->countItem, true);
+    }
+    if (!isFull) {
+        co_return;
+    }
+    meter->totalItem = meter->countItem = 0;
+    meter->m_isFull = true;
+    meter->light(0, meter->size(), false);
+    emit meter->shownChanged();
+    meter->m_effect = meter->after(effectTime, [meter] {
+        if (meter) {
+            meter->m_isFull = false;
+            emit meter->shownChanged();
+        }
+    });
+}
