@@ -41,6 +41,8 @@ const QList<Benchmark> benchmarks = {
     {"soak", 1.05, false, 3},
     {"xocdia_payout", 4, false, 3},
     {"slot_spin", 2, false, 3},
+    {"fish_work", 1.5, false, 3},
+    {"fish_frame", 1.5, false, 3},
 };
 
 // Measured together, from the same runs of the start.

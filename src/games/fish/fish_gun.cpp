@@ -10,6 +10,30 @@
 void FishGun::onCreated()
 {
     origin->setTransformOrigin(QQuickItem::Bottom);
+    enableFrames();
+}
+
+void FishGun::setAim(QQuickItem* aim)
+{
+    m_aim = aim;
+    placeAim();
+}
+
+void FishGun::onFrame(double)
+{
+    placeAim();
+}
+
+void FishGun::placeAim()
+{
+    if (!m_aim)
+        return;
+    // The player's own target only: a computer player's aim is its own business.
+    const bool aiming = botPos < 0 && m_target && m_sea && isVisible();
+    if (aiming)
+        setLocalPosition(m_aim, positionIn(m_target, m_sea));
+    if (m_aim->isVisible() != aiming)
+        m_aim->setVisible(aiming);
 }
 
 QPointF FishGun::place() const
@@ -113,6 +137,7 @@ void FishGun::ClearTarget()
 {
     m_target = nullptr;
     m_clearTarget.stop();
+    placeAim();
 }
 
 void FishGun::ClearForNextTarget()

@@ -20,6 +20,8 @@ public:
     static constexpr double slowSeconds = 15;
 
     void setSea(Sea* sea) { m_sea = sea; }
+    // The marker on the player's target; it is parked out of sight while there is none.
+    void setAim(QQuickItem* aim);
     void SetGunGameUser(int level, Money bet);
     void SetGunGameBot(int seat, int level, Money bet, int luck);
     void Play();
@@ -51,13 +53,16 @@ public:
 
 protected:
     void onCreated() override;
+    void onFrame(double seconds) override;
 
 private:
     Routine fireOwn();
+    void placeAim();
 
     Ref<QQuickItem> origin{this, "origin"};
     QPointer<Sea> m_sea;
     QPointer<SeaFish> m_target;
+    QPointer<QQuickItem> m_aim;
     RoutineHandle m_firing;
     RoutineHandle m_clearTarget;
     RoutineHandle m_slow;

@@ -3,6 +3,7 @@
 #include "core/string_class.h"
 #include "engine/clock.h"
 #include "engine/random.h"
+#include "games/fish/fish_sound.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,6 +16,7 @@ void FishJackpotEffect::onCreated()
 void FishJackpotEffect::SetJackpotEffect(Money amount, bool isPractice)
 {
     stopAllRoutines();
+    fish::sound::fanfare();
     coinJackpotLabel->setText(StringClass::FormatFormMoney(amount));
     practiceLabel->setVisible(isPractice);
     shownAt = Clock::Instance().time();

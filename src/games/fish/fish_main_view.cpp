@@ -10,6 +10,7 @@
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_bots.h"
 #include "games/fish/fish_screens.h"
+#include "games/fish/fish_sound.h"
 #include "hub/push_handler.h"
 #include "hub/screen_names.h"
 #include "hub/screens.h"
@@ -20,6 +21,7 @@
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "ui/links.h"
+#include "ui/sound/audio_manager.h"
 #include "views/common/player/display_name.h"
 
 namespace {
@@ -63,8 +65,11 @@ void FishMainView::AwakeView()
     SceneBase::AwakeView();
     sea->setRoom(this);
     waves->setSea(sea);
-    for (FishGun* gun : guns.all())
-        gun->setSea(sea);
+    for (int seat = 0; seat < seatCount; ++seat) {
+        guns[seat]->setSea(sea);
+        guns[seat]->setAim(aims[seat]);
+    }
+    fish::sound::define();
     shop->buyIn = &autoBuyIn();
     shop->buy = [this](Money coin, bool playNormal, bool hide) { BuyXu(coin, playNormal, hide); };
     shop->exchange = [this](Money xu) { Exchange(xu); };
@@ -107,6 +112,12 @@ void FishMainView::bindControls()
     btnToLobby->onClick.add(this, &FishMainView::BackToLobby);
     bindShortcuts();
     btnToMenu->onClick.add(this, &FishMainView::BackToMenu);
+    // The fish game's switch is the lobby's: one choice for all the portal's sound.
+    btnSound->onClick.add(this, [this] {
+        AudioManager::setSoundOn(!AudioManager::isSoundOn());
+        showSound();
+    });
+    showSound();
     btnBetUp->onClick.add(this, &FishMainView::UpBet);
     btnBetDown->onClick.add(this, &FishMainView::DownBet);
     for (int i = 0; i < 4; ++i)
@@ -279,7 +290,6 @@ void FishMainView::OnJoinRoomResponse(const FIS1_Response& reply)
         const bool own = seat == m_ownSeat;
         guns[seat]->setVisible(own);
         seats[seat]->setVisible(own);
-        seatTags[seat]->setText(own ? text("FISH_SEAT_YOU", "You") : text("FISH_SEAT_COMPUTER", "Computer"));
         m_bots[seat] = {};
         if (own)
             continue;
@@ -299,8 +309,8 @@ void FishMainView::OnJoinRoomResponse(const FIS1_Response& reply)
     gun->Play();
     sea->setPlayerGun(gun);
     const User& user = *loggedInUser();
-    seatNames[m_ownSeat]->setText(display_name::shortened(user.displayName));
-    seatCoins[m_ownSeat]->setText(coins(user.xu()));
+    seats[m_ownSeat]->SetInfoUser(user.displayName, user.vip, user.xu(), bulletType(), true,
+                                  text("FISH_SEAT_YOU", "You"));
     // The player's own bar stands by the player's gun.
     setLocalPosition(ownBar, panelPoint(m_ownSeat));
     UpdateBet();
@@ -349,6 +359,8 @@ void FishMainView::UpdateBet()
 {
     m_level = m_levels.clamp(m_level);
     myBet->setText(coins(bulletType()));
+    if (m_ownSeat >= 0)
+        seats[m_ownSeat]->SetInfoUserBulletType(bulletType());
     // Without a pot for the level the label keeps what it showed.
     if (m_level < m_pots.size())
         levelPot->setText(coins(m_pots[m_level]));
@@ -407,7 +419,7 @@ void FishMainView::UpdateUserMoney(Money cash, int moneyType)
         if (m_mode != Mode::Practice) {
             myCoins->setText(coins(cash));
             if (m_ownSeat >= 0)
-                seatCoins[m_ownSeat]->setText(coins(cash));
+                seats[m_ownSeat]->SetInfoUserXu(cash);
         }
     } else if (moneyType == MoneyType::Main) {
         menuMoney->setText(coins(cash));
@@ -419,6 +431,8 @@ void FishMainView::OnVipPointResponse(const VPP0_Response& reply)
     if (std::optional<User>& user = loggedInUser()) {
         user->vip = reply.currentVip;
         user->vipPoint = reply.vipPoint;
+        if (m_mode != Mode::Menu && m_ownSeat >= 0)
+            seats[m_ownSeat]->SetVip(user->vip);
     }
     showBalances();
 }
@@ -581,8 +595,7 @@ void FishMainView::onVerdict(Report& slot, const FIS2_Response& verdict)
         slot.fish->die();
     const Money inc = std::clamp<Money>(verdict.inc, 0, fish::maxBet * Money(fish::maxMul));
     // Paid at the fish's last place; each kill shows what it won.
-    sea->flyCoins(slot.place, positionIn(seatCoins[seat], sea), fish::coinCount(slot.record));
-    sea->showReward(slot.place, inc);
+    payAtSeat(seat, slot.place, slot.record, inc);
     // The whole screen celebrates only the player's own jackpot.
     if (slot.record.id == fis::jackpotId && slot.botPos < 0)
         jackpotEffect->SetJackpotEffect(inc, false);
@@ -724,14 +737,29 @@ Routine FishMainView::SetupBot(int seat, double delay)
     guns[seat]->aimAt({positionIn(guns[seat], sea).x(), 0});
     guns[seat]->setVisible(true);
     seats[seat]->setVisible(true);
-    showBot(seat);
+    seats[seat]->SetInfoUser(bot.name, std::nullopt, bot.xu, m_levels.bet(bot.level), false,
+                             text("FISH_SEAT_COMPUTER", "Computer"));
     m_botRoutines.start(botFire(seat));
 }
 
 void FishMainView::showBot(int seat)
 {
-    seatNames[seat]->setText(m_bots[seat].name);
-    seatCoins[seat]->setText(coins(m_bots[seat].xu));
+    seats[seat]->SetInfoUserXu(m_bots[seat].xu);
+}
+
+void FishMainView::showSound()
+{
+    btnSound->setProperty("icon", AudioManager::isSoundOn() ? "emoji/🔊" : "emoji/🔇");
+}
+
+void FishMainView::payAtSeat(int seat, QPointF place, const fis::Fish& record, Money amount)
+{
+    sea->flyCoins(place, positionIn(seats[seat]->coinLabel(), sea), fish::coinCount(record));
+    sea->showReward(place, amount);
+    if (record.id == fis::jackpotId)
+        seats[seat]->ShowJackpotEffect(amount);
+    else if (record.id >= fis::bigFishId)
+        seats[seat]->ShowHighScoreEffect(amount);
 }
 
 void FishMainView::RemoveXuBot(int seat, Money bet)
@@ -764,6 +792,7 @@ void FishMainView::CheckAmmoBot(int seat)
         return;
     bot.level = level;
     guns[seat]->SetGunGameBot(seat, level, m_levels.bet(level), seat);
+    seats[seat]->SetInfoUserBulletType(m_levels.bet(level));
 }
 
 void FishMainView::NextTarget(FishGun* gun)
@@ -889,10 +918,11 @@ void FishMainView::PlayOffline()
     gun->aimAt({positionIn(gun, sea).x(), 0});
     gun->Play();
     sea->setPlayerGun(gun);
-    // Nobody need be logged in to practise: the demo has no player.
+    // Nobody need be logged in to practise: the demo has no player, and no VIP level.
     const std::optional<User>& user = loggedInUser();
-    seatNames[m_ownSeat]->setText(user ? display_name::shortened(user->displayName) : text("FISH_SEAT_YOU", "You"));
-    seatTags[m_ownSeat]->setText(text("FISH_PRACTICE", "Practice"));
+    seats[m_ownSeat]->SetInfoUser(user ? user->displayName : text("FISH_SEAT_YOU", "You"),
+                                  user ? std::optional<int>(user->vip) : std::nullopt, m_practiceXu, practiceBet, true,
+                                  text("FISH_PRACTICE", "Practice"));
     setLocalPosition(ownBar, panelPoint(m_ownSeat));
     myBet->setText(coins(practiceBet));
     levelPot->setText(text("FISH_PRACTICE_POT", "Practice jackpot"));
@@ -905,7 +935,7 @@ void FishMainView::showPracticeXu()
 {
     myCoins->setText(coins(m_practiceXu));
     if (m_ownSeat >= 0)
-        seatCoins[m_ownSeat]->setText(coins(m_practiceXu));
+        seats[m_ownSeat]->SetInfoUserXu(m_practiceXu);
 }
 
 void FishMainView::NotChangeInPlayOffline()
@@ -950,7 +980,6 @@ void FishMainView::practiceHit(SeaFish* fish, const SeaBullet& bullet, bool atZe
         reward = fish::payout(bet, record.mul);
     }
     m_practiceXu += reward;
-    sea->flyCoins(place, positionIn(seatCoins[m_ownSeat], sea), fish::coinCount(record));
-    sea->showReward(place, reward);
+    payAtSeat(m_ownSeat, place, record, reward);
     showPracticeXu();
 }

@@ -10,6 +10,7 @@
 #include "games/fish/fish_gun.h"
 #include "games/fish/fish_jackpot_effect.h"
 #include "games/fish/fish_rules.h"
+#include "games/fish/fish_seat_panel.h"
 #include "games/fish/fish_shop_popup.h"
 #include "games/fish/fish_waves.h"
 #include "games/fish/sea.h"
@@ -141,6 +142,9 @@ private:
     Routine SetBotOutAndNewBotIn(int seat);
     void BotOutAndNewBotIn(int seat);
     void showBot(int seat);
+    void showSound();
+    // Coins to the seat, and its effect for a big fish or the jackpot.
+    void payAtSeat(int seat, QPointF place, const fis::Fish& record, Money amount);
     void AddXuBot(int seat, Money amount);
     void RemoveXuBot(int seat, Money bet);
     void CheckAmmoBot(int seat);
@@ -164,10 +168,9 @@ private:
     Ref<Sea> sea{this, "sea"};
     Ref<FishWaves> waves{this, "waves"};
     Refs<FishGun> guns{this, "gun"};
-    Refs<> seats{this, "seatPanel"};
-    Refs<Label> seatNames{this, "seatName"};
-    Refs<Label> seatCoins{this, "seatCoins"};
-    Refs<Label> seatTags{this, "seatTag"};
+    Refs<FishSeatPanel> seats{this, "seatPanel"};
+    Refs<QQuickItem> aims{this, "aim"};
+    Ref<UIButton> btnSound{this, "fishSound"};
     Ref<Label> computerNote{this, "fishComputerNote"};
     Ref<> ownBar{this, "ownBar"};
     Ref<Label> myCoins{this, "myCoins"};

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Portal.Ui
 import Portal.Fish
@@ -52,19 +54,84 @@ FishMainView {
         }
     }
 
-    Sea { objectName: "sea"; anchors.fill: parent }
+    // Bubbles that rise now here, now there, behind the fish.
+    SeaBubbles { anchors.fill: parent }
+    Sea {
+        objectName: "sea"
+        anchors.fill: parent
+
+        // The marker on the player's target, over the fish and the hits.
+        Repeater {
+            model: 4
+            Picture {
+                required property int index
+
+                objectName: "aim" + index
+                anchors.centerIn: parent
+                z: 3.5
+                width: 96
+                height: 96
+                visible: false
+                source: "scene/banca/aim"
+            }
+        }
+    }
     FishWaves {
         objectName: "waves"
         anchors.fill: parent
 
-        Label {
-            objectName: "formationNotice"
-            anchors.centerIn: parent
+        // The sea frozen: frost in the corners and a cold light over the water.
+        Item {
+            objectName: "freezeOverlay"
+            anchors.fill: parent
             visible: false
-            text: Lang.t("FISH_FORMATION")
-            size: 56
-            bold: true
-            color: Theme.gold
+
+            Rectangle { anchors.fill: parent; color: "#40bfeaff" }
+            Repeater {
+                model: 4
+                Picture {
+                    required property int index
+
+                    // The corners clockwise from the top left.
+                    x: index == 1 || index == 2 ? parent.width - width : 0
+                    y: index >= 2 ? parent.height - height : 0
+                    width: 400
+                    height: 400
+                    rotation: 90 * index
+                    source: "scene/banca/frost"
+                }
+            }
+            Picture { anchors.centerIn: parent; width: 140; height: 140; opacity: 0.35; source: "emoji/❄️" }
+        }
+        // A shoal on its way: a banner, and the kinds of fish that it brings, one after another.
+        Item {
+            objectName: "formationNotice"
+            anchors { centerIn: parent; horizontalCenterOffset: 20 }
+            width: 780
+            height: 150
+            visible: false
+
+            // The words start at the notice's own leading edge, so that they come in with it; its plate reaches a
+            // little beyond them.
+            Plate { anchors { fill: parent; leftMargin: -40 } lineColor: Theme.gold }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 150
+                text: Lang.t("FISH_FORMATION")
+                size: 56
+                bold: true
+                color: Theme.gold
+            }
+            FrameAnimation {
+                objectName: "formationFish"
+                anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                width: 110
+                height: 110
+                timePerTexture: 0.15
+                frames: ["emoji/🐟", "emoji/🐠", "emoji/🐡", "emoji/🦈"]
+
+                Picture { objectName: "frame"; anchors.fill: parent }
+            }
         }
     }
 
@@ -78,10 +145,10 @@ FishMainView {
         FishGunLayout { seat: 2; minR: 100; rotation: 0; anchors { left: parent.horizontalCenter; leftMargin: -360; top: parent.top; topMargin: -8 } }
         FishGunLayout { seat: 3; minR: 100; anchors { left: parent.horizontalCenter; leftMargin: 240; top: parent.top; topMargin: -8 } }
 
-        FishSeatPanel { seat: 0; anchors { right: parent.horizontalCenter; rightMargin: 370; bottom: parent.bottom; bottomMargin: 10 } }
-        FishSeatPanel { seat: 1; anchors { left: parent.horizontalCenter; leftMargin: 370; bottom: parent.bottom; bottomMargin: 10 } }
-        FishSeatPanel { seat: 2; anchors { right: parent.horizontalCenter; rightMargin: 370; top: parent.top; topMargin: 10 } }
-        FishSeatPanel { seat: 3; anchors { left: parent.horizontalCenter; leftMargin: 370; top: parent.top; topMargin: 10 } }
+        FishSeatPanelLayout { seat: 0; anchors { right: parent.horizontalCenter; rightMargin: 370; bottom: parent.bottom; bottomMargin: 10 } }
+        FishSeatPanelLayout { seat: 1; anchors { left: parent.horizontalCenter; leftMargin: 370; bottom: parent.bottom; bottomMargin: 10 } }
+        FishSeatPanelLayout { seat: 2; anchors { right: parent.horizontalCenter; rightMargin: 370; top: parent.top; topMargin: 10 } }
+        FishSeatPanelLayout { seat: 3; anchors { left: parent.horizontalCenter; leftMargin: 370; top: parent.top; topMargin: 10 } }
 
         // The player's own bet, moved beside the player's gun when seated.
         Row {
@@ -109,6 +176,7 @@ FishMainView {
             Button { objectName: "fishShop"; width: Theme.touch; icon: "emoji/🛒" }
             ToggleButton { objectName: "autoFire"; width: Theme.touch; icon: "emoji/🔁" }
             ToggleButton { objectName: "findBoss"; width: Theme.touch; icon: "emoji/🐉" }
+            Button { objectName: "fishSound"; width: Theme.touch; icon: "emoji/🔊" }
             FishShortcuts {
                 columns: 2
 
@@ -134,15 +202,29 @@ FishMainView {
                     width: Theme.touch
                     icon: "emoji/" + modelData.icon
 
-                    // What is left of the skill's cool-down, falling as it passes.
-                    Rectangle {
+                    // What is left of the skill's cool-down, a shadow that sweeps round like a clock's hand.
+                    Item {
+                        id: lock
+
                         property real fill: 0
 
                         objectName: skill.modelData.name + "Lock"
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        height: parent.height * fill
-                        radius: 12
-                        color: "#a60d0a1f"
+                        anchors.centerIn: parent
+                        width: parent.width - 6
+                        height: parent.height - 6
+                        visible: fill > 0
+
+                        Repeater {
+                            model: 24
+                            Picture {
+                                required property int index
+
+                                anchors.fill: parent
+                                rotation: -15 * (index + 1)
+                                visible: index < Math.ceil(lock.fill * 24)
+                                source: "scene/banca/cool_down_wedge"
+                            }
+                        }
                     }
                 }
             }

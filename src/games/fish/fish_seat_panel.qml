@@ -1,15 +1,18 @@
-// A seat's plate beside its gun: who sits there and the fish coins they hold.
+// A seat's plate beside its gun: who sits there, the coins they hold and their bet, and the effects of their wins.
 import QtQuick
 import Portal.Ui
+import Portal.Fish
 
-Item {
+FishSeatPanel {
     id: root
 
-    property int seat
+    // The seats along the top point down at themselves, those along the bottom up; each from its outer side, clear of
+    // the player's bet.
+    readonly property bool onTop: seat >= 2
 
     objectName: "seatPanel" + seat
     width: 250
-    height: 92
+    height: 118
     visible: false
 
     Plate { anchors.fill: parent; lineColor: "#7fd0ff" }
@@ -17,10 +20,83 @@ Item {
     Label { objectName: "seatTag" + root.seat; x: parent.width - 104; y: 10; width: 90; size: Theme.textSmall; color: "#7fd0ff"; align: Text.AlignRight }
     Row {
         x: 16
-        y: 48
+        y: 44
         spacing: 6
 
         Picture { width: 30; height: 30; source: "emoji/🪙" }
         Label { objectName: "seatCoins" + root.seat; width: 190; size: 22; color: Theme.gold }
+    }
+    Row {
+        x: 16
+        y: 80
+        spacing: 6
+
+        Picture { width: 26; height: 26; source: "emoji/🎯"; anchors.verticalCenter: parent.verticalCenter }
+        Label { objectName: "seatBet" + root.seat; width: 110; size: Theme.textSmall; color: Theme.text }
+    }
+    Label { objectName: "seatVip" + root.seat; x: parent.width - 124; y: 80; width: 110; size: Theme.textSmall; bold: true; color: Theme.gold; align: Text.AlignRight }
+
+    // "You": which seat is the player's, for a moment after sitting down.
+    Item {
+        objectName: "seatYouHere" + root.seat
+        x: root.seat % 2 == 0 ? 0 : parent.width - width
+        y: root.onTop ? parent.height + 6 : -height - 6
+        width: 150
+        height: 56
+        visible: false
+
+        Rectangle { anchors.fill: parent; radius: 28; color: Theme.gold; border { width: 3; color: Theme.text } }
+        Label { anchors.centerIn: parent; text: (root.onTop ? "▲ " : "▼ ") + Lang.t("FISH_SEAT_YOU"); size: 24; bold: true; color: "#2a1b4a" }
+    }
+    // A big fish's kill, over the plate.
+    Item {
+        objectName: "seatHighScore" + root.seat
+        anchors.fill: parent
+        visible: false
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#f5c451" }
+                GradientStop { position: 1; color: "#b9741d" }
+            }
+            border { width: 3; color: Theme.text }
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+
+            Picture { width: 44; height: 44; source: "emoji/💰"; anchors.verticalCenter: parent.verticalCenter }
+            Label { objectName: "seatHighScoreAmount" + root.seat; size: 30; bold: true; color: "#2a1b4a"; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+    // The jackpot fish's kill, over the plate.
+    Item {
+        objectName: "seatJackpot" + root.seat
+        anchors.fill: parent
+        visible: false
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 24
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#d8343f" }
+                GradientStop { position: 1; color: "#6b1020" }
+            }
+            border { width: 4; color: Theme.gold }
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+
+            Picture { width: 56; height: 56; source: "emoji/🐉"; anchors.verticalCenter: parent.verticalCenter }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+
+                Label { text: Lang.t("FISH_JACKPOT"); size: 22; bold: true; color: Theme.gold }
+                Label { objectName: "seatJackpotAmount" + root.seat; size: 30; bold: true; color: Theme.text }
+            }
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "games/fish/fish_paths.h"
 #include "games/fish/fish_rules.h"
+#include "games/fish/fish_sound.h"
 #include "games/fish/sea.h"
 
 #include <numbers>
@@ -85,9 +86,17 @@ void FishWaves::Shutdown()
     m_shoot.stop();
     m_freeze.stop();
     stopAllRoutines();
+    m_formation = -1;
     if (m_sea)
         m_sea->freezing = false;
+    HideFreeze();
     playerPressedFreeze = false;
+}
+
+void FishWaves::HideFreeze()
+{
+    m_freezeLook.kill();
+    freezeImg->setVisible(false);
 }
 
 Wait FishWaves::IEWait(double time)
@@ -169,6 +178,7 @@ Routine FishWaves::shoot()
         }
         // The formation phase: announced, then its lines released side by side for a while.
         const int formation = draw().between(0, int(formations().size()) - 1);
+        m_formation = formation;
         co_await IEWait(13);
         start(ShowThongBaoCaTran());
         co_await IEWait(2);
@@ -177,6 +187,7 @@ Routine FishWaves::shoot()
         co_await IEWait(MATCH_FISH_TIME);
         m_turns.stopAll();
         co_await IEWait(5);
+        m_formation = -1;
     }
 }
 
@@ -198,7 +209,14 @@ Routine FishWaves::freeze()
 {
     if (m_sea)
         m_sea->freezing = true;
+    // The frost creeps in from the corners, and melts away as the sea moves again.
+    m_freezeLook.kill();
+    freezeImg->setVisible(true);
+    freezeImg->setOpacity(0);
+    m_freezeLook = tween::fadeTo(freezeImg, 1, 0.3);
     co_await seconds(freezeTime);
+    m_freezeLook =
+        tween::fadeTo(freezeImg, 0, 0.6).ease(Ease::InQuad).onComplete([this] { freezeImg->setVisible(false); });
     if (m_sea)
         m_sea->freezing = false;
     playerPressedFreeze = true;
@@ -241,7 +259,9 @@ Routine FishWaves::PlayTurn(int formation, int turn)
 Routine FishWaves::ShowThongBaoCaTran()
 {
     // In from the right in 1.5 s, a rest, and out to the left: 7.5 s in all.
+    fish::sound::fanfare();
     thongBaoCaTran->setVisible(true);
+    thongBaoCaTranFish->restart();
     setLocalPosition(thongBaoCaTran, {2000, 0});
     co_await tween::moveXTo(thongBaoCaTran, 0, 1.5).ease(Ease::OutCubic);
     co_await seconds(4.5);

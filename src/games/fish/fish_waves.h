@@ -3,8 +3,7 @@
 // It also calls a boss on demand and runs the freeze, which stops the fish and every wait here.
 #pragma once
 
-#include "engine/node.h"
-#include "engine/widgets/label.h"
+#include "games/fish/frame_animation.h"
 #include "network/fis.h"
 
 class Sea;
@@ -40,6 +39,8 @@ public:
     void CallBoss();
     void Freeze();
     bool isRunning() const { return m_shoot.isRunning(); }
+    // The formation of the phase under way or announced, or -1 between phases.
+    int formation() const { return m_formation; }
 
     static constexpr double MATCH_FISH_TIME = 30;
 
@@ -65,6 +66,7 @@ public:
 private:
     Routine shoot();
     Routine freeze();
+    void HideFreeze();
     Routine PlayTurn(int formation, int turn);
     Routine ShowThongBaoCaTran();
     // Frozen frames do not count; it ends once the count is past the time.
@@ -74,9 +76,13 @@ private:
     void spawnBoss(int point, QPointF at, bool entrance);
 
     QPointer<Sea> m_sea;
-    Ref<Label> thongBaoCaTran{this, "formationNotice"};
+    Ref<QQuickItem> thongBaoCaTran{this, "formationNotice"};
+    Ref<FrameAnimation> thongBaoCaTranFish{this, "formationFish"};
+    Ref<QQuickItem> freezeImg{this, "freezeOverlay"};
+    Tween m_freezeLook;
     RoutineScope m_turns;
     QList<fis::Fish> listFishBaseData;
     RoutineHandle m_shoot;
     RoutineHandle m_freeze;
+    int m_formation = -1;
 };

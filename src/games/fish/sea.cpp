@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_gun.h"
+#include "games/fish/fish_sound.h"
 
 #include <QLineF>
 
@@ -23,6 +24,15 @@ constexpr double edgeY = fish::seaHeight / 2;
 double heading(double degrees)
 {
     return std::fmod(std::fmod(degrees, 360) + 360, 360);
+}
+
+// The frames of a hit, plain or slowing: a net that opens and fades.
+const QStringList& hitFrames(bool slowing)
+{
+    static const QStringList plain{"scene/banca/hit1", "scene/banca/hit2", "scene/banca/hit3", "scene/banca/hit4"};
+    static const QStringList slow{"scene/banca/slow_hit1", "scene/banca/slow_hit2", "scene/banca/slow_hit3",
+                                  "scene/banca/slow_hit4"};
+    return slowing ? slow : plain;
 }
 
 } // namespace
@@ -54,8 +64,11 @@ SeaBullet* Sea::fire(const FishGun& gun, bool slowing)
     bullet->slowing = slowing;
     bullet->setZ(2);
     bullet->setScale(1 + 0.15 * std::min(gun.bulletTypeLevel, 4));
+    bullet->setSlowing(slowing);
+    bullet->at = gun.muzzle() / fish::worldUnit;
     setLocalPosition(bullet, gun.muzzle());
     setAngle(bullet, gun.angle());
+    fish::sound::gunShot(gun.bulletTypeLevel);
     return bullet;
 }
 
@@ -104,6 +117,7 @@ void Sea::clear()
     m_bullets.despawnAll();
     m_coins.despawnAll();
     m_rewards.despawnAll();
+    m_hits.despawnAll();
     m_flights.clear();
     stopAllRoutines();
     freezing = false;
@@ -111,6 +125,7 @@ void Sea::clear()
 
 void Sea::onFixedStep()
 {
+    m_targets.clear();
     for (SeaFish* fish : m_fish.spawned()) {
         if (fish->isDead()) {
             if (fish->opacity() <= 0)
@@ -130,13 +145,17 @@ void Sea::onFixedStep()
             const bool far = std::abs(at.x()) > edgeX + farOut + 8 || std::abs(at.y()) > edgeY + farOut + 8;
             // Out of the sea: once in, leaving ends it; never in, it is given a while to come.
             if ((fish->entered && fish->standFor <= 0 && !std::isnan(at.x())) || far ||
-                fish->outsideFor > neverInSeconds)
+                fish->outsideFor > neverInSeconds) {
                 removeFish(fish);
+                continue;
+            }
         }
+        if (fish->entered && !fish->isDead())
+            m_targets.append({fish, at, r});
     }
     for (SeaBullet* bullet : m_bullets.spawned()) {
         moveBullet(bullet);
-        hitTest(bullet);
+        hitTest(bullet, m_targets);
     }
 }
 
@@ -144,8 +163,7 @@ void Sea::moveBullet(SeaBullet* bullet)
 {
     const double degrees = angleOf(bullet);
     const double radians = degrees * std::numbers::pi / 180;
-    QPointF at = localPosition(bullet) / fish::worldUnit +
-                 QPointF(-std::sin(radians), std::cos(radians)) * (bullet->runSpeed / 100.0);
+    QPointF at = bullet->at + QPointF(-std::sin(radians), std::cos(radians)) * (bullet->runSpeed / 100.0);
     // The walls turn it back in: top and bottom flip its climb, the sides its drift.
     const double z = heading(degrees);
     if (std::abs(at.y()) > edgeY) {
@@ -156,29 +174,47 @@ void Sea::moveBullet(SeaBullet* bullet)
         setAngle(bullet, -heading(angleOf(bullet)));
         at.setX(std::clamp(at.x(), -edgeX, edgeX));
     }
-    setLocalPosition(bullet, at * fish::worldUnit);
+    bullet->at = at;
+    placeAt(bullet, at);
 }
 
-void Sea::hitTest(SeaBullet* bullet)
+void Sea::hitTest(SeaBullet* bullet, const QList<Target>& targets)
 {
     if (!m_room)
         return;
-    const QPointF at = localPosition(bullet) / fish::worldUnit;
-    SeaFish* target = m_room->targetOf(bullet->botPos);
-    for (SeaFish* fish : m_fish.spawned()) {
-        if (fish->isDead() || !fish->entered || (target && fish != target))
+    const QPointF at = bullet->at;
+    SeaFish* aim = m_room->targetOf(bullet->botPos);
+    for (const Target& target : targets) {
+        if ((aim && target.fish != aim) || target.fish->isDead())
             continue;
-        if (QLineF(at, fish->place()).length() > fish->radius())
+        const QPointF apart = at - target.place;
+        if (QPointF::dotProduct(apart, apart) > target.radius * target.radius)
             continue;
-        const bool atZero = fish->takeHit(bullet->slowing);
-        m_room->onHit(fish, *bullet, atZero);
+        const bool atZero = target.fish->takeHit(bullet->slowing);
+        showHit(*bullet, *target.fish);
+        m_room->onHit(target.fish, *bullet, atZero);
         m_bullets.despawn(bullet);
         return;
     }
 }
 
+void Sea::showHit(const SeaBullet& bullet, const SeaFish& fish)
+{
+    FrameAnimation* hit = m_hits.spawn(this);
+    // Behind the coins and the aim, in front of the fish and the bullets.
+    hit->setZ(2.5);
+    hit->setScale(1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
+    hit->setFrames(hitFrames(bullet.slowing));
+    const QPointF from = localPosition(const_cast<SeaBullet*>(&bullet));
+    setLocalPosition(hit, from + (fish.place() * fish::worldUnit - from) * 0.38);
+    setAngle(hit, angleOf(&bullet));
+}
+
 void Sea::onFrame(double seconds)
 {
+    for (FrameAnimation* hit : m_hits.spawned())
+        if (hit->isFinished())
+            m_hits.despawn(hit);
     for (qsizetype i = 0; i < m_flights.size();) {
         Flight& flight = m_flights[i];
         if (!flight.coin) {

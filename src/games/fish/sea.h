@@ -6,6 +6,7 @@
 #include "engine/widgets/control.h"
 #include "engine/widgets/label.h"
 #include "games/fish/fish_gun.h"
+#include "games/fish/frame_animation.h"
 #include "games/fish/sea_bullet.h"
 #include "games/fish/sea_fish.h"
 
@@ -44,6 +45,7 @@ public:
     QList<SeaFish*> fishes() const { return m_fish.spawned(); }
     int bulletCount() const { return m_bullets.spawnedCount(); }
     int coinCount() const { return m_coins.spawnedCount(); }
+    int hitCount() const { return m_hits.spawnedCount(); }
     void removeFish(SeaFish* fish);
 
     bool freezing = false;
@@ -60,7 +62,15 @@ protected:
 private:
     Routine coinsFrom(QPointF from, QPointF to, int count);
     void moveBullet(SeaBullet* bullet);
-    void hitTest(SeaBullet* bullet);
+    // A fish that bullets may hit, where it is at this step.
+    struct Target {
+        SeaFish* fish;
+        QPointF place;
+        double radius;
+    };
+    void hitTest(SeaBullet* bullet, const QList<Target>& targets);
+    // Where a bullet met a fish, a little of the way from the bullet to it.
+    void showHit(const SeaBullet& bullet, const SeaFish& fish);
 
     SeaRoom* m_room = nullptr;
     QPointer<FishGun> m_playerGun;
@@ -68,9 +78,11 @@ private:
     Pool<SeaBullet> m_bullets{"SeaBullet"};
     Pool<Picture> m_coins{"SeaCoin"};
     Pool<Label> m_rewards{"SeaReward"};
+    Pool<FrameAnimation> m_hits{"SeaHit"};
     struct Flight {
         QPointer<Picture> coin;
         QPointF to;
     };
     QList<Flight> m_flights;
+    QList<Target> m_targets; // kept between steps, so that a step allocates nothing
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/money.h"
-#include "engine/node.h"
+#include "engine/widgets/picture.h"
 
 // One bullet in flight.
 class SeaBullet : public Node {
@@ -16,4 +16,15 @@ public:
     int levelLuck = 0;
     bool slowing = false;
     float runSpeed = 24;
+    QPointF at; // in world units, as the sea last placed it
+
+    // A slowing bullet looks icy.
+    void setSlowing(bool isSlowing)
+    {
+        slowing = isSlowing;
+        look->setSource(isSlowing ? "scene/banca/slow_bullet" : "scene/banca/bullet");
+    }
+
+private:
+    Ref<Picture> look{this, "look"};
 };

@@ -1,9 +1,25 @@
 #include "games/fish/sea_fish.h"
 
 #include "games/fish/fish_art.h"
+#include "games/fish/fish_sound.h"
 
 #include <cmath>
 #include <numbers>
+
+namespace {
+
+constexpr double beatsPerSecond = 1.6; // of the tail, at full speed
+constexpr double beatDegrees = 6;
+
+} // namespace
+
+void placeAt(QQuickItem* item, QPointF place)
+{
+    // Most of the sea swims straight on, every step: moved by its own position, with no offset to keep up.
+    if (!offsetOf(item).isNull())
+        setOffset(item, {});
+    item->setPosition(toQt(item->parentItem(), place * fish::worldUnit) - QPointF(item->width(), item->height()) / 2);
+}
 
 void SeaFish::onCreated()
 {
@@ -15,7 +31,10 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
     fish = record;
     deltaRotate = turn;
     HP = record.bullet;
-    stage = 0;
+    m_stage = 0;
+    // Fish side by side beat out of step; the phase comes from the place, so that the game's draws are left alone.
+    const QPointF spawnedAt = localPosition(this);
+    m_beat = std::fmod(std::abs(spawnedAt.x() * 0.7 + spawnedAt.y() * 1.3), 2 * std::numbers::pi);
     entered = false;
     outsideFor = 0;
     standFor = 0;
@@ -23,14 +42,23 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
     multiSpeed = 1;
     const fish::FishArt& art = fish::artOf(record.id);
     runSpeed = art.runSpeed;
+    // It keeps its centre where the spawner put it.
+    const QPointF at = localPosition(this);
     setWidth(art.size);
     setHeight(art.size);
+    setLocalPosition(this, at);
     body->setSource(fish::pictureOf(record.id));
     body->setProperty("flipX", -1);
+    body->setProperty("flipY", 1);
+    m_flipY = 1;
+    body->setRotation(0);
+    body->setOpacity(1);
     startScale = 1;
     setScale(1);
     setOpacity(1);
+    m_place = localPosition(this) / fish::worldUnit;
     tween::setTimeScale(this, 1);
+    m_timeScale = 1;
     tween::setPaused(this, false);
     if (waypoints.size() >= 2) {
         QList<QPointF> pixels;
@@ -48,7 +76,7 @@ void SeaFish::mirror()
 
 void SeaFish::step(bool frozen, double stepSeconds)
 {
-    if (stage == 1)
+    if (m_stage == 1)
         return;
     if (frozen) {
         multiSpeed = 0;
@@ -64,16 +92,30 @@ void SeaFish::step(bool frozen, double stepSeconds)
             standFor -= stepSeconds;
         return;
     }
-    tween::setTimeScale(this, multiSpeed);
+    if (multiSpeed != m_timeScale) {
+        m_timeScale = multiSpeed;
+        tween::setTimeScale(this, multiSpeed);
+    }
+    // The tail beats with the speed: slowed it beats slowly, frozen not at all; out of sight it need not.
+    if (multiSpeed > 0 && entered) {
+        m_beat =
+            std::fmod(m_beat + multiSpeed * stepSeconds * beatsPerSecond * 2 * std::numbers::pi, 2 * std::numbers::pi);
+        body->setRotation(std::sin(m_beat) * beatDegrees);
+    }
     // Swimming to the left the picture would be upside down.
     const double heading = std::fmod(std::fmod(rotation(), 360) + 360, 360);
-    body->setProperty("flipY", heading > 90 && heading < 270 ? -1 : 1);
-    if (path.isRunning())
+    if (const int flipY = heading > 90 && heading < 270 ? -1 : 1; flipY != m_flipY) {
+        m_flipY = flipY;
+        body->setProperty("flipY", flipY);
+    }
+    if (path.isRunning()) {
+        m_place = localPosition(this) / fish::worldUnit;
         return;
+    }
     // Along its own x axis, a hundredth of runSpeed world units a step.
     const double radians = rotation() * -std::numbers::pi / 180;
-    const double distance = multiSpeed * runSpeed / 100 * fish::worldUnit;
-    setLocalPosition(this, localPosition(this) + QPointF(std::cos(radians), std::sin(radians)) * distance);
+    m_place += QPointF(std::cos(radians), std::sin(radians)) * (multiSpeed * runSpeed / 100);
+    placeAt(this, m_place);
 }
 
 bool SeaFish::takeHit(bool slowing)
@@ -82,19 +124,37 @@ bool SeaFish::takeHit(bool slowing)
     const int bullets = std::max(fish.bullet, 1);
     const double grown = HP <= 0 ? 0.25 : 0.25 / bullets * (bullets - HP);
     tween::scaleTo(this, startScale + grown, 0.4).ease(Ease::OutBounce);
+    damage();
     if (HP > 0 && slowing)
         slow();
     return HP <= 0;
 }
 
+void SeaFish::damage()
+{
+    // It flinches: a blink and a jolt of the tail.
+    body->setOpacity(0.45);
+    tween::fadeTo(body, 1, 0.18);
+    m_beat = std::fmod(m_beat + std::numbers::pi / 2, 2 * std::numbers::pi);
+}
+
 void SeaFish::die()
 {
-    if (stage == 1)
+    if (m_stage == 1)
         return;
-    stage = 1;
+    m_stage = 1;
     path.kill();
     OnClearTarget.fire();
     OnClearTarget.clear();
+    fish::sound::coin();
+    if (fish.id >= fis::bigFishId) {
+        fish::sound::bigFishKill();
+        fish::sound::fishX();
+    }
+    // Belly up, a spin, and gone.
+    m_flipY = -m_flipY;
+    body->setProperty("flipY", m_flipY);
+    tween::rotateTo(body, body->rotation() + 540, 0.85).ease(Ease::InQuad);
     tween::scaleTo(this, scale() * 1.2, 0.25);
     tween::fadeTo(this, 0, 0.6).delay(0.25);
 }
@@ -109,9 +169,4 @@ void SeaFish::makeEntrance(double standSeconds)
 double SeaFish::radius() const
 {
     return width() * 0.38 * scale() / fish::worldUnit;
-}
-
-QPointF SeaFish::place() const
-{
-    return localPosition(const_cast<SeaFish*>(this)) / fish::worldUnit;
 }

@@ -1,9 +1,14 @@
 // One swimming fish: its record, its hit points, and how it moves: along a swim path, or straight along its own x
-// axis. A freeze holds it, a slowing hit halves its speed for a while.
+// axis. A freeze holds it, a slowing hit halves its speed for a while. Its look has two states, swimming (its tail
+// beats as fast as it swims, not at all while frozen) and dead (it turns belly up, spins and fades), and a hit makes
+// it flinch.
 #pragma once
 
 #include "engine/widgets/picture.h"
 #include "network/fis.h"
+
+// Puts an item of the sea, which is not anchored, with its centre at that place in world units.
+void placeAt(QQuickItem* item, QPointF place);
 
 class SeaFish : public Node {
     Q_OBJECT
@@ -16,11 +21,12 @@ public:
     void SetFishGame(float deltaRotate, const fis::Fish& record, const QList<QPointF>& path);
 
     const fis::Fish& record() const { return fish; }
-    bool isDead() const { return stage == 1; }
+    bool isDead() const { return m_stage == 1; }
     // The sea's own time, so that a fish frozen or slowed swims on from where it was.
     void step(bool frozen, double stepSeconds);
     // A hit: HP goes down, the fish grows a little; true when it is at zero or below.
     bool takeHit(bool slowing);
+    // Plays the coin sound, and for a big fish the blast and the multiplier's call too.
     void die();
     void slow() { slowTime = slowSeconds; }
     void mirror();
@@ -28,8 +34,12 @@ public:
     void makeEntrance(double standSeconds);
 
     double radius() const;
-    // Where the fish is, in world units.
-    QPointF place() const;
+    // Where the fish is, in world units, as of its last step.
+    QPointF place() const { return m_place; }
+
+    // The look's state: 0 swimming, 1 dead.
+    int stage() const { return m_stage; }
+    double speedFactor() const { return multiSpeed; }
 
     int HP = 0;
     float runSpeed = 3;
@@ -43,9 +53,15 @@ protected:
     void onCreated() override;
 
 private:
+    void damage();
+
     Ref<Picture> body{this, "body"};
     fis::Fish fish;
-    int stage = 0;
+    int m_stage = 0;
+    double m_beat = 0; // the tail's phase
+    int m_flipY = 1;
+    QPointF m_place;
+    double m_timeScale = 1; // as last given to its tweens
     float deltaRotate = 0;
     double slowTime = 0;
     double multiSpeed = 1;

@@ -5,7 +5,6 @@ import Portal.Fish
 SeaFish {
     width: 60
     height: 60
-    anchors.centerIn: parent
 
     // The emoji look to the left; turned, the fish looks along its x axis, where it swims.
     Picture {

@@ -1,0 +1,42 @@
+// A picture that shows its frames one after another, over and over, resting hidden for a while after each round if
+// it is given a rest. One that plays once hides after its last frame.
+#pragma once
+
+#include "engine/widgets/picture.h"
+
+class FrameAnimation : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QStringList frames READ frames WRITE setFrames)
+    Q_PROPERTY(double timePerTexture MEMBER timePerTexture)
+    Q_PROPERTY(double delayTime MEMBER delayTime)
+    Q_PROPERTY(bool once MEMBER once)
+
+public:
+    QStringList frames() const { return texture; }
+    void setFrames(const QStringList& frames);
+    // From the first frame again.
+    void restart();
+    int currentIndexTexture() const { return m_index; }
+    bool isDelay() const { return m_isDelay; }
+    // Of one that plays once, after its last frame.
+    bool isFinished() const { return m_finished; }
+
+    double timePerTexture = 0.1;
+    double delayTime = 0;
+    bool once = false;
+
+protected:
+    void onCreated() override;
+    void onFrame(double seconds) override;
+
+private:
+    void show();
+
+    Ref<Picture> image{this, "frame"};
+    QStringList texture;
+    int m_index = 0;
+    double m_countTime = 0;
+    bool m_isDelay = false;
+    bool m_finished = false;
+};

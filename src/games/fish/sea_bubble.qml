@@ -1,0 +1,7 @@
+import QtQuick
+import Portal.Ui
+
+Picture {
+    anchors.centerIn: parent
+    source: "scene/banca/bubble"
+}
