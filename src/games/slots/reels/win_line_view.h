@@ -5,13 +5,14 @@
 #include "engine/node.h"
 
 #include <QPolygonF>
+#include <QVariant>
 
 class WinLineView : public Node {
     Q_OBJECT
     QML_ELEMENT
-    // Points as the layout draws them: y down, in the item's own space. A typed polygon goes to the path as it is,
-    // where a list of variants would be turned into a script array and back for each of its paths.
-    Q_PROPERTY(QPolygonF drawn READ drawn NOTIFY pointsChanged)
+    // Points as the layout draws them: y down, in the item's own space. A polygon goes to the path as it is, where a
+    // list of variants would be turned into a script array and back for each of its paths.
+    Q_PROPERTY(QVariant drawn READ drawnPath NOTIFY pointsChanged)
     Q_PROPERTY(bool isDrawn READ isDrawn NOTIFY pointsChanged)
     Q_PROPERTY(int look READ look NOTIFY pointsChanged)
 
@@ -22,6 +23,7 @@ public:
     void setLine(int lineId, const QList<QPointF>& pointsYUp);
     const QList<QPointF>& points() const { return m_points; }
     QPolygonF drawn() const;
+    QVariant drawnPath() const { return QVariant::fromValue(drawn()); }
     bool isDrawn() const { return m_points.size() >= 2; }
     int look() const { return m_look; }
 
