@@ -123,6 +123,18 @@ void makeGrey(QImage& image)
     }
 }
 
+struct UrlKey {
+    QString art;
+    QSize pixels;
+    bool grey = false;
+    bool operator==(const UrlKey&) const = default;
+};
+
+size_t qHash(const UrlKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.art, key.pixels.width(), key.pixels.height(), key.grey);
+}
+
 } // namespace
 
 ArtProvider* ArtProvider::current()
@@ -133,13 +145,24 @@ ArtProvider* ArtProvider::current()
 
 QUrl ArtProvider::urlOf(const QString& art, QSize pixels, bool grey)
 {
+    // A reel asks for the same few symbols at each spin; formatting and parsing the address anew each time costs more
+    // than the rest of changing the picture. Each thread keeps its own, and forgets them all once there are many.
+    thread_local QHash<UrlKey, QUrl> made;
+    constexpr qsizetype mostKept = 4096;
+    const UrlKey key{art, pixels, grey};
+    if (const auto found = made.constFind(key); found != made.cend())
+        return *found;
+    if (made.size() >= mostKept)
+        made.clear();
     // The name goes as hexadecimal so that no character of it means anything in a URL.
-    return QUrl(QString("image://%1/%2/%3/%4/%5")
-                    .arg(id)
-                    .arg(pixels.width())
-                    .arg(pixels.height())
-                    .arg(int(grey))
-                    .arg(QString::fromLatin1(art.toUtf8().toHex())));
+    const QUrl url(QString("image://%1/%2/%3/%4/%5")
+                       .arg(id)
+                       .arg(pixels.width())
+                       .arg(pixels.height())
+                       .arg(int(grey))
+                       .arg(QString::fromLatin1(art.toUtf8().toHex())));
+    made.insert(key, url);
+    return url;
 }
 
 bool ArtProvider::exists(const QString& art)

@@ -9,12 +9,15 @@ struct ListenerList::State {
     };
     std::vector<Listener> listeners;
     int deliveries = 0;
+    std::size_t keptSize = 0; // after the last sweep
 
     // A running delivery walks by index, so entries only go while there is none.
     void dropDead()
     {
-        if (deliveries == 0)
-            std::erase_if(listeners, [](const Listener& listener) { return !isAlive(listener.owner); });
+        if (deliveries != 0)
+            return;
+        std::erase_if(listeners, [](const Listener& listener) { return !isAlive(listener.owner); });
+        keptSize = listeners.size();
     }
 };
 
@@ -22,7 +25,11 @@ void ListenerList::append(QObject* owner, std::shared_ptr<void> callback)
 {
     if (!m_state)
         m_state = std::make_shared<State>();
-    m_state->dropDead();
+    // A list that thousands of pictures join would be swept whole at each join. Sweeping once it has doubled since
+    // the last sweep keeps joining cheap; the dead are skipped until then.
+    constexpr std::size_t leastSwept = 16;
+    if (m_state->listeners.size() >= std::max(2 * m_state->keptSize, leastSwept))
+        m_state->dropDead();
     m_state->listeners.push_back({owner, std::move(callback)});
 }
 

@@ -293,4 +293,23 @@ TEST_F(Engine, LabelsNeverReadOutsideTextAsMarkup)
     EXPECT_EQ(textOf("name"), "<i>{1} won 5");
 }
 
+TEST_F(Engine, AHiddenLabelIsLaidOutWhenShownInTheFormatOfItsText)
+{
+    auto* label = show<QQuickItem>("Item { Label { objectName: 'name'; text: 'first' } }")->findChild<Label*>();
+    ASSERT_TRUE(label);
+    const QList<QQuickItem*> children = label->childItems();
+    const auto found = std::ranges::find_if(children, [](QQuickItem* item) { return item->inherits("QQuickText"); });
+    ASSERT_NE(found, children.end());
+    const auto laidOut = [line = *found] { return line->property("text").toString(); };
+    label->parentItem()->setVisible(false);
+    label->setText("second");
+    EXPECT_EQ(laidOut(), "first") << "nothing laid out while hidden";
+    label->setMarkup("<b>{0}</b>", "<i>");
+    EXPECT_EQ(laidOut(), "") << "plain text is never laid out as markup";
+    label->parentItem()->setVisible(true);
+    EXPECT_EQ(textOf("name"), "<i>");
+    label->setText("third");
+    EXPECT_EQ(textOf("name"), "third");
+}
+
 } // namespace

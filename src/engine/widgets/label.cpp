@@ -11,14 +11,30 @@ void Label::setColor(const QColor& color)
 void Label::show(const QString& text, bool isMarkup)
 {
     if (m_isMarkup != isMarkup) {
-        // Emptied first, so that no text is ever laid out in the other text's format.
+        // Emptied first, so that no text is ever laid out in the other text's format, seen or not.
         m_text.clear();
         emit textChanged();
+        if (!std::exchange(m_shown, {}).isEmpty())
+            emit shownChanged();
         m_isMarkup = isMarkup;
         emit textChanged();
     }
     if (std::exchange(m_text, text) != text)
         emit textChanged();
+    updateShown();
+}
+
+void Label::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    Node::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue)
+        updateShown();
+}
+
+void Label::updateShown()
+{
+    if (isVisible() && std::exchange(m_shown, m_text) != m_text)
+        emit shownChanged();
 }
 
 void Label::showMarkup(QString pattern, QStringList values)

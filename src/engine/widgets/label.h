@@ -12,6 +12,9 @@ class Label : public Node {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool isMarkup READ isMarkup NOTIFY textChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    // The text to lay out: the text while the label can be seen, and what it last showed while it can't, so that a
+    // hidden label that keeps changing costs no layout until it is shown.
+    Q_PROPERTY(QString shown READ shown NOTIFY shownChanged)
 
 public:
     QString text() const { return m_text; }
@@ -29,14 +32,22 @@ public:
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
 
+    QString shown() const { return m_shown; }
+
 signals:
     void textChanged();
     void colorChanged();
+    void shownChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void show(const QString& text, bool isMarkup);
+    void updateShown();
 
     QString m_text;
+    QString m_shown;
     QColor m_color = Qt::white;
     bool m_isMarkup = false;
 };

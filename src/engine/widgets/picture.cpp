@@ -55,6 +55,11 @@ void Picture::updatePolish()
     if (!std::exchange(m_followsStage, true))
         Stage::Instance().onResized.add(this, &Picture::polish);
     const QSize pixels = (size() * Stage::Instance().pixelScale()).toSize();
+    // Showing again, or moving, changes nothing that the address is made of; making it anew would cost a text format
+    // and a parse for each of the many pictures that a turning reel hides and shows.
+    const Drawn drawn{m_source, pixels, m_grey};
+    if (std::exchange(m_drawn, drawn) == drawn)
+        return;
     const QUrl url = m_source.isEmpty() || pixels.isEmpty() ? QUrl() : ArtProvider::urlOf(m_source, pixels, m_grey);
     if (std::exchange(m_url, url) != url)
         emit urlChanged();

@@ -38,8 +38,17 @@ protected:
 private:
     void releaseImage();
 
+    // What the address was last made of.
+    struct Drawn {
+        QString source;
+        QSize pixels{-1, -1};
+        bool grey = false;
+        bool operator==(const Drawn&) const = default;
+    };
+
     QString m_source;
     QString m_heldImage;
+    Drawn m_drawn;
     QUrl m_url;
     bool m_grey = false;
     bool m_followsStage = false;

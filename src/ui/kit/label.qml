@@ -20,7 +20,7 @@ LabelBase {
         anchors.verticalCenter: parent.verticalCenter
         width: root.width
         height: root.fit ? root.height : undefined
-        text: root.text
+        text: root.shown
         textFormat: root.isMarkup ? Text.StyledText : Text.PlainText
         color: root.color
         font.family: Lang.fontFamily()

@@ -30,9 +30,11 @@ ReelView {
                 }
             }
         }
+        // Hidden by its opacity rather than by its visibility: hiding and showing every picture of the strip at each
+        // spin costs more than the strip's frames in between.
         Item {
             anchors.fill: parent
-            visible: reel.isTurning
+            opacity: reel.isTurning ? 1 : 0
             clip: true
 
             Column {

@@ -7,9 +7,9 @@ void WinLineView::setLine(int lineId, const QList<QPointF>& pointsYUp)
     emit pointsChanged();
 }
 
-QVariantList WinLineView::drawn() const
+QPolygonF WinLineView::drawn() const
 {
-    QVariantList points;
+    QPolygonF points;
     for (const QPointF& point : m_points)
         points << QPointF(point.x(), height() - point.y());
     return points;

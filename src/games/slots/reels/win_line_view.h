@@ -4,13 +4,16 @@
 
 #include "engine/node.h"
 
-#include <QVariantList>
+#include <QPolygonF>
+#include <QVariant>
 
 class WinLineView : public Node {
     Q_OBJECT
     QML_ELEMENT
-    // Points as the layout draws them: y down, in the item's own space.
-    Q_PROPERTY(QVariantList drawn READ drawn NOTIFY pointsChanged)
+    // Points as the layout draws them: y down, in the item's own space. A polygon goes to the path as it is, where a
+    // list of variants would be turned into a script array and back for each of its paths.
+    Q_PROPERTY(QVariant drawn READ drawnPath NOTIFY pointsChanged)
+    Q_PROPERTY(bool isDrawn READ isDrawn NOTIFY pointsChanged)
     Q_PROPERTY(int look READ look NOTIFY pointsChanged)
 
 public:
@@ -19,7 +22,9 @@ public:
     // `look` is the line's id; its look is id mod 10.
     void setLine(int lineId, const QList<QPointF>& pointsYUp);
     const QList<QPointF>& points() const { return m_points; }
-    QVariantList drawn() const;
+    QPolygonF drawn() const;
+    QVariant drawnPath() const { return QVariant::fromValue(drawn()); }
+    bool isDrawn() const { return m_points.size() >= 2; }
     int look() const { return m_look; }
 
     // A point of the item, in y-up coordinates of this line.

@@ -7,11 +7,10 @@ WinLineView {
     id: line
 
     readonly property var looks: ["#ffd54a", "#ff6b6b", "#4dd0e1", "#9ccc65", "#ba68c8", "#ffb74d", "#4fc3f7", "#f06292", "#aed581", "#fff176"]
-    readonly property var points: line.drawn
 
     Shape {
         anchors.fill: parent
-        visible: line.points.length >= 2
+        visible: line.isDrawn
 
         ShapePath {
             strokeWidth: 14
@@ -19,7 +18,7 @@ WinLineView {
             fillColor: "transparent"
             joinStyle: ShapePath.RoundJoin
             capStyle: ShapePath.RoundCap
-            PathPolyline { path: line.points }
+            PathPolyline { path: line.drawn }
         }
         ShapePath {
             strokeWidth: 7
@@ -27,7 +26,7 @@ WinLineView {
             fillColor: "transparent"
             joinStyle: ShapePath.RoundJoin
             capStyle: ShapePath.RoundCap
-            PathPolyline { path: line.points }
+            PathPolyline { path: line.drawn }
         }
     }
 }
