@@ -54,10 +54,18 @@ void Picture::updatePolish()
         return;
     if (!std::exchange(m_followsStage, true))
         Stage::Instance().onResized.add(this, &Picture::polish);
-    const QSize pixels = (size() * Stage::Instance().pixelScale()).toSize();
+    const QSize pixels = shownPixels();
+    // A picture from outside is kept at the size that it is drawn in from now on, not at the size that it came in.
+    if (!m_heldImage.isEmpty())
+        ArtProvider::current()->shrinkHeld(m_heldImage, pixels);
     const QUrl url = m_source.isEmpty() || pixels.isEmpty() ? QUrl() : ArtProvider::urlOf(m_source, pixels, m_grey);
     if (std::exchange(m_url, url) != url)
         emit urlChanged();
+}
+
+QSize Picture::shownPixels() const
+{
+    return (size() * Stage::Instance().pixelScale()).toSize();
 }
 
 void Picture::releaseImage()
