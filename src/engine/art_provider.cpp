@@ -191,6 +191,20 @@ void ArtProvider::release(const QString& art)
     m_held.remove(art);
 }
 
+void ArtProvider::shrinkHeld(const QString& art, QSize pixels)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (const auto held = m_held.find(art); held != m_held.end() && !pixels.isEmpty() &&
+                                            (held->width() > pixels.width() || held->height() > pixels.height()))
+        *held = fitted(*held, pixels);
+}
+
+QSize ArtProvider::heldSize(const QString& art)
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_held.value(art).size();
+}
+
 QImage ArtProvider::requestImage(const QString& request, QSize* size, const QSize&)
 {
     const QStringList fields = request.split(u'/');

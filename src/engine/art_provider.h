@@ -25,6 +25,11 @@ public:
     // Gives a picture from outside an art name until it is released.
     QString hold(const QImage& image);
     void release(const QString& art);
+    // Keeps a held picture no larger than it is drawn: a photograph from the web is often many times the size that it
+    // is shown in. Drawn larger later, it is drawn from what was kept.
+    void shrinkHeld(const QString& art, QSize pixels);
+    // The size that a held picture is kept at; empty for one not held.
+    QSize heldSize(const QString& art);
 
     QImage requestImage(const QString& request, QSize* size, const QSize& requestedSize) override;
     // Fitted into the size; null for an unknown name.

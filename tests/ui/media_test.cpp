@@ -1,6 +1,7 @@
 #include "core/string_class.h"
 #include "engine/art_provider.h"
 #include "engine/clock.h"
+#include "engine/stage.h"
 #include "platform/data_folder.h"
 #include "platform/mixer.h"
 #include "support/client_test.h"
@@ -113,6 +114,28 @@ TEST_F(Media, TheTwoFormsOfLoadingDifferWhenThereIsNoPicture)
         frames(4);
         EXPECT_TRUE(image->isVisible() && image->source().startsWith(each.source)) << each.address;
         EXPECT_EQ(calls, each.calls) << each.address;
+    }
+}
+
+// A photograph from the web is kept at the size that it is drawn in, once it is drawn, and never enlarged.
+TEST_F(Media, APictureFromOutsideIsKeptAtTheSizeItIsShownIn)
+{
+    const QSize shown = (QSizeF(60, 40) * Stage::Instance().pixelScale()).toSize();
+    const struct {
+        QSize source;
+        QSize kept;
+    } cases[] = {{{600, 400}, shown}, {{30, 20}, {30, 20}}};
+    for (const auto& each : cases) {
+        auto* picture = show<Picture>("Picture { width: 60; height: 40; visible: false }");
+        QImage image(each.source, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        picture->setImage(image);
+        frames(2);
+        EXPECT_EQ(ArtProvider::current()->heldSize(picture->source()), each.source) << "not drawn while hidden";
+        picture->setVisible(true);
+        frames(2);
+        EXPECT_EQ(ArtProvider::current()->heldSize(picture->source()), each.kept) << each.source.width();
+        EXPECT_EQ(colourOf(picture), Qt::red);
     }
 }
 

@@ -54,7 +54,10 @@ void Picture::updatePolish()
         return;
     if (!std::exchange(m_followsStage, true))
         Stage::Instance().onResized.add(this, &Picture::polish);
-    const QSize pixels = (size() * Stage::Instance().pixelScale()).toSize();
+    const QSize pixels = shownPixels();
+    // A picture from outside is kept at the size that it is drawn in from now on, not at the size that it came in.
+    if (!m_heldImage.isEmpty())
+        ArtProvider::current()->shrinkHeld(m_heldImage, pixels);
     // Showing again, or moving, changes nothing that the address is made of; making it anew would cost a text format
     // and a parse for each of the many pictures that a turning reel hides and shows.
     const Drawn drawn{m_source, pixels, m_grey};
@@ -63,6 +66,11 @@ void Picture::updatePolish()
     const QUrl url = m_source.isEmpty() || pixels.isEmpty() ? QUrl() : ArtProvider::urlOf(m_source, pixels, m_grey);
     if (std::exchange(m_url, url) != url)
         emit urlChanged();
+}
+
+QSize Picture::shownPixels() const
+{
+    return (size() * Stage::Instance().pixelScale()).toSize();
 }
 
 void Picture::releaseImage()

@@ -36,6 +36,7 @@ protected:
     void updatePolish() override;
 
 private:
+    QSize shownPixels() const;
     void releaseImage();
 
     // What the address was last made of.
