@@ -1,5 +1,7 @@
 #include "hub/launcher/drag_mini_game_view.h"
 
+#include <algorithm>
+
 #include "config/client_configs.h"
 #include "config/server_configs.h"
 #include "hub/launcher/game_downloader.h"
@@ -11,10 +13,24 @@
 void DragMiniGameView::AwakeView()
 {
     btnSupport->onClick.add(this, &DragMiniGameView::OnBtnCSKHClicked);
+    m_hasGames = std::ranges::any_of(Games::all(), [](const GameEntry& entry) { return !entry.isScene(); });
+}
+
+void DragMiniGameView::Open()
+{
+    // The launcher stays closed for most of a session: its buttons are made at its first opening.
+    if (!m_isBuilt) {
+        m_isBuilt = true;
+        buildButtons();
+    }
+    ShowDialog();
+}
+
+void DragMiniGameView::buildButtons()
+{
     for (const GameEntry& entry : Games::all()) {
         if (entry.isScene())
             continue;
-        m_hasGames = true;
         auto* button = GameButton::createFor<GameDownloader>(entry.key, GameDownloaders, "launch");
         button->onLeaving.add(this, &UIPopUp::ForceHide);
         if (entry.key.game == GameEnum::TaiXiu) {

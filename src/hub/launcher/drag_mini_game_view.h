@@ -9,15 +9,19 @@ class DragMiniGameView : public UIPopUp {
 
 public:
     bool hasGames() const { return m_hasGames; }
+    // Comes to the front and enters, making the games' buttons the first time.
+    void Open();
 
 protected:
     void AwakeView() override;
 
 private:
     void OnBtnCSKHClicked();
+    void buildButtons();
 
     Ref<> GameDownloaders{this, "launcherGames"};
     Ref<> taiXiuMarks{this, "taiXiuMarks"};
     Ref<UIButton> btnSupport{this, "launcherSupport"};
     bool m_hasGames = false;
+    bool m_isBuilt = false;
 };

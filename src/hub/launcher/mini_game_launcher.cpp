@@ -19,7 +19,7 @@ void MiniGameLauncher::AwakeView()
     // In the one stack of what taps open, so that what is opened after the launcher covers it.
     FrontStack::adopt(this);
     btnMiniGame->setVisible(menu->hasGames());
-    btnMiniGame->onClick.add(menu.get(), &UIPopUp::ShowDialog);
+    btnMiniGame->onClick.add(menu.get(), &DragMiniGameView::Open);
     menu->onActiveChange.add(this, [this](bool isShown) { buttons->setVisible(!isShown); });
     btnHeoVang->setVisible(Screens::has(ScreenName::heoVang));
     btnHeoVang->onClick.add(this, &TopManager::ShowHeoVang);
