@@ -8,6 +8,8 @@ asm(".pushsection .rodata\n"
     ".globl portal_built_in_assets\n"
     "portal_built_in_assets:\n"
     ".incbin \"" BUILT_IN_ASSETS "\"\n"
+    ".globl portal_built_in_assets_end\n"
+    "portal_built_in_assets_end:\n"
     ".popsection\n");
 
 extern "C" const uchar portal_built_in_assets[];

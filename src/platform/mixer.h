@@ -14,11 +14,15 @@ public:
 
     // Empty unless the file is a plain WAV file in the mixer's own format, as the packer writes them.
     static Samples decodeWav(const QByteArray& wav);
+    // Where the samples of such a file begin, or -1 for any other file.
+    static qsizetype samplesStart(const QByteArray& wav);
 
     void addEffect(const QString& group, const Samples& samples);
     void stopGroup(const QString& group);
     void stopAllEffects();
-    void setMusic(const Samples& samples);
+    // Loops the samples, 16-bit little-endian as a WAV file holds them, read where they lie: music lasts minutes, and
+    // bytes that wrap data of the program's own cost no memory of their own.
+    void setMusic(const QByteArray& samples);
     void setMusicVolume(double volume);
 
     void render(std::span<qint16> out);
@@ -35,6 +39,7 @@ private:
 
     QMutex m_mutex;
     QList<Voice> m_effects;
-    Voice m_music;
+    QByteArray m_music;
+    qsizetype m_musicPosition = 0;
     double m_musicVolume = 1;
 };

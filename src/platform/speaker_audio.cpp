@@ -5,6 +5,7 @@
 #include <QAudioSink>
 #include <QEventLoop>
 #include <QMediaDevices>
+#include <QResource>
 #include <QThread>
 
 namespace {
@@ -49,6 +50,27 @@ void playUntilQuit(Mixer& mixer)
     QEventLoop().exec();
 }
 
+// The program's own files, which stay where they are for as long as it runs. A program without them has neither.
+extern "C" const uchar portal_built_in_assets[] __attribute__((weak));
+extern "C" const uchar portal_built_in_assets_end[] __attribute__((weak));
+
+// The file's samples: in place where they are the program's own, else a copy of them.
+QByteArray musicSamples(const QString& file)
+{
+    const QResource resource(file);
+    const auto* data = reinterpret_cast<const char*>(resource.data());
+    const auto at = [](const void* pointer) { return reinterpret_cast<quintptr>(pointer); };
+    const bool isBuiltIn = portal_built_in_assets && data &&
+                           resource.compressionAlgorithm() == QResource::NoCompression &&
+                           at(data) >= at(portal_built_in_assets) &&
+                           at(data) + quintptr(resource.size()) <= at(portal_built_in_assets_end);
+    const QByteArray wav = isBuiltIn ? QByteArray::fromRawData(data, resource.size()) : readFile(file);
+    const qsizetype start = Mixer::samplesStart(wav);
+    if (start < 0)
+        return {};
+    return isBuiltIn ? QByteArray::fromRawData(data + start, wav.size() - start) : wav.sliced(start);
+}
+
 } // namespace
 
 SpeakerAudio::SpeakerAudio() = default;
@@ -64,11 +86,22 @@ SpeakerAudio::~SpeakerAudio()
     while (!m_output->wait(retryMilliseconds));
 }
 
-Mixer::Samples SpeakerAudio::prepare(const QString& file)
+void SpeakerAudio::playMusic(const QString& file)
+{
+    startOutput();
+    m_mixer.setMusic(musicSamples(file));
+}
+
+void SpeakerAudio::startOutput()
 {
     if (!m_output) {
         m_output.reset(QThread::create([this] { playUntilQuit(m_mixer); }));
         m_output->start();
     }
+}
+
+Mixer::Samples SpeakerAudio::prepare(const QString& file)
+{
+    startOutput();
     return Mixer::decodeWav(readFile(file));
 }

@@ -18,10 +18,11 @@ public:
     void playEffect(const QString& group, const QString& file) override { m_mixer.addEffect(group, prepare(file)); }
     void stopGroup(const QString& group) override { m_mixer.stopGroup(group); }
     void stopAllEffects() override { m_mixer.stopAllEffects(); }
-    void playMusic(const QString& file) override { m_mixer.setMusic(prepare(file)); }
+    void playMusic(const QString& file) override;
     void setMusicVolume(double volume) override { m_mixer.setMusicVolume(volume); }
 
 private:
+    void startOutput();
     Mixer::Samples prepare(const QString& file);
 
     Mixer m_mixer;

@@ -19,6 +19,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QStandardPaths>
+#include <QtEndian>
 
 using sandbox::WebCall;
 using testing::ElementsAre;
@@ -257,7 +258,9 @@ TEST_F(Media, NothingIsHeardWhileTheSoundIsOffEvenAfterARestart)
 TEST(Mixer, LoopsTheMusicUnderTheEffectsAndClipsInsteadOfWrapping)
 {
     Mixer mixer;
-    mixer.setMusic({1000, 2000, 4000});
+    QByteArray music(6, 0);
+    qToLittleEndian<qint16>(std::array<qint16, 3>{1000, 2000, 4000}.data(), 3, music.data());
+    mixer.setMusic(music);
     mixer.setMusicVolume(0.5);
     mixer.addEffect("kept", {32700, 10});
     mixer.addEffect("stopped", {1, 1, 1});
