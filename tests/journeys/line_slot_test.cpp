@@ -3,6 +3,7 @@
 #include "engine/ref.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
+#include "games/slots/reels/win_line_view.h"
 #include "hub/screen_names.h"
 #include "hub/top_manager.h"
 #include "journeys/line_slot_journey.h"
@@ -18,6 +19,39 @@ using LineSlot = LineSlotJourney;
 const QList<QList<int>> plain = noWin();
 
 } // namespace
+
+// The winning lines together, then one at a time; a spin puts them away, and lines drawn again are shown again.
+TEST_F(LineSlot, WinLinesShowTogetherThenOneByOneAndGoWithTheNextSpin)
+{
+    openMachine();
+    enterReal();
+    const auto linesShown = [&] {
+        int shown = 0;
+        if (QQuickItem* layer = driver.find("lineLayer")) {
+            for (QQuickItem* child : layer->childItems()) {
+                const auto* line = qobject_cast<WinLineView*>(child);
+                shown += line && line->isVisible() && line->opacity() > 0 && line->isDrawn();
+            }
+        }
+        return shown;
+    };
+    const QList<QList<int>> twoRows = faces({{{1, 1, 1, 2, 3}, {4, 5, 6, 7, 2}, {1, 1, 1, 2, 3}}});
+    machines.nextFaces.push_back(twoRows);
+    machines.nextFaces.push_back(plain);
+    machines.nextFaces.push_back(twoRows);
+    tap("spin");
+    ASSERT_TRUE(waitUntil([&] { return linesShown() >= 2; }, 30));
+    const int together = linesShown();
+    ASSERT_TRUE(waitUntil([&] { return linesShown() == 1; }, 5));
+    tap("spin");
+    wait(0.1);
+    EXPECT_EQ(linesShown(), 0);
+    wait(8);
+    EXPECT_EQ(linesShown(), 0) << "a spin that wins nothing draws no line";
+    tap("spin");
+    EXPECT_TRUE(waitUntil([&] { return linesShown() == together; }, 30));
+    EXPECT_TRUE(waitUntil([&] { return linesShown() == 1; }, 5));
+}
 
 TEST_F(LineSlot, ASpinFromTheLobbyLandsItsReelsAndPaysItsLines)
 {

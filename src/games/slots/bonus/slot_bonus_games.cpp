@@ -326,7 +326,7 @@ void SlotBonusGames::drawMiniLine(const LineResult& line)
     const int reels = lstReelMiniGame.size();
     if (line.lineId < 0 || line.items.size() != reels)
         return;
-    WinLineView* render = miniLineRenders.spawn(miniLineLayer);
+    WinLineView* render = miniLineRenders.show(miniLineLayer, line.lineId);
     render->setSize(miniLineLayer->size());
     QQuickItem* marker = lstLineRenderMiniGame[line.lineId];
     const bool isLeft = marker && marker->property("isLeft").toBool();
@@ -337,7 +337,7 @@ void SlotBonusGames::drawMiniLine(const LineResult& line)
     for (int reel = 0; reel < reels; ++reel) {
         SymbolView* cell = lstReelMiniGame[reel]->cell(line.items[reel]);
         if (!cell)
-            return miniLineRenders.despawn(render);
+            return miniLineRenders.hide(render);
         points << WinLineView::yUp(render, cell, centreOf(cell));
         if (reel < line.count) {
             cell->ShowEffectHighlight();
@@ -353,7 +353,7 @@ void SlotBonusGames::clearMiniLines()
 {
     for (ReelView* reel : lstReelMiniGame.all())
         reel->ClearEffect();
-    miniLineRenders.despawnAll();
+    miniLineRenders.hideAll();
 }
 
 // The treasure pick.

@@ -121,7 +121,7 @@ private:
     Ref<Label> txtTotalMiniSlotWinValue{this, "miniSlotTotal"};
     Ref<UIButton> btnMiniSlotSpin{this, "miniSlotSpin"};
     SymbolView::Owner miniSymbols;
-    Pool<WinLineView> miniLineRenders;
+    WinLineSet miniLineRenders;
 
     Ref<QQuickItem> panelDouble{this, "panelDouble"};
     Ref<UIButton> btnBig{this, "doubleBig"};

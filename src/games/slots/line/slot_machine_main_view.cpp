@@ -524,7 +524,7 @@ void SlotMachineMainView::OnBtnPlayModeChangeClicked()
 
 void SlotMachineMainView::despawnLines()
 {
-    lineRenders.despawnAll();
+    lineRenders.hideAll();
 }
 
 void SlotMachineMainView::CallPlayRequest(bool freeSpin)
@@ -755,7 +755,7 @@ void SlotMachineMainView::drawWinLine(const LineResult& line)
 {
     if (line.lineId < 0 || line.items.size() != lstReel.size())
         return;
-    WinLineView* render = lineRenders.spawn(lineLayer);
+    WinLineView* render = lineRenders.show(lineLayer, line.lineId);
     render->setSize(lineLayer->size());
     QList<QPointF> points;
     QQuickItem* marker = lstLineRender[line.lineId];
@@ -766,7 +766,7 @@ void SlotMachineMainView::drawWinLine(const LineResult& line)
     for (int reel = 0; reel < lstReel.size(); ++reel) {
         SymbolView* cell = lstReel[reel]->cell(line.items[reel]);
         if (!cell)
-            return lineRenders.despawn(render);
+            return lineRenders.hide(render);
         points << WinLineView::yUp(render, cell, centreOf(cell));
     }
     if (marker && !isLeft)

@@ -196,7 +196,7 @@ private:
     RoomMiniGameOutApi roomMiniGameOutApi{this, &SlotMachineMainView::leaveReply};
     RoomOutApi roomOutApi{this};
     CNFPushApi cnfPushApi{this, &SlotMachineMainView::SlotConfigChangePush};
-    Pool<WinLineView> lineRenders;
+    WinLineSet lineRenders;
     Pool<Node> effects{"SymbolEffect"};
     QList<QPointer<QQuickItem>> lstItemEffect;
     RoutineHandle tweenWin;

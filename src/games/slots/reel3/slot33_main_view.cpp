@@ -106,7 +106,7 @@ void Slot33MainView::onDeactivated()
 {
     autoPlay.stop();
     showAuto();
-    lineRenders.despawnAll();
+    lineRenders.hideAll();
     slotInterface->onHidden();
     MiniGameSelect::onDeactivated();
 }
@@ -233,7 +233,7 @@ void Slot33MainView::CallPlayRequest()
     m_isSpinning = true;
     m_isAwaitingReply = true;
     ++m_spin;
-    lineRenders.despawnAll();
+    lineRenders.hideAll();
     for (ReelView* reel : lstReel.all())
         reel->ClearEffect();
     QList<int> lines;
@@ -330,7 +330,7 @@ Routine Slot33MainView::showWinLines(QPointer<Slot33MainView> view, QList<LineRe
         }
         if (line.items.size() != view->lstReel.size())
             continue;
-        WinLineView* render = view->lineRenders.spawn(view->lineLayer);
+        WinLineView* render = view->lineRenders.show(view->lineLayer, line.lineId);
         render->setSize(view->lineLayer->size());
         QList<QPointF> points;
         for (int reel = 0; reel < view->lstReel.size(); ++reel) {
@@ -346,6 +346,6 @@ Routine Slot33MainView::showWinLines(QPointer<Slot33MainView> view, QList<LineRe
         }
         for (ReelView* reel : view->lstReel.all())
             reel->ClearEffect();
-        view->lineRenders.despawnAll();
+        view->lineRenders.hideAll();
     }
 }

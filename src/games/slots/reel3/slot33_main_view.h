@@ -105,5 +105,5 @@ private:
     std::optional<PlayErrors> playErrors;
     CNFPushApi cnfPushApi{this, &Slot33MainView::configPush};
     RoomOutApi roomOutApi{this};
-    Pool<WinLineView> lineRenders;
+    WinLineSet lineRenders;
 };

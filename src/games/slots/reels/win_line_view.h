@@ -1,9 +1,11 @@
 // A win line: a polyline through points given in the line's own space, y up as the design measures it, in one of ten
-// looks. The machines take them from a pool and give them back.
+// looks. The machines keep one for each line id in a WinLineSet.
 #pragma once
 
 #include "engine/node.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QPolygonF>
 #include <QVariant>
 
@@ -36,4 +38,19 @@ signals:
 private:
     QList<QPointF> m_points;
     int m_look = 0;
+    double m_drawnHeight = -1; // the drawn points are flipped in this height
+};
+
+// The win lines of one layer, one kept for each line id. A line put away is hidden by its opacity: a path made visible
+// again, or given other points, is built anew, and a line drawn again through the same cells keeps what was built.
+class WinLineSet {
+public:
+    // The line for this id, shown above the others and sized to the layer; its points are for the caller to set.
+    WinLineView* show(QQuickItem* layer, int lineId);
+    void hide(WinLineView* line);
+    void hideAll();
+
+private:
+    QHash<int, QPointer<WinLineView>> m_lines;
+    QList<QPointer<WinLineView>> m_shown;
 };
