@@ -51,6 +51,14 @@ TEST_F(LineSlot, WinLinesShowTogetherThenOneByOneAndGoWithTheNextSpin)
     tap("spin");
     EXPECT_TRUE(waitUntil([&] { return linesShown() == together; }, 30));
     EXPECT_TRUE(waitUntil([&] { return linesShown() == 1; }, 5));
+
+    // A big win's effect lasts longer than its lines shown together, and its lines still come one by one after them.
+    wait(8);
+    machines.nextFaces.push_back(middleLine(1));
+    tap("spin");
+    ASSERT_TRUE(waitUntil([&] { return linesShown() == 1; }, 30));
+    wait(2.5);
+    EXPECT_EQ(linesShown(), 1);
 }
 
 TEST_F(LineSlot, ASpinFromTheLobbyLandsItsReelsAndPaysItsLines)

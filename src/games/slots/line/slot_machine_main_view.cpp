@@ -729,7 +729,8 @@ Routine SlotMachineMainView::showWinLines(QPointer<SlotMachineMainView> view, QL
     }
     view->despawnLines();
     for (const LineResult& line : lines) {
-        if (!view || view->m_spin != spin || view->isSpin) {
+        // Only a spin after this one ends the display: a big win's effect outlasts the lines shown together.
+        if (!view || view->m_spin != spin) {
             co_return;
         }
         view->drawWinLine(line);
