@@ -305,6 +305,10 @@ TEST_F(Account, ANewAvatarShowsEverywhere)
     shot("profile");
     tapAndRest("changeAvatar");
     EXPECT_TRUE(static_cast<Toggle*>(driver.find("avatarChoice6"))->isOn());
+    // The faces are drawn only now, when the picker is first shown.
+    for (int i = 0; i < ChangeUserAvatar::avatarCount; ++i)
+        EXPECT_EQ(static_cast<Avatar*>(driver.find("avatarFace" + QString::number(i)))->address(),
+                  ChangeUserAvatar::nameOf(i));
     shot("profile_avatars");
     tapAndRest("avatarChoice11");
     tapAndRest("acceptAvatar");

@@ -39,6 +39,8 @@ void ChangeUserAvatar::AwakeView()
 void ChangeUserAvatar::onActivated()
 {
     ViewBase::onActivated();
+    for (int i = 0; i < lstAvatarFace.size(); ++i)
+        lstAvatarFace[i]->setAddress(nameOf(i));
     const std::optional<User>& user = loggedInUser();
     avatarIndex = std::min(indexOf(user ? user->avatar : QString()), lstAvatarToggle.size() - 1);
     LogManager::LogNormal("avatarIndex: " + QString::number(avatarIndex));

@@ -1,8 +1,10 @@
-// The avatar picker: one choice per built-in avatar, the player's own chosen at the start.
+// The avatar picker: one choice per built-in avatar, the player's own chosen at the start. The faces are drawn when
+// the picker is first shown, not with the popup that holds it.
 #pragma once
 
 #include "controllers/api/inf.h"
 #include "engine/widgets/toggle.h"
+#include "ui/pictures/avatar.h"
 #include "ui/view_base.h"
 #include "ui/widgets/ui_button.h"
 
@@ -31,6 +33,7 @@ private:
     void UpdateResponse(const OkResponse&);
 
     Refs<Toggle> lstAvatarToggle{this, "avatarChoice"};
+    Refs<Avatar> lstAvatarFace{this, "avatarFace"};
     Ref<UIButton> btnAccept{this, "acceptAvatar"};
     Ref<UIButton> btnBack{this, "avatarBack"};
 

@@ -25,7 +25,7 @@ ChangeUserAvatar {
                 width: 118
                 height: 118
 
-                Avatar { anchors { fill: parent; margins: 12 } address: "avatar_" + (choice.index < 9 ? "0" : "") + (choice.index + 1) }
+                Avatar { objectName: "avatarFace" + choice.index; anchors { fill: parent; margins: 12 } }
             }
         }
     }
