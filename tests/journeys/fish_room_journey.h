@@ -7,6 +7,8 @@
 
 class FishRoomJourney : public Journey {
 protected:
+    // Logged in, from the lobby's tile to the fish menu.
+    void openMenu();
     // From the lobby's tile, as a player holding that many fish coins.
     void joinRoom(Money coins);
     FishMainView* scene();

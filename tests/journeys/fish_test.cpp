@@ -7,40 +7,20 @@
 #include "games/fish/fish_screens.h"
 #include "hub/screen_names.h"
 #include "hub/top_manager.h"
+#include "journeys/fish_room_journey.h"
 #include "sandbox/services/fish_service.h"
 #include "sandbox/services/pot_service.h"
-#include "support/journey.h"
 #include "ui/dialog_manager.h"
 #include "ui/language_manager.h"
 #include "ui/scene_manager.h"
 
 namespace {
 
-struct Fish : Journey {
-    sandbox::FishService& service = sandbox.service<sandbox::FishService>();
-
-    FishMainView* scene() { return SceneManager::active<FishMainView>(); }
-    FishGun* ownGun() { return scene()->findChild<FishGun*>(QString("gun%1").arg(scene()->ownSeat())); }
-    Sea* theSea() { return scene()->findChild<Sea*>("sea"); }
+struct Fish : FishRoomJourney {
     sandbox::Account& player() { return account(); }
 
-    void openMenu()
-    {
-        startLoggedIn();
-        tapAndRest("tileBanCa");
-        if (!isShown("fishPlay"))
-            tapAndRest("tileBanCa"); // the first tap downloaded the game
-        ASSERT_TRUE(waitForScene("BanCa"));
-        ASSERT_TRUE(waitFor("fishPlay"));
-    }
     // With fish coins to spend, in the first room.
-    void enterRoom()
-    {
-        player().user.x = 50'000;
-        openMenu();
-        tap("fishRoom1");
-        ASSERT_TRUE(waitFor("betUp"));
-    }
+    void enterRoom() { joinRoom(50'000); }
     // Aims at the middle of the sea and holds the finger down for a while.
     void fire(double seconds)
     {
@@ -48,7 +28,7 @@ struct Fish : Journey {
         wait(seconds);
         ownGun()->shooting = false;
         // The bullets fly on until each has hit a fish.
-        waitUntil([this] { return theSea()->bulletCount() == 0; }, 30);
+        waitUntil([this] { return sea()->bulletCount() == 0; }, 30);
         wait(1);
     }
     Money shownCoins() { return textOf("myCoins").remove('.').toLongLong(); }
@@ -289,7 +269,7 @@ TEST_F(Fish, SkillsFreezeSlowCallTheBossAndAim)
 {
     enterRoom();
     wait(10);
-    Sea* sea = theSea();
+    Sea* sea = FishRoomJourney::sea();
     FishGun* gun = ownGun();
 
     tap("skillFreeze");
@@ -360,7 +340,7 @@ TEST_F(Fish, RefusalsTheJackpotAndTheInactivityKick)
 
     // The player's own jackpot fills the screen; a tap takes it away only after a moment.
     service.nextKills = std::deque<bool>(50, true);
-    Sea* sea = theSea();
+    Sea* sea = FishRoomJourney::sea();
     scene()->findChild<FishWaves*>("waves")->CallBoss();
     wait(2);
     SeaFish* boss = nullptr;
@@ -422,7 +402,7 @@ TEST_F(Fish, AWaveCycleBringsBossesAndThenAFormation)
 {
     enterRoom();
     tap("autoFire"); // a player who hits nothing is sent away after two minutes
-    Sea* sea = theSea();
+    Sea* sea = FishRoomJourney::sea();
     bool sawBoss = false;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -560,7 +540,7 @@ namespace {
 TEST_F(Fish, AVerdictCountsAfterItsFishHasGone)
 {
     enterRoom();
-    Sea* sea = theSea();
+    Sea* sea = FishRoomJourney::sea();
     SeaFish* fish = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -625,7 +605,7 @@ TEST_F(Fish, OddListsFromTheServerAreRefusedBoundedOrSkipped)
     tap("betDown");
     EXPECT_EQ(textOf("myBet"), "100") << "the only level of the player's own";
     wait(20);
-    Sea* sea = theSea();
+    Sea* sea = FishRoomJourney::sea();
     EXPECT_FALSE(sea->fishes().isEmpty());
     for (SeaFish* fish : sea->fishes())
         EXPECT_TRUE(fish->record().id != 4 && fish->record().id != 5) << fish->record().id;
