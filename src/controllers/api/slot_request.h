@@ -32,7 +32,7 @@ private:
     static inline const bool listed = listSlotKind<Response>({"slo", "s45", "s20"}, Type, false);
 };
 
-// A play whose failure goes to handlerError only: without one it is dropped, as the window always sets one.
+// A request whose failure goes to handlerError only: without one it is dropped, as every game that sends it sets one.
 template <class Base>
 class ReportsToItsHandlerOnly : public Base {
 public:

@@ -1,31 +1,18 @@
 // Controllers of service "xhk": the second fruit machine.
 #pragma once
 
+#include "controllers/api/slot_request.h"
 #include "controllers/api_base_controller.h"
 #include "network/xhk.h"
 
 #include <functional>
 
-// A failure goes to the controller's error handler, and is dropped when there is none.
-template <class Base>
-class ErrorHandlerOnly : public Base {
-public:
-    using Base::Base;
-
-protected:
-    void HandleErrorMessage(const ErrorMessage& error) override
-    {
-        if (!this->handlerError.isEmpty())
-            this->handlerError.fire(error);
-    }
-};
-
 using XHKEnterApi = ApiBaseController<"xhk", 0, XHK0_Request, XHK0_Response>;
 using XHKBuyInApi = ApiBaseController<"xhk", 1, XHK1_Request, XHK1_Response>;
-using XHKPlayApi = ErrorHandlerOnly<ApiBaseController<"xhk", 2, XHK2_Request, XHK2_Response>>;
+using XHKPlayApi = ReportsToItsHandlerOnly<ApiBaseController<"xhk", 2, XHK2_Request, XHK2_Response>>;
 using XHKDoubleApi = ApiBaseController<"xhk", 3, XHK3_Request, XHK3_Response>;
 using XHKCollectApi = ApiBaseController<"xhk", 4, XHK4_Request, XHK4_Response>;
-using XHKMiniGameEnterApi = ErrorHandlerOnly<ApiBaseController<"xhk", 5, SLO2_Request, SLO2_Response>>;
+using XHKMiniGameEnterApi = ReportsToItsHandlerOnly<ApiBaseController<"xhk", 5, SLO2_Request, SLO2_Response>>;
 using XHKReconnectApi = ApiBaseController<"xhk", 99, XHK99_Request, XHK0_Response>;
 
 // A tap of the bonus. Its reply is handed on as the tap's result, read from `content`; a tap that came too late
