@@ -102,7 +102,8 @@ TEST_F(FishRoomEffects, TheWideSeaItsWaitItsGlowsAndItsOwnSounds)
     EXPECT_NEAR(sea()->bounds().height(), 10, 1e-9);
 
     // The way into the rooms glitters every four seconds.
-    wait(4.15);
+    const auto* playGlitter = scene()->findChild<QObject*>("playGlitter")->findChild<fish::ParticleSystem*>();
+    EXPECT_TRUE(waitUntil([&] { return playGlitter->particleCount() >= 8; }, 4.5));
     shot("fish_16_wide_menu");
 
     std::optional<sandbox::Call> join;
@@ -143,6 +144,23 @@ TEST_F(FishRoomEffects, TheWideSeaItsWaitItsGlowsAndItsOwnSounds)
     tap("fishToMenu");
     EXPECT_EQ(played("Close"), 1);
     EXPECT_EQ(audio->played.count("Sound/ButtonClick"), portalClicks);
+}
+
+// On a screen taller than the design the backdrop grows with the height, the pot keeps its size, and the guns are
+// drawn in towards the middle by the same factor.
+TEST_F(FishRoomEffects, ATallerScreenDrawsTheGunsIn)
+{
+    openMenu({1280, 960});
+    tap("fishPractice");
+    ASSERT_TRUE(waitFor("betUp"));
+    EXPECT_DOUBLE_EQ(scene()->findChild<fish::ScaleBackGround*>()->scale(), 4 / 3.0);
+    EXPECT_NEAR(sea()->bounds().height(), 960 / 72.0, 1e-9);
+    EXPECT_EQ(scene()->findChild<fish::ElementTopLabel*>()->scale(), 1);
+    // At the design size the first gun stands 300 pixels left of the middle.
+    EXPECT_NEAR(positionIn(gun(0), sea()).x(), -300 * 0.75, 0.5);
+    EXPECT_NEAR(positionIn(gun(1), sea()).x(), 300 * 0.75, 0.5);
+    wait(2);
+    shot("fish_18_taller_screen");
 }
 
 } // namespace

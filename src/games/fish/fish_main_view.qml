@@ -335,7 +335,7 @@ FishMainView {
 
                 Picture { width: 44; height: 44; source: "emoji/🐉"; anchors.verticalCenter: parent.verticalCenter }
                 Item {
-                    width: 300
+                    width: 270
                     height: 56
 
                     Plate { anchors.fill: parent; lineColor: Theme.gold }

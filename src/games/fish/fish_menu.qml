@@ -103,7 +103,7 @@ Item {
                 anchors.centerIn: parent
                 timePlayParticle: 4
 
-                SparkleBurst { jitter: Qt.point(120, 20) }
+                SparkleBurst { jitter: Qt.point(130, 26); minSize: 22; maxSize: 36 }
             }
         }
         Button {
