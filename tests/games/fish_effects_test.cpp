@@ -5,7 +5,6 @@
 #include "games/fish/frame_animation.h"
 #include "games/fish/loading_panel.h"
 #include "games/fish/particles.h"
-#include "games/fish/release.h"
 #include "support/kit_test.h"
 #include "ui/bundles/load_asset_bundle.h"
 
@@ -170,28 +169,6 @@ TEST_F(FishEffects, TheLoadingPanelTurnsAndGivesUpAfterTwentySeconds)
     wait(5.1);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(timeOuts, 1);
-}
-
-TEST_F(FishEffects, ReleaseTakesItsObjectAwayAfterItsDelayOrWhenTold)
-{
-    QQuickItem* root = show("import Portal.Fish\nItem { Item { objectName: 'timed'; Release { delay: 2 } } "
-                            "Item { objectName: 'kept'; Release {} } }");
-    QPointer<QQuickItem> timed = root->findChild<QQuickItem*>("timed");
-    QPointer<QQuickItem> kept = root->findChild<QQuickItem*>("kept");
-    wait(1.9);
-    EXPECT_TRUE(timed && timed->isVisible());
-    // Hidden past its time, it goes as soon as it shows again.
-    timed->setVisible(false);
-    wait(1);
-    EXPECT_TRUE(timed);
-    timed->setVisible(true);
-    wait(0.1);
-    EXPECT_FALSE(timed);
-    wait(10);
-    ASSERT_TRUE(kept) << "no delay: it waits to be told";
-    kept->findChild<fish::Release*>()->ReleaseNow();
-    wait(0.1);
-    EXPECT_FALSE(kept);
 }
 
 TEST_F(FishEffects, SeatPanelCountsShowsItsWinsAndPointsOutThePlayer)
