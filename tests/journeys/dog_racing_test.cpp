@@ -42,7 +42,6 @@ struct DogRacing : Journey {
         return item ? item->text() : "(not shown)";
     }
     DogRacingService& races = sandbox.service<DogRacingService>();
-    const User& user() const { return *clientConfigs().User; }
 };
 
 TEST_F(DogRacing, ARaceFromStakesToTheServersResult)
@@ -208,8 +207,7 @@ TEST_F(DogRacing, BalancesHoldOverFiftyRacesThroughDrops)
     }
     waitForStep(DRState::Bet);
     wait(1);
-    EXPECT_EQ(user().m, account().user.m);
-    EXPECT_EQ(user().mk, account().user.mk);
+    expectBalancesAsTheServer();
     EXPECT_GE(sandbox.game.requestCount("drg", 1), 25);
 }
 

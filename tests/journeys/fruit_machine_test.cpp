@@ -13,7 +13,7 @@ namespace {
 using sandbox::FruitMachineService;
 
 struct FruitMachine : FruitJourney {
-    FruitMachine() : FruitJourney("tileSlotsMari") {}
+    FruitMachine() : FruitJourney("tileSlotsMari", FruitMachineService::audience) {}
 
     QString betLabels()
     {
@@ -39,12 +39,6 @@ struct FruitMachine : FruitJourney {
         machine.nextResult = result;
         tap("play");
         playOut();
-    }
-    void dropAndResume()
-    {
-        sandbox.game.dropAll();
-        waitUntil([&] { return !sandbox.game.connections(FruitMachineService::audience).isEmpty(); });
-        frames(10);
     }
     QString lastPlay() const { return sandbox.game.lastRequest("xes", 2); }
     QString lastDouble() const { return sandbox.game.lastRequest("xes", 3); }

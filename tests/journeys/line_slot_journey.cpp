@@ -36,22 +36,10 @@ QString LineSlotJourney::label(const QString& name)
     return item ? item->text() : "(not shown)";
 }
 
-void LineSlotJourney::dropAndResume()
-{
-    sandbox.game.dropAll();
-    waitUntil([&] { return !sandbox.game.connections().isEmpty(); });
-    frames(10);
-}
-
 bool LineSlotJourney::isOn(const QString& name)
 {
     const auto* toggle = qobject_cast<Toggle*>(driver.find(name));
     return toggle && toggle->isOn();
-}
-
-const User& LineSlotJourney::user() const
-{
-    return *clientConfigs().User;
 }
 
 namespace line_slot_faces {

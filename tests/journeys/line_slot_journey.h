@@ -16,10 +16,8 @@ protected:
         tapAndRest("spin");
         wait(seconds);
     }
-    void dropAndResume();
     bool isOn(const QString& name);
     int spins() const { return sandbox.game.requestCount("slo", 1); }
-    const User& user() const;
 
     sandbox::LineSlotService& machines = sandbox.service<sandbox::LineSlotService>();
 };

@@ -20,15 +20,9 @@ struct LuckyWheel : Journey {
         ASSERT_TRUE(waitFor("wheelSpin"));
         wait(1);
     }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
     double angleOfWheel(const QString& name) { return angleOf(driver.find(name)); }
 
     LuckyWheelService& wheel = sandbox.service<LuckyWheelService>();
-    const User& user() const { return *clientConfigs().User; }
 };
 
 TEST_F(LuckyWheel, TurnsEachWheelToTheServersSectorAndPaysItsPrizes)
@@ -63,8 +57,7 @@ TEST_F(LuckyWheel, TurnsEachWheelToTheServersSectorAndPaysItsPrizes)
     EXPECT_EQ(textOf("balance"), StringClass::FormatFormMoney(before + 10'000)) << "the free turn cost nothing";
     wait(6.5);
     EXPECT_TRUE(sees("Free: 0"));
-    EXPECT_EQ(user().m, account().user.m);
-    EXPECT_EQ(user().mk, account().user.mk);
+    expectBalancesAsTheServer();
 
     tapAndRest("wheelHistory");
     wait(1);
@@ -167,8 +160,7 @@ TEST_F(LuckyWheel, BalancesHoldOverTwoHundredSpinsThroughDrops)
     }
     waitUntil([&] { return isUsable("wheelSpin"); }, 20);
     wait(1);
-    EXPECT_EQ(user().m, account().user.m);
-    EXPECT_EQ(user().mk, account().user.mk);
+    expectBalancesAsTheServer();
     EXPECT_GE(sandbox.game.requestCount("spn", 3), 170) << "a tap as the connection drops is lost with it";
 }
 

@@ -18,7 +18,6 @@ struct OwedWheels : Journey {
     }
     DailyWheelService& daily = sandbox.service<DailyWheelService>();
     ZodiacService& zodiac = sandbox.service<ZodiacService>();
-    const User& user() const { return *clientConfigs().User; }
 };
 
 TEST_F(OwedWheels, ALoginOwingBothPaysEachOnceAndThenShowsTheMiniGames)

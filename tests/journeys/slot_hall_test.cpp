@@ -40,11 +40,6 @@ struct SlotHall : Journey {
     }
     LobbyAllView& hall() { return *LobbyAllView::Instance; }
     MariSlots& page() { return *hall().findChild<MariSlots*>(); }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
     void playOut()
     {
         frames(3);

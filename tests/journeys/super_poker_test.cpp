@@ -17,11 +17,6 @@ struct SuperPoker : Journey {
             tapAndRest("tileSuperPoker");
         ASSERT_TRUE(waitFor("superEnter"));
     }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
     SuperPokerMainView* view() { return qobject_cast<SuperPokerMainView*>(driver.find("windowSuperPoker")); }
     // Until the game is back at a new deal.
     void playOut()
@@ -30,7 +25,6 @@ struct SuperPoker : Journey {
     }
 
     SuperPokerService& poker = sandbox.service<SuperPokerService>();
-    const User& user() const { return *clientConfigs().User; }
 };
 
 TEST_F(SuperPoker, FromTheRoomToLeavingIt)

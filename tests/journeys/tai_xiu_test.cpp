@@ -43,12 +43,6 @@ struct TaiXiu : TaiXiuJourney {
             .arg(dots)
             .arg(window ? qobject_cast<MiniTaiXiuMainView*>(window)->entity().room(TXMRoomId::Kim).History.size() : -1);
     }
-    void dropAndResume()
-    {
-        sandbox.game.dropAll();
-        waitUntil([&] { return !sandbox.game.connections("txm").isEmpty(); });
-        frames(10);
-    }
 };
 
 TEST_F(TaiXiu, AWholeRoundByTaps)
@@ -191,13 +185,13 @@ TEST_F(TaiXiu, ResumingDrawsTheRoundAsItStands)
 {
     sitDown();
     bet("betBig", 700);
-    dropAndResume();
+    dropAndResume("txm");
     EXPECT_EQ(label("big/ownBet"), "700");
     EXPECT_TRUE(sandbox.game.lastRequest("cha", 1).contains("696969")) << "the chat stays in the shown room";
 
     table.nextDice = {6, 6, 1};
     waitForStep(TXMState::Balance);
-    dropAndResume();
+    dropAndResume("txm");
     ASSERT_EQ(table.step(), TXMState::Pay);
     EXPECT_EQ(dice() + " " + label("tableBalance"), "661 12.450.000");
     EXPECT_FALSE(isShown("diceSum") || isShown("winMark")) << "a room entered while paying shows its dice alone";

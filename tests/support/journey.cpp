@@ -1,5 +1,7 @@
 #include "support/journey.h"
 
+#include "config/client_configs.h"
+#include "engine/widgets/control.h"
 #include "hub/top_manager.h"
 #include "session/scene_base.h"
 #include "session/session_store.h"
@@ -48,4 +50,28 @@ void Journey::bet(const QString& side, Money amount)
         tap(QString("key") + digit);
     tap("confirmBet");
     frames(5);
+}
+
+const User& Journey::user() const
+{
+    return *clientConfigs().User;
+}
+
+void Journey::expectBalancesAsTheServer()
+{
+    EXPECT_EQ(user().m, account().user.m);
+    EXPECT_EQ(user().mk, account().user.mk);
+}
+
+bool Journey::isUsable(const QString& name)
+{
+    const auto* button = qobject_cast<Control*>(driver.find(name));
+    return button && button->isInteractable();
+}
+
+void Journey::dropAndResume(const QString& room)
+{
+    sandbox.game.dropAll();
+    waitUntil([&] { return !sandbox.game.connections(room).isEmpty(); });
+    frames(10);
 }
