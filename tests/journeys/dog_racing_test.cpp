@@ -1,7 +1,5 @@
-#include "config/client_configs.h"
 #include "core/string_class.h"
 #include "engine/geometry.h"
-#include "engine/widgets/label.h"
 #include "games/minigames/dogracing/dog_racing_logic.h"
 #include "hub/top_manager.h"
 #include "sandbox/services/dog_racing_service.h"
@@ -35,11 +33,6 @@ struct DogRacing : Journey {
     {
         waitUntil([&] { return races.step() == step; }, 60);
         frames(5);
-    }
-    QString label(const QString& path)
-    {
-        const auto* item = qobject_cast<Label*>(driver.find(path));
-        return item ? item->text() : "(not shown)";
     }
     DogRacingService& races = sandbox.service<DogRacingService>();
 };

@@ -1,6 +1,5 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
-#include "engine/widgets/control.h"
 #include "hub/screen_names.h"
 #include "journeys/fruit_journey.h"
 #include "sandbox/services/fruit_double_up.h"

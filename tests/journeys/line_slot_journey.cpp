@@ -1,7 +1,6 @@
 #include "journeys/line_slot_journey.h"
 
 #include "config/client_configs.h"
-#include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 #include "hub/top_manager.h"
 
@@ -28,12 +27,6 @@ void LineSlotJourney::enterReal(const QString& currency)
     tapAndRest("playReal");
     tap(currency);
     tapAndRest("enterRoom");
-}
-
-QString LineSlotJourney::label(const QString& name)
-{
-    const auto* item = qobject_cast<Label*>(driver.find(name));
-    return item ? item->text() : "(not shown)";
 }
 
 bool LineSlotJourney::isOn(const QString& name)

@@ -1,7 +1,5 @@
-#include "config/client_configs.h"
 #include "core/string_class.h"
 #include "engine/geometry.h"
-#include "engine/widgets/control.h"
 #include "games/minigames/luckywheel/vqmm_main_view.h"
 #include "sandbox/services/lucky_wheel_service.h"
 #include "sandbox/services/pot_service.h"

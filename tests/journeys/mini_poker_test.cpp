@@ -1,4 +1,3 @@
-#include "config/client_configs.h"
 #include "config/server_configs.h"
 #include "core/string_class.h"
 #include "engine/widgets/toggle.h"

@@ -1,4 +1,3 @@
-#include "config/client_configs.h"
 #include "core/string_class.h"
 #include "engine/geometry.h"
 #include "sandbox/services/daily_wheel_service.h"

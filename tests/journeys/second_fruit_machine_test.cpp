@@ -1,6 +1,5 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
-#include "engine/widgets/control.h"
 #include "games/slots/fruit/fruit_feature.h"
 #include "games/slots/fruit/slots_mari_hk_main_view.h"
 #include "hub/game_host.h"

@@ -2,7 +2,6 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
 #include "engine/random.h"
-#include "engine/widgets/control.h"
 #include "games/slots/offline/lobby_all_view.h"
 #include "platform/settings_store.h"
 #include "session/startup/gate.h"

@@ -1,6 +1,4 @@
-#include "config/client_configs.h"
 #include "core/string_class.h"
-#include "engine/widgets/control.h"
 #include "games/minigames/superpoker/super_poker_main_view.h"
 #include "sandbox/services/super_poker_service.h"
 #include "support/journey.h"

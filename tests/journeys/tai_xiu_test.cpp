@@ -1,6 +1,5 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
-#include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "games/taixiu/mini_tai_xiu_main_view.h"
 #include "hub/top_manager.h"
@@ -13,11 +12,6 @@
 namespace {
 
 struct TaiXiu : TaiXiuJourney {
-    QString label(const QString& path)
-    {
-        const auto* item = qobject_cast<Label*>(driver.find(path));
-        return item ? item->text() : "(not shown)";
-    }
     QString dice()
     {
         QString values;

@@ -2,6 +2,7 @@
 
 #include "config/client_configs.h"
 #include "engine/widgets/control.h"
+#include "engine/widgets/label.h"
 #include "hub/top_manager.h"
 #include "session/scene_base.h"
 #include "session/session_store.h"
@@ -61,6 +62,12 @@ void Journey::expectBalancesAsTheServer()
 {
     EXPECT_EQ(user().m, account().user.m);
     EXPECT_EQ(user().mk, account().user.mk);
+}
+
+QString Journey::label(const QString& path)
+{
+    const auto* item = qobject_cast<Label*>(driver.find(path));
+    return item ? item->text() : "(not shown)";
 }
 
 bool Journey::isUsable(const QString& name)
