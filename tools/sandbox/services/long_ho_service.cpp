@@ -174,19 +174,9 @@ void LongHoService::pushPayout(const TaiXiuRoom& room, const PlayedRound& round,
 
 void LongHoService::enter(const Call& call, int roomId)
 {
-    call.connection->rooms.insert(audienceOf(roomId));
-    const TaiXiuRoom& entered = room(roomId);
-    const Account* account = call.connection->account;
-    call.reply(TXM0_Response{.totalBetBig = entered.total(LhoSide::Dragon),
-                             .totalBetSmall = entered.total(LhoSide::Tiger),
-                             .userBetBig = account ? entered.total(LhoSide::Dragon, account) : 0,
-                             .userBetSmall = account ? entered.total(LhoSide::Tiger, account) : 0,
-                             .bigCount = entered.count(LhoSide::Dragon),
-                             .smallCount = entered.count(LhoSide::Tiger),
-                             .step = m_clock.at(sandbox.time.milliseconds()),
-                             .history = m_roads[roomId == LhoRoomId::Kim ? 0 : 1],
-                             .roomId = entered.roomId,
-                             .roundId = roundId()});
+    TXM0_Response reply = entered(call, roomId);
+    reply.history = m_roads[roomId == LhoRoomId::Kim ? 0 : 1];
+    call.reply(reply);
 }
 
 void LongHoService::registerForStorm(const Call& call, Account& account, const HUX1_Request& request)

@@ -135,22 +135,12 @@ void TaiXiuService::pushPayout(const TaiXiuRoom& room, const PlayedRound& round,
 
 void TaiXiuService::enter(const Call& call, int roomId)
 {
-    call.connection->rooms.insert(audience);
-    const TaiXiuRoom& entered = room(roomId);
-    const Account* account = call.connection->account;
-    TXM0_Response reply{.totalBetBig = entered.total(TXMSide::Big),
-                        .totalBetSmall = entered.total(TXMSide::Small),
-                        .userBetBig = account ? entered.total(TXMSide::Big, account) : 0,
-                        .userBetSmall = account ? entered.total(TXMSide::Small, account) : 0,
-                        .bigCount = entered.count(TXMSide::Big),
-                        .smallCount = entered.count(TXMSide::Small),
-                        .step = m_clock.at(sandbox.time.milliseconds()),
-                        .result = entered.rounds.last().result,
-                        .roomId = entered.roomId,
-                        .roundId = roundId()};
-    for (const TXMHistory& round : entered.rounds.last(20))
+    TXM0_Response reply = entered(call, roomId);
+    const TaiXiuRoom& shown = room(roomId);
+    reply.result = shown.rounds.last().result;
+    for (const TXMHistory& round : shown.rounds.last(20))
         reply.history.append({round.roundId, winningSide(round.result)});
-    describeJackpot(reply, account);
+    describeJackpot(reply, call.connection->account);
     call.reply(reply);
 
     // A client enters only the main room, and could not bet in the other before its next step.

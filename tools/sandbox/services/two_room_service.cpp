@@ -70,6 +70,23 @@ void TwoRoomService::payOut()
     playOut();
 }
 
+TXM0_Response TwoRoomService::entered(const Call& call, int roomId)
+{
+    call.connection->rooms.insert(roomAudience(roomId));
+    const TaiXiuRoom& shown = room(roomId);
+    const Account* account = call.connection->account;
+    // The big side is the first, as the dragon is.
+    return {.totalBetBig = shown.total(0),
+            .totalBetSmall = shown.total(1),
+            .userBetBig = account ? shown.total(0, account) : 0,
+            .userBetSmall = account ? shown.total(1, account) : 0,
+            .bigCount = shown.count(0),
+            .smallCount = shown.count(1),
+            .step = m_clock.at(sandbox.time.milliseconds()),
+            .roomId = shown.roomId,
+            .roundId = roundId()};
+}
+
 QList<Connection*> TwoRoomService::toldOfPayout(const TaiXiuRoom& room) const
 {
     QList<Connection*> told;

@@ -36,6 +36,8 @@ protected:
     // Let the bots bet, and begin the first round.
     void startRounds();
     TaiXiuRoom& room(int roomId) { return m_rooms[roomId == m_rooms[0].roomId ? 0 : 1]; }
+    // Lets the client into the room, and gives what it has so far: the bets on either side and the step.
+    TXM0_Response entered(const Call& call, int roomId);
     // Whoever is in the room, or has bet in it even if not back in it after a resume.
     QList<Connection*> toldOfPayout(const TaiXiuRoom& room) const;
     void letBotsBet();
