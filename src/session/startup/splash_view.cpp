@@ -49,6 +49,11 @@ void SplashView::showStoredPicture()
     splashImage->setImage(picture);
     splashImage->setVisible(true);
     logo->setVisible(false);
+    // The loading scene shows the art that the stored picture hides here: it is drawn meanwhile.
+    for (const Picture* hidden : findChildren<Picture*>()) {
+        if (!hidden->isVisible())
+            hidden->drawAhead();
+    }
 }
 
 Routine SplashView::decide()
