@@ -83,7 +83,8 @@ const QString& emojiFolder()
 }
 
 // Writing a file waits for the disk, which took several milliseconds an emoji while others wrote: on the drawing path
-// that held up each first frame that showed emoji not yet kept. So the keeper writes them while the drawing goes on.
+// that held up each first frame that showed emoji not yet kept. So another thread writes them while the drawing goes
+// on.
 QImage cachedEmoji(const QString& character, QSize pixels, QThreadPool& keeper)
 {
     const QString& folder = emojiFolder();
@@ -191,7 +192,7 @@ bool ArtProvider::exists(const QString& art)
 
 ArtProvider::ArtProvider() : QQuickImageProvider(Image)
 {
-    m_keeper.setMaxThreadCount(1);
+    m_worker.setMaxThreadCount(1);
 }
 
 ArtProvider::~ArtProvider()
@@ -201,7 +202,7 @@ ArtProvider::~ArtProvider()
 
 void ArtProvider::finishKeeping()
 {
-    m_keeper.waitForDone();
+    m_worker.waitForDone();
 }
 
 void ArtProvider::keepEmojiIn(const QString& folder)
@@ -268,8 +269,11 @@ void ArtProvider::drawAhead(const QString& art, QSize pixels, bool grey)
         return;
     const QString request = requestOf(art, pixels, grey);
     const QMutexLocker lock(&m_mutex);
-    if (!m_drawn.contains(request) && !m_drawing.contains(request))
-        m_drawing.insert(request, std::async(std::launch::async, &ArtProvider::drawFor, this, art, pixels, grey));
+    if (m_drawn.contains(request) || m_drawing.contains(request))
+        return;
+    auto drawn = std::make_shared<std::promise<QImage>>();
+    m_drawing.insert(request, drawn->get_future().share());
+    m_worker.start([this, drawn, art, pixels, grey] { drawn->set_value(drawFor(art, pixels, grey)); });
 }
 
 QImage ArtProvider::drawFor(const QString& art, QSize pixels, bool grey)
@@ -289,7 +293,7 @@ QImage ArtProvider::draw(const QString& art, QSize pixels)
     if (const QMutexLocker lock(&m_mutex); m_held.contains(art))
         return fitted(m_held[art], pixels);
     if (art.startsWith(emojiPrefix))
-        return cachedEmoji(art.mid(emojiPrefix.size()), pixels, m_keeper);
+        return cachedEmoji(art.mid(emojiPrefix.size()), pixels, m_worker);
     const QString file = fileOf(art);
     return file.endsWith(u".svg") ? drawSvg(file, pixels) : fitted(QImage(file), pixels);
 }

@@ -37,7 +37,7 @@ public:
     // The size that a held picture is kept at; empty for one not held.
     QSize heldSize(const QString& art);
 
-    // Starts drawing large built-in art on a thread of its own, for a picture that is yet to show it at that size:
+    // Starts drawing large built-in art on another thread, for a picture that is yet to show it at that size:
     // the scene that shows it next then finds it drawn. Other art is drawn when it is shown.
     void drawAhead(const QString& art, QSize pixels, bool grey);
 
@@ -57,5 +57,6 @@ private:
     static constexpr int keptKiB = 4096;
     // What drawAhead() is drawing, by request, until it is asked for.
     QHash<QString, std::shared_future<QImage>> m_drawing;
-    QThreadPool m_keeper; // writes the emoji, one at a time
+    // Draws ahead and writes the emoji, one task at a time: each thread that draws would keep memory of its own.
+    QThreadPool m_worker;
 };
