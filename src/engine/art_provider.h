@@ -49,13 +49,13 @@ private:
     // Never null: what cannot be drawn is a blank pixel, with a warning.
     QImage drawFor(const QString& art, QSize pixels, bool grey);
 
-    QMutex m_mutex; // guards the next two
+    QMutex m_mutex; // guards the next three
     QHash<QString, QImage> m_held;
     // Large built-in art, by request, once drawn. Each scene has the same backdrop, which would otherwise be drawn
     // again at every change of scene, and Qt forgets a picture that large as soon as nothing shows it.
     QCache<QString, QImage> m_drawn{keptKiB};
     static constexpr int keptKiB = 4096;
-    // What drawAhead() is drawing, by request, until it is asked for.
+    // What drawAhead() drew or is drawing, by request, until it is asked for.
     QHash<QString, std::shared_future<QImage>> m_drawing;
     // Draws ahead and writes the emoji, one task at a time: each thread that draws would keep memory of its own.
     QThreadPool m_worker;

@@ -49,11 +49,6 @@ void SplashView::showStoredPicture()
     splashImage->setImage(picture);
     splashImage->setVisible(true);
     logo->setVisible(false);
-    // The loading scene shows the art that the stored picture hides here: it is drawn meanwhile.
-    for (const Picture* hidden : findChildren<Picture*>()) {
-        if (!hidden->isVisible())
-            hidden->drawAhead();
-    }
 }
 
 Routine SplashView::decide()
@@ -80,6 +75,11 @@ Routine SplashView::decide()
 
 Routine SplashView::StartGame()
 {
+    // The loading scene comes next, with the art that a stored picture hides here: it is drawn meanwhile.
+    for (const Picture* hidden : findChildren<Picture*>()) {
+        if (!hidden->isVisible())
+            hidden->drawAhead();
+    }
     objLoading->setVisible(true);
     const bool hasManifest = co_await LoadAssetBundle::InitBundle();
     objLoading->setVisible(false);
