@@ -15,7 +15,6 @@ struct FruitMachineMessages {
     using BuyIn = XES1_Request;
     using Bought = XES1_Response;
     using Play = XES2_Request;
-    using Round = XES2_Response;
     using DoubleUp = XES3_Request;
     using Doubled = XES3_Response;
     using Seat = FruitSeat<XES2_Response>;

@@ -20,13 +20,12 @@ struct FruitSeat {
     std::optional<Round> lastRound;
 };
 
-// `Messages` names the machine's requests and replies: Enter and Room, Reconnect, BuyIn and Bought, Play and Round,
-// DoubleUp and Doubled, and the Seat it keeps for each player.
+// `Messages` names the machine's requests and their replies: Enter and Room, Reconnect, BuyIn and Bought, Play,
+// DoubleUp and Doubled; and the Seat it keeps for each player, a FruitSeat of its rounds.
 template <class Messages>
 class FruitRoomService : public Service {
 public:
     using Seat = typename Messages::Seat;
-    using Round = typename Messages::Round;
 
     static inline const QList<int> mainPrices{100, 1000, 10000};
     static inline const QList<int> secondPrices{1000, 10000, 100000};

@@ -17,7 +17,6 @@ struct SecondFruitMachineMessages {
     using BuyIn = XHK1_Request;
     using Bought = XHK1_Response;
     using Play = XHK2_Request;
-    using Round = XHK2_Response;
     using DoubleUp = XHK3_Request;
     using Doubled = XHK3_Response;
 
