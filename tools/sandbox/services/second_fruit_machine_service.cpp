@@ -1,37 +1,12 @@
 #include "sandbox/services/second_fruit_machine_service.h"
 
-#include "sandbox/services/fruit_double_up.h"
-#include "sandbox/services/play_log.h"
-#include "sandbox/services/pot_service.h"
-#include "sandbox/services/room_service.h"
-
 namespace sandbox {
 namespace {
 
-constexpr int potSharePermille = 10; // of every main-currency stake
 constexpr Money potSeed[] = {60'000, 600'000, 6'000'000};
 constexpr int luckyCell = 0;
 constexpr int bonusCell = 12;
 constexpr int turnCells[] = {6, 18};
-
-Money creditsOf(const QList<Slot>& bets)
-{
-    Money credits = 0;
-    for (const Slot& bet : bets)
-        credits += bet.credit;
-    return credits;
-}
-
-bool isValid(const QList<Slot>& bets, int count)
-{
-    QSet<int> seen;
-    for (const Slot& bet : bets) {
-        if (bet.slotId < 0 || bet.slotId >= count || bet.credit < 1 || bet.credit > 99 || seen.contains(bet.slotId))
-            return false;
-        seen.insert(bet.slotId);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -39,39 +14,17 @@ bool isValid(const QList<Slot>& bets, int count)
 const std::array<int, 24> SecondFruitMachineService::cellSlots{-1, 7, 7, 5, 3, 3, -1, 7, 6, 6, 4, 1,
                                                                -1, 7, 5, 5, 2, 2, -1, 7, 4, 6, 4, 0};
 
-SecondFruitMachineService::SecondFruitMachineService(Sandbox& sandbox) : Service(sandbox)
+SecondFruitMachineService::SecondFruitMachineService(Sandbox& sandbox)
+    : FruitRoomService(
+          sandbox,
+          {.code = audience, .gameId = "XHK", .mainRoom = mainRoom, .secondRoom = secondRoom, .roundsBefore = 63'000})
 {
     GameServer& game = sandbox.game;
-    game.onPlayer<XHK0_Request>("xhk", 0, std::bind_front(&SecondFruitMachineService::enter, this));
-    game.onPlayer<XHK99_Request>("xhk", 99, std::bind_front(&SecondFruitMachineService::reconnect, this));
-    game.onPlayer<XHK1_Request>("xhk", 1, std::bind_front(&SecondFruitMachineService::buyIn, this));
-    game.onPlayer<XHK2_Request>("xhk", 2, std::bind_front(&SecondFruitMachineService::play, this));
-    game.onPlayer<XHK3_Request>("xhk", 3, std::bind_front(&SecondFruitMachineService::doubleUp, this));
     game.onPlayer<SLO2_Request>("xhk", 5, std::bind_front(&SecondFruitMachineService::startBonus, this));
     game.onPlayer<XHK6_Request>("xhk", 6, std::bind_front(&SecondFruitMachineService::tap, this));
-    sandbox.service<RoomService>().onLeave.add(this, [this](Connection* connection, int roomId) {
-        if (!connection || !connection->account)
-            return;
-        const auto seat = m_seats.find(connection->account->user.userId);
-        // A bonus that is still open keeps the seat, so that re-entering finds it.
-        if (seat != m_seats.end() && seat->roomId == roomId && !seat->bonus)
-            m_seats.erase(seat);
-    });
 }
 
-const SecondFruitMachineService::Seat* SecondFruitMachineService::seatOf(const QString& userId) const
-{
-    const auto seat = m_seats.find(userId);
-    return seat == m_seats.end() ? nullptr : &*seat;
-}
-
-SecondFruitMachineService::Seat* SecondFruitMachineService::seatIn(const Account& account, const QString& roomId)
-{
-    const auto seat = m_seats.find(account.user.userId);
-    return seat == m_seats.end() || QString::number(seat->roomId) != roomId ? nullptr : &*seat;
-}
-
-XHK0_Response SecondFruitMachineService::room(const Seat& seat) const
+XHK0_Response SecondFruitMachineService::describe(const Seat& seat) const
 {
     XHK0_Response room{.creditPrices = pricesOf(seat.roomId),
                        .creditPrice = int(seat.creditPrice),
@@ -82,47 +35,7 @@ XHK0_Response SecondFruitMachineService::room(const Seat& seat) const
     if (seat.bonus && !seat.bonus->isOver)
         room.miniGameInfo =
             xhk::MiniGameInfo{seat.bonus->id, std::max<qint64>(0, seat.bonus->endsAt - sandbox.time.milliseconds())};
-    if (seat.lastRound && seat.pendingWin > 0) {
-        room.roundInfo = seat.lastRound;
-        room.roundInfo->win = seat.pendingWin;
-        room.roundInfo->canDouble = true;
-    }
     return room;
-}
-
-void SecondFruitMachineService::enter(const Call& call, Account& account, const XHK0_Request& request)
-{
-    if (request.moneyType != MoneyType::Main && request.moneyType != MoneyType::Second)
-        return call.fail(GameServer::refused, "There is no room of that currency");
-    const int roomId = request.moneyType == MoneyType::Main ? mainRoom : secondRoom;
-    Seat& seat = m_seats[account.user.userId];
-    if (seat.roomId != roomId && !seat.bonus)
-        seat = {.roomId = roomId};
-    if (call.connection)
-        call.connection->rooms.insert(audience);
-    call.reply(room(seat));
-}
-
-void SecondFruitMachineService::reconnect(const Call& call, Account& account, const XHK99_Request& request)
-{
-    Seat* seat = seatIn(account, QString::number(request.roomId));
-    if (!seat)
-        return call.fail(GameServer::refused, "You are not in that room");
-    if (call.connection)
-        call.connection->rooms.insert(audience);
-    call.reply(room(*seat));
-}
-
-void SecondFruitMachineService::buyIn(const Call& call, Account& account, const XHK1_Request& request)
-{
-    Seat* seat = seatIn(account, request.roomId);
-    if (!seat)
-        return call.fail(GameServer::refused, "You are not in that room");
-    if (!pricesOf(seat->roomId).contains(request.creditPrice))
-        return call.fail(GameServer::refused, "That credit price is not offered here");
-    seat->creditPrice = request.creditPrice;
-    seat->pendingWin = 0;
-    call.reply(XHK1_Response{account.user, request.creditPrice});
 }
 
 Money SecondFruitMachineService::colourWin(int cell, const XHK2_Request& bets) const
@@ -146,26 +59,19 @@ Money SecondFruitMachineService::cellWin(int cell, const XHK2_Request& bets) con
     return win;
 }
 
-void SecondFruitMachineService::play(const Call& call, Account& account, const XHK2_Request& request)
+void SecondFruitMachineService::play(const Call& call, Account& account, Seat& seat, const XHK2_Request& request)
 {
-    Seat* seat = seatIn(account, request.roomId);
-    if (!seat)
-        return call.fail(GameServer::refused, "You are not in that room");
-    if (seat->creditPrice <= 0)
-        return call.fail(4, "Please buy credits before you play");
-    if (seat->bonus)
+    if (seat.bonus)
         return call.fail(GameServer::refused, "The bonus is still open");
-    if (!isValid(request.slotBets, 8) || !isValid(request.slotColorBets, 3))
+    const std::optional<Money> fruitCredits = creditsOf(request.slotBets, 8);
+    const std::optional<Money> colourCredits = creditsOf(request.slotColorBets, 3);
+    if (!fruitCredits || !colourCredits)
         return call.fail(GameServer::refused, "That bet is not on the machine");
-    const Money credits = creditsOf(request.slotBets) + creditsOf(request.slotColorBets);
-    if (credits == 0)
-        return call.fail(GameServer::refused, "Place a bet first");
-    const int moneyType = moneyTypeOf(seat->roomId);
-    Money& balance = account.balance(moneyType);
-    const Money price = seat->creditPrice;
-    if (balance < credits * price)
-        return call.fail(ErrorMessage::notEnoughMoney, "Not enough money for these credits");
-    balance -= credits * price;
+    const Money credits = *fruitCredits + *colourCredits;
+    if (!takeStake(call, account, seat, credits))
+        return;
+    Money& balance = account.balance(moneyTypeOf(seat.roomId));
+    const Money price = seat.creditPrice;
 
     const auto draw = [&](std::optional<int> fixed) {
         XHK2_Response round{
@@ -212,51 +118,28 @@ void SecondFruitMachineService::play(const Call& call, Account& account, const X
         balance += top.win * price;
     } else if (top.result == bonusCell) {
         top.miniGameId = QString("tap-%1").arg(++m_bonuses);
-        seat->bonus = Bonus{.id = top.miniGameId};
+        seat.bonus = Bonus{.id = top.miniGameId};
         balance += top.win * price;
     } else {
         balance += top.win * price;
     }
-    const int level = int(pricesOf(seat->roomId).indexOf(int(price)));
-    SLOPot_Response& pot = sandbox.service<PotService>().change("xhk");
-    if (moneyType == MoneyType::Main && level >= 0 && level < pot.money.size())
-        pot.money[level] += credits * price * potSharePermille / 1000;
-    top.canDouble = total > 0 && !seat->bonus;
+    const std::optional<FedPot> pot = feedPot(seat, credits * price);
+    top.canDouble = total > 0 && !seat.bonus;
     top.user = fruitBalances(account);
     // The round shown last is the one whose win may be doubled.
     const XHK2_Response& last = top.turns.isEmpty() ? top : top.turns.last();
-    seat->pendingWin = last.canDouble ? last.win : 0;
-    seat->lastRound = top;
+    seat.pendingWin = last.canDouble ? last.win : 0;
+    seat.lastRound = top;
 
     QList<MyBet> bets;
-    for (const Slot& bet : request.slotBets)
-        bets.append({bet.slotId, bet.credit * price});
-    for (const Slot& bet : request.slotColorBets)
-        bets.append({8 + bet.slotId, bet.credit * price});
-    sandbox.service<PlayLog>().record({.gameId = "XHK",
-                                       .roundId = QString::number(++m_round),
-                                       .moneyType = moneyType,
-                                       .results = {top.result, top.colorResult},
-                                       .plays = {{.userId = account.user.userId,
-                                                  .displayName = account.user.displayName,
-                                                  .bets = bets,
-                                                  .win = total * price}}});
+    addBets(bets, request.slotBets, price);
+    addBets(bets, request.slotColorBets, price, 8);
+    logRound(account, seat, {top.result, top.colorResult}, bets, total);
     call.reply(top);
     // Only the main currency's stakes feed the pot, so only its rooms hear how full it is.
-    if (call.connection && moneyType == MoneyType::Main && level >= 0 && level < pot.money.size())
+    if (call.connection && pot)
         call.connection->push("hux", 6,
-                              XHKPot_Response{float(std::min<Money>(pot.money[level], potTarget) * 100.0 / potTarget)});
-}
-
-void SecondFruitMachineService::doubleUp(const Call& call, Account& account, const XHK3_Request& request)
-{
-    Seat* seat = seatIn(account, request.roomId);
-    if (!seat)
-        return call.fail(GameServer::refused, "You are not in that room");
-    const FruitStake stake{"XHK", moneyTypeOf(seat->roomId), seat->creditPrice, seat->pendingWin};
-    if (const std::optional<XES3_Response> reply =
-            drawDoubleUp(sandbox, call, account, request.big, request.credit, stake, nextDraw, ++m_round))
-        call.reply(XHK3_Response{reply->user, reply->value, reply->win, reply->winUserMoney, reply->moneyAfterBet});
+                              XHKPot_Response{float(std::min<Money>(pot->money, potTarget) * 100.0 / potTarget)});
 }
 
 void SecondFruitMachineService::startBonus(const Call& call, Account& account, const SLO2_Request& request)

@@ -6,17 +6,39 @@
 
 #include "network/mni.h"
 #include "network/xhk.h"
-#include "sandbox/sandbox.h"
+#include "sandbox/services/fruit_room_service.h"
 
 namespace sandbox {
 
-class SecondFruitMachineService : public Service {
+struct SecondFruitMachineMessages {
+    using Enter = XHK0_Request;
+    using Room = XHK0_Response;
+    using Reconnect = XHK99_Request;
+    using BuyIn = XHK1_Request;
+    using Bought = XHK1_Response;
+    using Play = XHK2_Request;
+    using DoubleUp = XHK3_Request;
+    using Doubled = XHK3_Response;
+
+    struct Bonus {
+        QString id;
+        bool isStarted = false;
+        bool isOver = false;
+        Money totalCredit = 0;
+        qint64 endsAt = 0; // sandbox milliseconds
+    };
+    struct Seat : FruitSeat<XHK2_Response> {
+        std::optional<Bonus> bonus;
+    };
+};
+
+class SecondFruitMachineService : public FruitRoomService<SecondFruitMachineMessages> {
 public:
+    using Bonus = SecondFruitMachineMessages::Bonus;
+
     static inline const QString audience = "xhk";
     static constexpr int mainRoom = 811;
     static constexpr int secondRoom = 812;
-    static inline const QList<int> mainPrices{100, 1000, 10000};
-    static inline const QList<int> secondPrices{1000, 10000, 100000};
     static constexpr int mainPrice = 10;
     static inline const std::array<int, 8> slotPays{100, 40, 30, 20, 20, 15, 10, 5};
     static constexpr int colourPays = 3;
@@ -34,7 +56,6 @@ public:
     std::optional<int> nextColour;
     std::optional<int> nextDainhan;
     std::optional<QList<int>> nextTurns;
-    std::optional<int> nextDraw;
     std::optional<Money> nextTap;
     double bonusSeconds = 10;
     // Whether the end of a bonus is pushed; the room tells it all the same.
@@ -42,40 +63,17 @@ public:
     // The pot that the progress push measures against.
     static constexpr Money potTarget = 1'000'000;
 
-    struct Bonus {
-        QString id;
-        bool isStarted = false;
-        bool isOver = false;
-        Money totalCredit = 0;
-        qint64 endsAt = 0; // sandbox milliseconds
-    };
-    struct Seat {
-        int roomId = 0;
-        Money creditPrice = 0;
-        Money pendingWin = 0;
-        std::optional<XHK2_Response> lastRound;
-        std::optional<Bonus> bonus;
-    };
-    const Seat* seatOf(const QString& userId) const;
-
 private:
-    void enter(const Call& call, Account& account, const XHK0_Request& request);
-    void reconnect(const Call& call, Account& account, const XHK99_Request& request);
-    void buyIn(const Call& call, Account& account, const XHK1_Request& request);
-    void play(const Call& call, Account& account, const XHK2_Request& request);
-    void doubleUp(const Call& call, Account& account, const XHK3_Request& request);
+    XHK0_Response describe(const Seat& seat) const override;
+    // A bonus that is still open keeps the seat, so that re-entering finds it.
+    bool isHeld(const Seat& seat) const override { return seat.bonus.has_value(); }
+    void play(const Call& call, Account& account, Seat& seat, const XHK2_Request& request) override;
     void startBonus(const Call& call, Account& account, const SLO2_Request& request);
     void tap(const Call& call, Account& account, const XHK6_Request& request);
     void endBonus(const QString& userId, const QString& bonusId);
-    XHK0_Response room(const Seat& seat) const;
-    Seat* seatIn(const Account& account, const QString& roomId);
     Money cellWin(int cell, const XHK2_Request& bets) const;
     Money colourWin(int cell, const XHK2_Request& bets) const;
-    static int moneyTypeOf(int roomId) { return roomId == secondRoom ? MoneyType::Second : MoneyType::Main; }
-    static const QList<int>& pricesOf(int roomId) { return roomId == secondRoom ? secondPrices : mainPrices; }
 
-    QHash<QString, Seat> m_seats;
-    qint64 m_round = 63'000;
     int m_bonuses = 0;
 };
 

@@ -69,54 +69,35 @@ Fruit mariCellFruit(int cell)
     return mariRing().fruitOf(cell).value_or(Fruit::Bar);
 }
 
+namespace {
+
+// What each fruit shows and the name of its sound, in the order of Fruit.
+struct FruitLook {
+    const char* emoji;
+    const char* sound;
+};
+constexpr FruitLook looks[] = {{"BAR", "Bar"},    {"7", "Seven"},  {"⭐", "Star"},  {"🍉", "Watermelon"}, {"🔔", "Bell"},
+                               {"🥭", "Mango"}, {"🍊", "Orange"}, {"🍎", "Apple"}, {"🍀", "Lucky"}};
+static_assert(std::size(looks) == size_t(Fruit::Lucky) + 1);
+
+const FruitLook* lookOf(Fruit fruit)
+{
+    const auto index = size_t(fruit);
+    return index < std::size(looks) ? &looks[index] : nullptr;
+}
+
+} // namespace
+
 QString emojiOf(Fruit fruit)
 {
-    switch (fruit) {
-    case Fruit::Bar:
-        return "BAR";
-    case Fruit::Seven:
-        return "7";
-    case Fruit::Star:
-        return "⭐";
-    case Fruit::Watermelon:
-        return "🍉";
-    case Fruit::Bell:
-        return "🔔";
-    case Fruit::Mango:
-        return "🥭";
-    case Fruit::Orange:
-        return "🍊";
-    case Fruit::Apple:
-        return "🍎";
-    case Fruit::Lucky:
-        return "🍀";
-    }
-    return "🍎";
+    const FruitLook* look = lookOf(fruit);
+    return QString::fromUtf8(look ? look->emoji : "🍎");
 }
 
 QString soundOf(Fruit fruit)
 {
-    switch (fruit) {
-    case Fruit::Bar:
-        return "Bar";
-    case Fruit::Seven:
-        return "Seven";
-    case Fruit::Star:
-        return "Star";
-    case Fruit::Watermelon:
-        return "Watermelon";
-    case Fruit::Bell:
-        return "Bell";
-    case Fruit::Mango:
-        return "Mango";
-    case Fruit::Orange:
-        return "Orange";
-    case Fruit::Apple:
-        return "Apple";
-    case Fruit::Lucky:
-        return "Lucky";
-    }
-    return {};
+    const FruitLook* look = lookOf(fruit);
+    return look ? QString::fromLatin1(look->sound) : QString();
 }
 
 QList<double> spinTimes(int steps, const SpinTiming& timing)
