@@ -96,6 +96,7 @@ void SlotMachineMainView::AwakeView()
         reel->RandomSymbols(symbolCount);
     }
     lstTryPlayResponse = tryPlayResponses(game());
+    lineRenders.prepare(lineLayer, lstLineRender.size());
 
     payableView->setTable(serviceCode, [this](int symbol) { return pictureOf(symbol, false); });
     findChild<UIButton*>("paytable")->onClick.add(this, [this] { payableView->ShowDialog(); });
@@ -754,25 +755,7 @@ Routine SlotMachineMainView::showWinLines(QPointer<SlotMachineMainView> view, QL
 
 void SlotMachineMainView::drawWinLine(const LineResult& line)
 {
-    if (line.lineId < 0 || line.items.size() != lstReel.size())
-        return;
-    WinLineView* render = lineRenders.show(lineLayer, line.lineId);
-    render->setSize(lineLayer->size());
-    QList<QPointF> points;
-    QQuickItem* marker = lstLineRender[line.lineId];
-    const bool isLeft = marker && marker->property("isLeft").toBool();
-    const auto centreOf = [](QQuickItem* item) { return QPointF(item->width() / 2, item->height() / 2); };
-    if (marker && isLeft)
-        points << WinLineView::yUp(render, marker, centreOf(marker));
-    for (int reel = 0; reel < lstReel.size(); ++reel) {
-        SymbolView* cell = lstReel[reel]->cell(line.items[reel]);
-        if (!cell)
-            return lineRenders.hide(render);
-        points << WinLineView::yUp(render, cell, centreOf(cell));
-    }
-    if (marker && !isLeft)
-        points << WinLineView::yUp(render, marker, centreOf(marker));
-    render->setLine(line.lineId, points);
+    lineRenders.draw(lineLayer, lstReel.all(), line, lstLineRender[line.lineId]);
 }
 
 Routine SlotMachineMainView::showBonus(QPointer<SlotMachineMainView> view, SLO1_Response reply)
