@@ -9,12 +9,18 @@ namespace {
 std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
 {
     // Blank text or null would read as an envelope of defaults: a failure, which a push would show the player.
-    if (std::optional<ResponseObject> envelope = readEnvelope(packet.Content)) {
+    std::optional<ResponseObject> envelope = readEnvelope(packet.Content);
+    if (envelope) {
         envelope->senderId = packet.senderid;
-        return envelope;
+        if (envelope->status)
+            envelope->record = json::parseValue(envelope->data);
     }
+    return envelope;
+}
+
+void warnUnreadable(const MessagePacket& packet)
+{
     qWarning("The frame %s holds no valid envelope", qPrintable(packet.Command()));
-    return std::nullopt;
 }
 
 } // namespace
@@ -29,9 +35,16 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
 {
     const QString command = packet.Command().toUpper();
     const qint64 queuedNs = queue_waits::queuedNow();
+    bool isRead = packet.senderid != 0;
+    if (!isRead) {
+        const QMutexLocker lock(&m_lock);
+        isRead = m_pushCommands.contains(command);
+    }
+    // The reading is done here, off the main thread, and outside the lock.
+    std::optional<ResponseObject> envelope = isRead ? ConvertMessage(packet) : std::nullopt;
     const QMutexLocker lock(&m_lock);
     (m_priorityCommands.contains(command) ? queuePriority : queue)
-        .push_back({std::move(packet), command, ++m_arrivals, queuedNs});
+        .push_back({std::move(packet), std::move(envelope), command, ++m_arrivals, queuedNs});
 }
 
 void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, Callback callback)
@@ -47,10 +60,10 @@ void IncomeMessageProcessor::RemoveListenerSender(int senderId)
 void IncomeMessageProcessor::RegisterPush(const QString& command, bool priority, QObject* owner, Callback callback)
 {
     (priority ? PushPriorityPacketDataListeners : PushPacketDataListeners)[command.toUpper()].add(owner, callback);
-    if (priority) {
-        const QMutexLocker lock(&m_lock);
+    const QMutexLocker lock(&m_lock);
+    m_pushCommands.insert(command.toUpper());
+    if (priority)
         m_priorityCommands.insert(command.toUpper());
-    }
 }
 
 void IncomeMessageProcessor::takeFrames()
@@ -80,14 +93,20 @@ void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
     if (!isPriority && packet.senderid != 0) {
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
         const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);
-        if (isAlive(listener.Obj))
-            listener.ActionCallback(ConvertMessage(packet).value_or(ResponseObject{.senderId = packet.senderid}));
+        if (!isAlive(listener.Obj))
+            return;
+        if (!arrival.envelope)
+            warnUnreadable(packet);
+        listener.ActionCallback(arrival.envelope.value_or(ResponseObject{.senderId = packet.senderid}));
         return;
     }
     const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;
     const auto listeners = table.find(arrival.command);
     if (listeners == table.end())
         return;
-    if (const std::optional<ResponseObject> envelope = ConvertMessage(packet))
+    // A listener that came after the frame finds it unread.
+    if (const std::optional<ResponseObject> envelope = arrival.envelope ? arrival.envelope : ConvertMessage(packet))
         listeners->second.fire(*envelope);
+    else
+        warnUnreadable(packet);
 }

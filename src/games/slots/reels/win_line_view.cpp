@@ -74,12 +74,21 @@ WinLineView* WinLineSet::draw(QQuickItem* layer, const QList<ReelView*>& reels, 
     const auto centreOf = [render](QQuickItem* item) {
         return WinLineView::yUp(render, item, {item->width() / 2, item->height() / 2});
     };
+    // Where the cell's centre is once its reel is at rest: a reel still landing, or a cell that pulses, moves no line,
+    // and a line drawn again through the same cells keeps its paths.
+    const auto restingCentreOf = [&](ReelView* reel, SymbolView* cell) {
+        QQuickItem* holder = cell->parentItem();
+        if (!holder)
+            return centreOf(cell);
+        const QPointF centre = cell->position() + QPointF(cell->width() / 2, cell->height() / 2);
+        return WinLineView::yUp(render, reel, holder->mapToItem(reel, centre) + QPointF(0, reel->lift()));
+    };
     const bool isLeft = marker && marker->property("isLeft").toBool();
     QList<QPointF> points;
     if (marker && isLeft)
         points << centreOf(marker);
-    for (SymbolView* cell : cells)
-        points << centreOf(cell);
+    for (int reel = 0; reel < reels.size(); ++reel)
+        points << restingCentreOf(reels[reel], cells[reel]);
     if (marker && !isLeft)
         points << centreOf(marker);
     render->setLine(line.lineId, points);
