@@ -414,14 +414,20 @@ QString SlotMachineMainView::currencyName() const
 
 void SlotMachineMainView::showBalances()
 {
+    // Every change of a balance comes here, the spins of the 3-reel windows above the machine too: what is out of
+    // sight is left as it is, and is filled in when it is shown.
     const std::optional<User>& user = clientConfigs().User;
-    txtSRMoney->setText(user ? money(user->m) : "0");
-    txtSRMoneyK->setText(user ? money(user->mk) : "0");
-    txtBalance->setProperty("moneyType", m_moneyType);
+    if (panelSelectRoom->isVisible()) {
+        txtSRMoney->setText(user ? money(user->m) : "0");
+        txtSRMoneyK->setText(user ? money(user->mk) : "0");
+    }
+    if (txtBalance->property("moneyType").toInt() != m_moneyType)
+        txtBalance->setProperty("moneyType", m_moneyType);
     txtBalance->setText(user ? money(user->balance(m_moneyType)) : "0");
     // Trial coins are no currency: they show apart from the balance, under their own name.
-    txtTrialCoins->setText(LanguageManager::LoadKey("SLOT_TRIAL_PLAY") + ": " + money(m_trialCoins) + " " +
-                           LanguageManager::LoadKey("SLOT_TRIAL_COINS"));
+    if (m_isTryPlay)
+        txtTrialCoins->setText(LanguageManager::LoadKey("SLOT_TRIAL_PLAY") + ": " + money(m_trialCoins) + " " +
+                               LanguageManager::LoadKey("SLOT_TRIAL_COINS"));
 }
 
 void SlotMachineMainView::showMode()
