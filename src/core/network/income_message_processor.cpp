@@ -4,6 +4,8 @@
 #include "core/network/queue_waits.h"
 #include "engine/clock.h"
 
+#include <QThread>
+
 namespace {
 
 std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
@@ -35,12 +37,13 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
 {
     const QString command = packet.Command().toUpper();
     const qint64 queuedNs = queue_waits::queuedNow();
-    bool isRead = packet.senderid != 0;
-    if (!isRead) {
+    // Read here when that takes the work off the main thread, outside the lock; on the main thread reading ahead would
+    // only hold every record of a burst at once.
+    bool isRead = QThread::currentThread() != thread();
+    if (isRead && packet.senderid == 0) {
         const QMutexLocker lock(&m_lock);
         isRead = m_pushCommands.contains(command);
     }
-    // The reading is done here, off the main thread, and outside the lock.
     std::optional<ResponseObject> envelope = isRead ? ConvertMessage(packet) : std::nullopt;
     const QMutexLocker lock(&m_lock);
     (m_priorityCommands.contains(command) ? queuePriority : queue)
@@ -95,16 +98,17 @@ void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
         const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);
         if (!isAlive(listener.Obj))
             return;
-        if (!arrival.envelope)
+        const std::optional<ResponseObject> envelope = arrival.envelope ? arrival.envelope : ConvertMessage(packet);
+        if (!envelope)
             warnUnreadable(packet);
-        listener.ActionCallback(arrival.envelope.value_or(ResponseObject{.senderId = packet.senderid}));
+        listener.ActionCallback(envelope.value_or(ResponseObject{.senderId = packet.senderid}));
         return;
     }
     const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;
     const auto listeners = table.find(arrival.command);
     if (listeners == table.end())
         return;
-    // A listener that came after the frame finds it unread.
+    // What was not read ahead is read now.
     if (const std::optional<ResponseObject> envelope = arrival.envelope ? arrival.envelope : ConvertMessage(packet))
         listeners->second.fire(*envelope);
     else

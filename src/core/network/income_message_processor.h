@@ -37,7 +37,7 @@ private:
     struct Arrival {
         MessagePacket packet;
         // Read on the network's thread, so that the main thread only maps it to its record. Nothing for a payload
-        // that is no envelope, or for a push that nobody listens to.
+        // that is no envelope, for a push that nobody listens to, or for a frame that came on the main thread.
         std::optional<ResponseObject> envelope;
         QString command; // upper case, as the listeners are kept
         quint64 order;   // counts from 1 in the order the frames came off the wire
