@@ -57,7 +57,7 @@ public:
     Event<Response> handler;
 
 private:
-    Outcome deliver(const ResponseObject& response) override { return decodeFor(handler, response); }
+    Outcome deliver(const QByteArray& data) override { return decodeFor(handler, data); }
 };
 
 template <ServiceCode Code, int Type, class Request, class Response>

@@ -19,37 +19,17 @@ protected:
     ControllerBase(ControllerOwner* view, QString code, int type);
 
     enum class Outcome { Delivered, Unreadable, FailedCheck };
-    // Decodes the record of a reply or push and hands it to the handlers.
-    virtual Outcome deliver(const ResponseObject& response) = 0;
-
-    // The record's JSON, as the network's thread read it or, if it did not, as read now.
-    static QJsonValue valueOf(const ResponseObject& response)
-    {
-        return response.record ? *response.record : json::parseValue(response.data);
-    }
+    // Decodes `data` as the controller's record and hands it to the handlers.
+    virtual Outcome deliver(const QByteArray& data) = 0;
 
     // A record with `bool valid() const` checks itself. Without a handler nobody waits for the record, so it is not
     // read at all.
     template <class Record>
-    static Outcome decodeFor(const Event<Record>& handler, const ResponseObject& response)
-    {
-        return handler.isEmpty() ? Outcome::Delivered : decodeValue(handler, valueOf(response));
-    }
-    // The same for a record that travels as JSON text inside another.
-    template <class Record>
     static Outcome decodeFor(const Event<Record>& handler, const QByteArray& data)
     {
-        return handler.isEmpty() ? Outcome::Delivered : decodeValue(handler, json::parseValue(data));
-    }
-
-    // Null once the view is destroyed.
-    ControllerOwner* view;
-
-private:
-    template <class Record>
-    static Outcome decodeValue(const Event<Record>& handler, const QJsonValue& value)
-    {
-        const std::optional<Record> record = json::fromValue<Record>(value);
+        if (handler.isEmpty())
+            return Outcome::Delivered;
+        const std::optional<Record> record = json::parse<Record>(data);
         if (!record)
             return Outcome::Unreadable;
         if constexpr (requires { record->valid(); }) {
@@ -60,6 +40,10 @@ private:
         return Outcome::Delivered;
     }
 
+    // Null once the view is destroyed.
+    ControllerOwner* view;
+
+private:
     QString m_code;
     int m_type;
 };

@@ -31,7 +31,7 @@ public:
     Event<Push> handler;
 
 private:
-    Outcome deliver(const ResponseObject& response) override { return decodeFor(handler, response); }
+    Outcome deliver(const QByteArray& data) override { return decodeFor(handler, data); }
 };
 
 template <ServiceCode Code, int Type, class Push, bool IsPriority = false>

@@ -168,21 +168,15 @@ void write(QByteArray& out, const T& value)
 // that member once, as a text that is well-formed, with no escaped key beside it; Qt then reads it as usual.
 std::optional<QByteArray> takeTextMember(QByteArray& objectText, QLatin1StringView key);
 
-// Nothing when the value is undefined, as parseValue gives for what is not JSON, or does not fit the record.
-template <class T>
-std::optional<T> fromValue(const QJsonValue& value)
-{
-    std::optional<T> record(std::in_place);
-    if (value.isUndefined() || !read(value, *record))
-        record.reset();
-    return record;
-}
-
 // Nothing when the text is not JSON or does not fit the record. Blank text and "null" give the default record.
 template <class T>
 std::optional<T> parse(const QByteArray& text)
 {
-    return fromValue<T>(parseValue(text));
+    const QJsonValue value = parseValue(text);
+    std::optional<T> record(std::in_place);
+    if (value.isUndefined() || !read(value, *record))
+        record.reset();
+    return record;
 }
 
 template <class T>

@@ -23,9 +23,9 @@ public:
     Event<SLOVQMMSpin_Response> handlerVQMMSpin;
 
 private:
-    Outcome deliver(const ResponseObject& response) override
+    Outcome deliver(const QByteArray& data) override
     {
-        const std::optional<SLO3_Response> reply = json::fromValue<SLO3_Response>(valueOf(response));
+        const std::optional<SLO3_Response> reply = json::parse<SLO3_Response>(data);
         if (!reply)
             return Outcome::Unreadable;
         if (!handler.isEmpty())

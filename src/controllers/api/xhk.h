@@ -42,9 +42,9 @@ protected:
     }
 
 private:
-    Outcome deliver(const ResponseObject& response) override
+    Outcome deliver(const QByteArray& data) override
     {
-        const std::optional<XHK6_Response> reply = json::fromValue<XHK6_Response>(valueOf(response));
+        const std::optional<XHK6_Response> reply = json::parse<XHK6_Response>(data);
         if (!reply)
             return Outcome::Unreadable;
         return decodeFor(handlerPlayResponse, reply->content.toUtf8());

@@ -4,25 +4,17 @@
 #include "core/network/queue_waits.h"
 #include "engine/clock.h"
 
-#include <QThread>
-
 namespace {
 
 std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
 {
     // Blank text or null would read as an envelope of defaults: a failure, which a push would show the player.
-    std::optional<ResponseObject> envelope = readEnvelope(packet.Content);
-    if (envelope) {
+    if (std::optional<ResponseObject> envelope = readEnvelope(packet.Content)) {
         envelope->senderId = packet.senderid;
-        if (envelope->status)
-            envelope->record = json::parseValue(envelope->data);
+        return envelope;
     }
-    return envelope;
-}
-
-void warnUnreadable(const MessagePacket& packet)
-{
     qWarning("The frame %s holds no valid envelope", qPrintable(packet.Command()));
+    return std::nullopt;
 }
 
 } // namespace
@@ -37,17 +29,9 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
 {
     const QString command = packet.Command().toUpper();
     const qint64 queuedNs = queue_waits::queuedNow();
-    // Read here when that takes the work off the main thread, outside the lock; on the main thread reading ahead would
-    // only hold every record of a burst at once.
-    bool isRead = QThread::currentThread() != thread();
-    if (isRead && packet.senderid == 0) {
-        const QMutexLocker lock(&m_lock);
-        isRead = m_pushCommands.contains(command);
-    }
-    std::optional<ResponseObject> envelope = isRead ? ConvertMessage(packet) : std::nullopt;
     const QMutexLocker lock(&m_lock);
     (m_priorityCommands.contains(command) ? queuePriority : queue)
-        .push_back({std::move(packet), std::move(envelope), command, ++m_arrivals, queuedNs});
+        .push_back({std::move(packet), command, ++m_arrivals, queuedNs});
 }
 
 void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, Callback callback)
@@ -63,10 +47,10 @@ void IncomeMessageProcessor::RemoveListenerSender(int senderId)
 void IncomeMessageProcessor::RegisterPush(const QString& command, bool priority, QObject* owner, Callback callback)
 {
     (priority ? PushPriorityPacketDataListeners : PushPacketDataListeners)[command.toUpper()].add(owner, callback);
-    const QMutexLocker lock(&m_lock);
-    m_pushCommands.insert(command.toUpper());
-    if (priority)
+    if (priority) {
+        const QMutexLocker lock(&m_lock);
         m_priorityCommands.insert(command.toUpper());
+    }
 }
 
 void IncomeMessageProcessor::takeFrames()
@@ -96,21 +80,14 @@ void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
     if (!isPriority && packet.senderid != 0) {
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
         const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);
-        if (!isAlive(listener.Obj))
-            return;
-        const std::optional<ResponseObject> envelope = arrival.envelope ? arrival.envelope : ConvertMessage(packet);
-        if (!envelope)
-            warnUnreadable(packet);
-        listener.ActionCallback(envelope.value_or(ResponseObject{.senderId = packet.senderid}));
+        if (isAlive(listener.Obj))
+            listener.ActionCallback(ConvertMessage(packet).value_or(ResponseObject{.senderId = packet.senderid}));
         return;
     }
     const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;
     const auto listeners = table.find(arrival.command);
     if (listeners == table.end())
         return;
-    // What was not read ahead is read now.
-    if (const std::optional<ResponseObject> envelope = arrival.envelope ? arrival.envelope : ConvertMessage(packet))
+    if (const std::optional<ResponseObject> envelope = ConvertMessage(packet))
         listeners->second.fire(*envelope);
-    else
-        warnUnreadable(packet);
 }

@@ -36,9 +36,6 @@ private:
     };
     struct Arrival {
         MessagePacket packet;
-        // Read on the network's thread, so that the main thread only maps it to its record. Nothing for a payload
-        // that is no envelope, for a push that nobody listens to, or for a frame that came on the main thread.
-        std::optional<ResponseObject> envelope;
         QString command; // upper case, as the listeners are kept
         quint64 order;   // counts from 1 in the order the frames came off the wire
         qint64 queuedNs; // for a measuring run, when the frame was queued
@@ -53,11 +50,10 @@ private:
     void dispatchTaken();
     void dispatch(const Arrival& arrival, bool isPriority);
 
-    QMutex m_lock; // guards the next five
+    QMutex m_lock; // guards the next four
     std::vector<Arrival> queue;
     std::vector<Arrival> queuePriority;
     QSet<QString> m_priorityCommands;
-    QSet<QString> m_pushCommands; // that somebody listens to
     quint64 m_arrivals = 0;
 
     std::deque<Batch> m_taken;

@@ -17,8 +17,6 @@ struct ResponseObject {
     QByteArray data; // the JSON text of the typed record, in UTF-8
 
     int senderId{}; // from the frame's header; 0 in a push
-    // `data` as json::parseValue reads it, when the network's thread has read it already; else nothing.
-    std::optional<QJsonValue> record;
 };
 BOOST_DESCRIBE_STRUCT(ResponseObject, (), (status, error, data))
 
