@@ -22,6 +22,10 @@ void PotLabel::follow(GameKey game, PotMatch match)
 void PotLabel::setBetLevel(int level)
 {
     m_betLevel = level;
-    if (m_pots)
-        countTo(m_pots->value(level));
+    if (!m_pots)
+        return;
+    // A screen sets the level at every spin, and most pushes leave its pot as it was: a count to where the label is
+    // already going would only start again.
+    if (const Money target = m_pots->value(level); target != std::exchange(m_target, target))
+        countTo(target);
 }

@@ -21,4 +21,5 @@ private:
     double m_countSeconds = 1.5;
     int m_betLevel = 0;
     std::optional<QList<Money>> m_pots;
+    std::optional<Money> m_target; // of the last count that the pots started
 };

@@ -61,6 +61,33 @@ TEST_F(LineSlot, WinLinesShowTogetherThenOneByOneAndGoWithTheNextSpin)
     EXPECT_EQ(linesShown(), 1);
 }
 
+// In auto play the lines come while the last reel is still landing: they run through where its cells come to rest.
+TEST_F(LineSlot, AnAutoSpinsLineRunsThroughTheCellsAtRest)
+{
+    openMachine();
+    enterReal();
+    machines.nextFaces.push_back(middleLine(1));
+    for (int i = 0; i < 5; ++i)
+        machines.nextFaces.push_back(plain);
+    const auto shownLine = [&]() -> const WinLineView* {
+        if (QQuickItem* layer = driver.find("lineLayer")) {
+            for (QQuickItem* child : layer->childItems()) {
+                const auto* line = qobject_cast<WinLineView*>(child);
+                if (line && line->opacity() > 0 && line->isDrawn())
+                    return line;
+            }
+        }
+        return nullptr;
+    };
+    tap("autoPlay");
+    ASSERT_TRUE(waitUntil([&] { return shownLine() != nullptr; }, 30));
+    tap("autoPlay");
+    const QList<QPointF> points = shownLine()->points();
+    ASSERT_EQ(points.size(), 6); // the marker, then a cell of each reel
+    for (const QPointF& point : points.mid(1))
+        EXPECT_DOUBLE_EQ(point.y(), points[1].y()) << "the middle line is straight";
+}
+
 TEST_F(LineSlot, ASpinFromTheLobbyLandsItsReelsAndPaysItsLines)
 {
     openMachine();

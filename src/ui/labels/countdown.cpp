@@ -26,6 +26,7 @@ void Countdown::countFrom(qint64 seconds, Action callback)
     isChecking = true;
     if (!std::exchange(m_followsClock, true))
         Clock::Instance().onFixedStep.add(get(), [this] { check(); });
+    m_shownLeft = seconds;
     showLeft(seconds);
 }
 
@@ -41,7 +42,8 @@ void Countdown::check()
         return;
     const qint64 left = std::max<qint64>(0, (finishTime - Clock::Instance().realTicks()) / Clock::toTicks(1));
     if (left > 0) {
-        showLeft(left);
+        if (std::exchange(m_shownLeft, left) != left)
+            showLeft(left);
         return;
     }
     isChecking = false;

@@ -24,6 +24,7 @@ private:
     void check();
 
     Clock::Ticks finishTime = 0;
+    qint64 m_shownLeft = -1; // the seconds that the label shows, which the steps between two seconds leave alone
     Action finishCallback;
     bool isChecking = false;
     bool m_followsClock = false;

@@ -323,30 +323,13 @@ Routine SlotBonusGames::showMiniWin(QPointer<SlotBonusGames> self, SLOSlotSpin_R
 
 void SlotBonusGames::drawMiniLine(const LineResult& line)
 {
-    const int reels = lstReelMiniGame.size();
-    if (line.lineId < 0 || line.items.size() != reels)
+    if (!miniLineRenders.draw(miniLineLayer, lstReelMiniGame.all(), line, lstLineRenderMiniGame[line.lineId]))
         return;
-    WinLineView* render = miniLineRenders.show(miniLineLayer, line.lineId);
-    render->setSize(miniLineLayer->size());
-    QQuickItem* marker = lstLineRenderMiniGame[line.lineId];
-    const bool isLeft = marker && marker->property("isLeft").toBool();
-    const auto centreOf = [](QQuickItem* item) { return QPointF(item->width() / 2, item->height() / 2); };
-    QList<QPointF> points;
-    if (marker && isLeft)
-        points << WinLineView::yUp(render, marker, centreOf(marker));
-    for (int reel = 0; reel < reels; ++reel) {
+    for (int reel = 0; reel < line.count && reel < lstReelMiniGame.size(); ++reel) {
         SymbolView* cell = lstReelMiniGame[reel]->cell(line.items[reel]);
-        if (!cell)
-            return miniLineRenders.hide(render);
-        points << WinLineView::yUp(render, cell, centreOf(cell));
-        if (reel < line.count) {
-            cell->ShowEffectHighlight();
-            cell->ShowEffectTween();
-        }
+        cell->ShowEffectHighlight();
+        cell->ShowEffectTween();
     }
-    if (marker && !isLeft)
-        points << WinLineView::yUp(render, marker, centreOf(marker));
-    render->setLine(line.lineId, points);
 }
 
 void SlotBonusGames::clearMiniLines()

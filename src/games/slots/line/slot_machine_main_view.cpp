@@ -96,6 +96,7 @@ void SlotMachineMainView::AwakeView()
         reel->RandomSymbols(symbolCount);
     }
     lstTryPlayResponse = tryPlayResponses(game());
+    lineRenders.prepare(lineLayer, lstLineRender.size());
 
     payableView->setTable(serviceCode, [this](int symbol) { return pictureOf(symbol, false); });
     findChild<UIButton*>("paytable")->onClick.add(this, [this] { payableView->ShowDialog(); });
@@ -413,14 +414,20 @@ QString SlotMachineMainView::currencyName() const
 
 void SlotMachineMainView::showBalances()
 {
+    // Every change of a balance comes here, the spins of the 3-reel windows above the machine too: what is out of
+    // sight is left as it is, and is filled in when it is shown.
     const std::optional<User>& user = clientConfigs().User;
-    txtSRMoney->setText(user ? money(user->m) : "0");
-    txtSRMoneyK->setText(user ? money(user->mk) : "0");
-    txtBalance->setProperty("moneyType", m_moneyType);
+    if (panelSelectRoom->isVisible()) {
+        txtSRMoney->setText(user ? money(user->m) : "0");
+        txtSRMoneyK->setText(user ? money(user->mk) : "0");
+    }
+    if (txtBalance->property("moneyType").toInt() != m_moneyType)
+        txtBalance->setProperty("moneyType", m_moneyType);
     txtBalance->setText(user ? money(user->balance(m_moneyType)) : "0");
     // Trial coins are no currency: they show apart from the balance, under their own name.
-    txtTrialCoins->setText(LanguageManager::LoadKey("SLOT_TRIAL_PLAY") + ": " + money(m_trialCoins) + " " +
-                           LanguageManager::LoadKey("SLOT_TRIAL_COINS"));
+    if (m_isTryPlay)
+        txtTrialCoins->setText(LanguageManager::LoadKey("SLOT_TRIAL_PLAY") + ": " + money(m_trialCoins) + " " +
+                               LanguageManager::LoadKey("SLOT_TRIAL_COINS"));
 }
 
 void SlotMachineMainView::showMode()
@@ -754,25 +761,7 @@ Routine SlotMachineMainView::showWinLines(QPointer<SlotMachineMainView> view, QL
 
 void SlotMachineMainView::drawWinLine(const LineResult& line)
 {
-    if (line.lineId < 0 || line.items.size() != lstReel.size())
-        return;
-    WinLineView* render = lineRenders.show(lineLayer, line.lineId);
-    render->setSize(lineLayer->size());
-    QList<QPointF> points;
-    QQuickItem* marker = lstLineRender[line.lineId];
-    const bool isLeft = marker && marker->property("isLeft").toBool();
-    const auto centreOf = [](QQuickItem* item) { return QPointF(item->width() / 2, item->height() / 2); };
-    if (marker && isLeft)
-        points << WinLineView::yUp(render, marker, centreOf(marker));
-    for (int reel = 0; reel < lstReel.size(); ++reel) {
-        SymbolView* cell = lstReel[reel]->cell(line.items[reel]);
-        if (!cell)
-            return lineRenders.hide(render);
-        points << WinLineView::yUp(render, cell, centreOf(cell));
-    }
-    if (marker && !isLeft)
-        points << WinLineView::yUp(render, marker, centreOf(marker));
-    render->setLine(line.lineId, points);
+    lineRenders.draw(lineLayer, lstReel.all(), line, lstLineRender[line.lineId]);
 }
 
 Routine SlotMachineMainView::showBonus(QPointer<SlotMachineMainView> view, SLO1_Response reply)

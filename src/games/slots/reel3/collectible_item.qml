@@ -11,5 +11,6 @@ Node {
     width: 56
     height: 56
 
-    Picture { anchors.fill: parent; source: root.source }
+    // Drawn at the size of a reel cell's picture and scaled down, so that the picture that the reel drew serves.
+    Picture { anchors.centerIn: parent; width: 74; height: 74; scale: root.width / width; source: root.source }
 }

@@ -5,24 +5,28 @@
 
 void CollectiveView::updateView(Money reward, int count)
 {
-    m_money = StringClass::FormatFormMoney(reward);
     totalItem = count;
-    if (count < size())
-        m_receivedMoney = "+" + StringClass::FormatFormMoney(reward);
-    emit shownChanged();
+    const QString money = StringClass::FormatFormMoney(reward);
+    const QString received = count < size() ? "+" + money : m_receivedMoney;
+    // A spin usually changes neither, and their texts need not be laid out again.
+    const bool isChanged = money != m_money || received != m_receivedMoney;
+    m_money = money;
+    m_receivedMoney = received;
+    if (isChanged)
+        emit shownChanged();
 }
 
 void CollectiveView::updatePriceView(Money reward)
 {
-    m_money = StringClass::FormatFormMoney(reward);
-    emit shownChanged();
+    if (const QString money = StringClass::FormatFormMoney(reward); std::exchange(m_money, money) != money)
+        emit shownChanged();
 }
 
 void CollectiveView::UpdateCollectiveView()
 {
     countItem = totalItem;
-    light(0, size(), false);
     light(0, totalItem, true);
+    light(totalItem, size(), false);
 }
 
 int CollectiveView::litCount() const
@@ -35,8 +39,10 @@ int CollectiveView::litCount() const
 
 void CollectiveView::light(int from, int to, bool isLit)
 {
-    for (int icon = std::max(0, from); icon < std::min(to, size()); ++icon)
-        lstIcon[icon]->setProperty("isLit", isLit);
+    for (int icon = std::max(0, from); icon < std::min(to, size()); ++icon) {
+        if (lstIcon[icon]->property("isLit").toBool() != isLit)
+            lstIcon[icon]->setProperty("isLit", isLit);
+    }
 }
 
 void CollectiveView::settle()

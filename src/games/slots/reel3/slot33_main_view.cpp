@@ -60,11 +60,14 @@ void Slot33MainView::AwakeView()
     QStringList strip;
     for (int symbol = 0; symbol < symbolCount; ++symbol)
         strip << pictureOf(symbol);
+    for (const int symbol : slotInterface->extraSymbols())
+        strip << pictureOf(symbol);
     for (ReelView* reel : lstReel.all() + lstBonusReel.all()) {
         reel->setOwner(&symbols);
         reel->setProperty("stripPictures", strip);
         reel->RandomSymbols(symbolCount);
     }
+    lineRenders.prepare(lineLayer, CurrentBetLine);
     for (int index = 0; index < lstBets.size(); ++index)
         lstBets[index]->onClick.add(this, [this, index] { OnBtnBetIndexClicked(index); });
     btnPlay->onClick.add(this, &Slot33MainView::OnBtnPlayClicked);
@@ -328,18 +331,10 @@ Routine Slot33MainView::showWinLines(QPointer<Slot33MainView> view, QList<LineRe
         if (!view || view->m_spin != spin) {
             co_return;
         }
-        if (line.items.size() != view->lstReel.size())
+        if (!view->lineRenders.draw(view->lineLayer, view->lstReel.all(), line))
             continue;
-        WinLineView* render = view->lineRenders.show(view->lineLayer, line.lineId);
-        render->setSize(view->lineLayer->size());
-        QList<QPointF> points;
-        for (int reel = 0; reel < view->lstReel.size(); ++reel) {
-            if (SymbolView* cell = view->lstReel[reel]->cell(line.items[reel])) {
-                cell->ShowEffectHighlight();
-                points << WinLineView::yUp(render, cell, {cell->width() / 2, cell->height() / 2});
-            }
-        }
-        render->setLine(line.lineId, points);
+        for (int reel = 0; reel < view->lstReel.size(); ++reel)
+            view->lstReel[reel]->cell(line.items[reel])->ShowEffectHighlight();
         co_await seconds(lineHold);
         if (!view) {
             co_return;

@@ -35,6 +35,7 @@ public:
     static constexpr double reelGap = 0.3;
 
     QString requireGameId() const override { return QStringLiteral("S34"); }
+    QList<int> extraSymbols() const override { return {firstSymbol, firstSymbol + 1, firstSymbol + 2}; }
     void attach(Slot33MainView* window) override { m_window = window; }
 
     void onRoomInfo(const SL3_0_Response& reply, int level) override

@@ -19,6 +19,8 @@ public:
     virtual QString requireGameId() const = 0;
     QString code() const { return requireGameId().toLower(); }
 
+    // Symbols beyond the ordinary ones that the family's reels land on.
+    virtual QList<int> extraSymbols() const { return {}; }
     virtual void attach(Slot33MainView*) {}
     virtual void onRoomInfo(const SL3_0_Response&, int) {}
     virtual void ChangeBetPriceIndex(int) {}

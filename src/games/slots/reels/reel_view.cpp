@@ -33,14 +33,21 @@ void ReelView::Spin(QList<int> results, double spinTime, double delayTime, bool 
         setLift(drop);
         ShowSymbols(false);
         setStrip(0, true);
-        SetSymbolsData(results, isFreeSpin);
+        m_data = results;
+        m_isFreeSpin = isFreeSpin;
+        m_landedCells = 0;
         const double turning = delayTime + spinTime;
         const double end = turnsPerSpin + delayTime * turnsPerSpin / std::max(spinTime, 0.01);
-        tween::value(this, 0, end, turning, [this](double at) { setStrip(at, true); })
+        tween::value(this, 0, end, turning,
+                     [this](double at) {
+                         setStrip(at, true);
+                         landNextCell();
+                     })
             .ease(Ease::Linear)
             .onComplete([this, spin] {
                 if (spin != m_spin)
                     return;
+                landAllCells();
                 setStrip(0, false);
                 ShowSymbols(true);
                 tween::value(this, drop, 0, landTime, [this](double at) { setLift(at); })
@@ -56,10 +63,25 @@ void ReelView::Spin(QList<int> results, double spinTime, double delayTime, bool 
 void ReelView::SetSymbolsData(const QList<int>& results, bool isFreeSpin)
 {
     m_data = results;
-    for (int row = 0; row < cellCount() && row < results.size(); ++row) {
-        if (results[row] >= 0)
-            lstSymbol[row]->SetImage(results[row], isFreeSpin);
-    }
+    m_isFreeSpin = isFreeSpin;
+    m_landedCells = 0;
+    landAllCells();
+}
+
+void ReelView::landNextCell()
+{
+    const int row = m_landedCells;
+    if (row >= cellCount() || row >= m_data.size())
+        return;
+    ++m_landedCells;
+    if (m_data[row] >= 0)
+        lstSymbol[row]->SetImage(m_data[row], m_isFreeSpin);
+}
+
+void ReelView::landAllCells()
+{
+    while (m_landedCells < std::min<qsizetype>(cellCount(), m_data.size()))
+        landNextCell();
 }
 
 void ReelView::ShowSymbols(bool isShow)
@@ -116,6 +138,7 @@ void ReelView::setLift(double lift)
 void ReelView::setStrip(double strip, bool isTurning)
 {
     m_strip = strip;
-    m_isTurning = isTurning;
     emit stripChanged();
+    if (std::exchange(m_isTurning, isTurning) != isTurning)
+        emit turningChanged();
 }

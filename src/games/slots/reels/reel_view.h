@@ -4,12 +4,16 @@
 
 #include "games/slots/reels/symbol_view.h"
 
+#include <cmath>
+
 class ReelView : public Node {
     Q_OBJECT
     QML_ELEMENT
     // How far the strip has turned, in strip lengths; it shows while the reel turns.
     Q_PROPERTY(double strip READ strip NOTIFY stripChanged)
-    Q_PROPERTY(bool isTurning READ isTurning NOTIFY stripChanged)
+    // The part of a strip length that the strip has turned past its last whole turn.
+    Q_PROPERTY(double stripTurn READ stripTurn NOTIFY stripChanged)
+    Q_PROPERTY(bool isTurning READ isTurning NOTIFY turningChanged)
     // The reel's drop from its place at rest: up is positive.
     Q_PROPERTY(double lift READ lift NOTIFY liftChanged)
 
@@ -38,11 +42,13 @@ public:
     const QList<int>& data() const { return m_data; }
 
     double strip() const { return m_strip; }
+    double stripTurn() const { return m_strip - std::floor(m_strip); }
     bool isTurning() const { return m_isTurning; }
     double lift() const { return m_lift; }
 
 signals:
     void stripChanged();
+    void turningChanged();
     void liftChanged();
 
 protected:
@@ -51,10 +57,16 @@ protected:
 private:
     void setLift(double lift);
     void setStrip(double strip, bool isTurning);
+    // While the strip turns the cells are out of sight: each frame gives the next of them its new symbol, so that the
+    // reels of a spin do not redraw all their cells in one frame. Landing gives the rest at once.
+    void landNextCell();
+    void landAllCells();
 
     Refs<SymbolView> lstSymbol{this, "cell"};
     OptionalRef<Picture> expandWildImage{this, "expandWild"};
     QList<int> m_data;
+    int m_landedCells = 0; // of m_data, those that the cells show
+    bool m_isFreeSpin = false;
     double m_strip = 0;
     bool m_isTurning = false;
     double m_lift = 0;

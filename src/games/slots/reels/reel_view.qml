@@ -6,9 +6,12 @@ import Portal.Slots
 ReelView {
     id: reel
 
-    // The pictures that run past while the reel turns.
+    // The pictures that run past while the reel turns: every symbol that the reel may land on, so that each is drawn
+    // once the reel is shown rather than when it first lands.
     property var stripPictures: []
     readonly property real cellHeight: height / 3
+    // Worked out once, not at each frame of a turn.
+    readonly property real stripLength: cellHeight * stripPictures.length
 
     width: 150
     height: 378
@@ -38,7 +41,7 @@ ReelView {
             clip: true
 
             Column {
-                y: -(reel.strip % 1) * reel.cellHeight * reel.stripPictures.length
+                y: -reel.stripTurn * reel.stripLength
                 Repeater {
                     model: reel.stripPictures.length * 2
                     Item {
@@ -46,9 +49,10 @@ ReelView {
                         required property int index
                         width: reel.width
                         height: reel.cellHeight
+                        // At the size of a cell's picture, so that one drawing of a symbol serves both.
                         Picture {
                             anchors.centerIn: parent
-                            width: reel.cellHeight - 30
+                            width: Math.min(reel.width, reel.cellHeight) - 26
                             height: width
                             opacity: 0.75
                             source: reel.stripPictures[passing.index % reel.stripPictures.length]

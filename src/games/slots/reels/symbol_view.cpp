@@ -15,9 +15,9 @@ void SymbolView::SetImage(int symbol, bool isFreeSpin)
     if (!m_owner || !m_owner->pictureOf)
         return;
     m_symbol = symbol;
-    m_isFreeSpin = isFreeSpin;
     image->setSource(m_owner->pictureOf(symbol, isFreeSpin));
-    emit pictureChanged();
+    if (std::exchange(m_isFreeSpin, isFreeSpin) != isFreeSpin)
+        emit pictureChanged();
     if (m_owner->effectOf) {
         if (QQuickItem* effect = m_owner->effectOf(symbol)) {
             effect->setParentItem(this);
@@ -34,8 +34,8 @@ void SymbolView::RandomSymbol(int maxIndex)
 
 void SymbolView::ShowEffectHighlight()
 {
-    m_isHighlighted = true;
-    emit highlightChanged();
+    if (!std::exchange(m_isHighlighted, true))
+        emit highlightChanged();
 }
 
 void SymbolView::ShowEffectTween()
@@ -45,8 +45,8 @@ void SymbolView::ShowEffectTween()
 
 void SymbolView::ClearEffect()
 {
-    m_isHighlighted = false;
-    emit highlightChanged();
+    if (std::exchange(m_isHighlighted, false))
+        emit highlightChanged();
     tween::killAll(this);
     setScale(1);
 }

@@ -17,6 +17,7 @@ SymbolView {
         border.width: cell.isHighlighted ? 5 : 1
         border.color: cell.isHighlighted ? Theme.gold : "#4d3a7a"
     }
+    // The reel's strip draws its pictures at this size too.
     Picture {
         objectName: "symbol"
         anchors.centerIn: parent

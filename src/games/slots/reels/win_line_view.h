@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/node.h"
+#include "network/slo_bonus.h"
 
 #include <QHash>
 #include <QPointer>
@@ -41,16 +42,27 @@ private:
     double m_drawnHeight = -1; // the drawn points are flipped in this height
 };
 
+class ReelView;
+
 // The win lines of one layer, one kept for each line id. A line put away is hidden by its opacity: a path made visible
 // again, or given other points, is built anew, and a line drawn again through the same cells keeps what was built.
 class WinLineSet {
 public:
+    // Makes the lines of ids 0 to count - 1 ahead, hidden, so that the first win of a line makes nothing in its frame.
+    void prepare(QQuickItem* layer, int count);
     // The line for this id, shown above the others and sized to the layer; its points are for the caller to set.
     WinLineView* show(QQuickItem* layer, int lineId);
+    // The line through the centres of the cells that it names, one on each reel, and through its marker if it has
+    // one: before the first reel when the marker's "isLeft" is set, else after the last. A line whose items do not
+    // name a cell of every reel is not drawn, and gives null.
+    WinLineView* draw(QQuickItem* layer, const QList<ReelView*>& reels, const LineResult& line,
+                      QQuickItem* marker = nullptr);
     void hide(WinLineView* line);
     void hideAll();
 
 private:
+    WinLineView* lineFor(QQuickItem* layer, int lineId);
+
     QHash<int, QPointer<WinLineView>> m_lines;
     QList<QPointer<WinLineView>> m_shown;
 };
