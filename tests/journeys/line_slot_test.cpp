@@ -304,6 +304,18 @@ TEST_F(LineSlot, TrialPlaySendsNothingAndLeavesTheRealPurse)
     EXPECT_TRUE(sees("Can not change bet value in trial mode."));
 }
 
+// A notice of a balance comes before the record stores it: a window above the machine that spins, or a top-up,
+// shows at once in the machine's own balance.
+TEST_F(LineSlot, TheBalanceShownIsTheOneANoticeBrings)
+{
+    openMachine();
+    enterReal();
+    loggedInUser()->setMoney(1'234'567);
+    EXPECT_EQ(label("balance"), StringClass::FormatFormMoney(1'234'567));
+    loggedInUser()->setMoney_k(7'654);
+    EXPECT_EQ(label("balance"), StringClass::FormatFormMoney(1'234'567)) << "a notice of the other currency";
+}
+
 TEST_F(LineSlot, AJackpotOpensTheChestsAndTheWheelInOneChain)
 {
     openMachine();

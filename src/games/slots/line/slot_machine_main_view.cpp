@@ -127,7 +127,8 @@ void SlotMachineMainView::AwakeView()
     findChild<UIButton*>("history")->onClick.add(this, [key] { TopManager::ShowSlotGameHistory(key); });
     findChild<UIButton*>("leaveRoom")->onClick.add(this, &SlotMachineMainView::OnBtnCloseClicked);
     findChild<UIButton*>("backToLobby")->onClick.add(this, &SlotMachineMainView::OnBtnBackToLobby);
-    Broadcast::RegisterUpdateMoney(this, [this](Money, int) { showBalances(); });
+    // A notice comes before the record stores its amount, so the notice's own amount is the one to show.
+    Broadcast::RegisterUpdateMoney(this, [this](Money amount, int moneyType) { showBalances({{moneyType, amount}}); });
     AudioManager::defineGroup("Sound" + QString::number(gameIndex), bundleOf(game(), gameIndex));
 
     objChoiThuInfo->setVisible(m_isTryPlay);
@@ -412,18 +413,23 @@ QString SlotMachineMainView::currencyName() const
     return m_moneyType == MoneyType::Main ? serverConfigs().Gold : serverConfigs().Silver;
 }
 
-void SlotMachineMainView::showBalances()
+void SlotMachineMainView::showBalances(std::optional<std::pair<int, Money>> notice)
 {
     // Every change of a balance comes here, the spins of the 3-reel windows above the machine too: what is out of
     // sight is left as it is, and is filled in when it is shown.
     const std::optional<User>& user = clientConfigs().User;
+    const auto shown = [&](int moneyType) -> QString {
+        if (notice && notice->first == moneyType)
+            return money(notice->second);
+        return user ? money(user->balance(moneyType)) : "0";
+    };
     if (panelSelectRoom->isVisible()) {
-        txtSRMoney->setText(user ? money(user->m) : "0");
-        txtSRMoneyK->setText(user ? money(user->mk) : "0");
+        txtSRMoney->setText(shown(MoneyType::Main));
+        txtSRMoneyK->setText(shown(MoneyType::Second));
     }
     if (txtBalance->property("moneyType").toInt() != m_moneyType)
         txtBalance->setProperty("moneyType", m_moneyType);
-    txtBalance->setText(user ? money(user->balance(m_moneyType)) : "0");
+    txtBalance->setText(shown(m_moneyType));
     // Trial coins are no currency: they show apart from the balance, under their own name.
     if (m_isTryPlay)
         txtTrialCoins->setText(LanguageManager::LoadKey("SLOT_TRIAL_PLAY") + ": " + money(m_trialCoins) + " " +

@@ -106,7 +106,8 @@ private:
     void despawnLines();
     void stopPlay();
     void showBets();
-    void showBalances();
+    // From the stored record, but for the balance that a notice has just brought.
+    void showBalances(std::optional<std::pair<int, Money>> notice = std::nullopt);
     void showAuto();
     void showMode();
     void showFreeBadge(const QString& text, bool isShown);
