@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <QSaveFile>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -81,7 +82,10 @@ const QString& emojiFolder()
     return folder;
 }
 
-QImage cachedEmoji(const QString& character, QSize pixels)
+// Writing a file waits for the disk, which took several milliseconds an emoji while others wrote: on the drawing path
+// that held up each first frame that showed emoji not yet kept. So another thread writes them while the drawing goes
+// on.
+QImage cachedEmoji(const QString& character, QSize pixels, QThreadPool& keeper)
 {
     const QString& folder = emojiFolder();
     if (folder.isEmpty())
@@ -93,10 +97,14 @@ QImage cachedEmoji(const QString& character, QSize pixels)
     if (QImage kept(file); !kept.isNull())
         return kept.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage image = drawEmoji(character, pixels);
+    if (image.isNull())
+        return image;
     // A picture that cannot be kept is drawn again next time.
-    QSaveFile saved(file);
-    if (!image.isNull() && QDir().mkpath(folder) && saved.open(QIODevice::WriteOnly) && image.save(&saved, "PNG"))
-        saved.commit();
+    keeper.start([image, folder, file] {
+        QSaveFile saved(file);
+        if (QDir().mkpath(folder) && saved.open(QIODevice::WriteOnly) && image.save(&saved, "PNG"))
+            saved.commit();
+    });
     return image;
 }
 
@@ -121,6 +129,24 @@ void makeGrey(QImage& image)
             line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
         }
     }
+}
+
+// What follows the provider's id in a picture's address. The name goes as hexadecimal so that no character of it means
+// anything in a URL.
+QString requestOf(const QString& art, QSize pixels, bool grey)
+{
+    return QString("%1/%2/%3/%4")
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(int(grey))
+        .arg(QString::fromLatin1(art.toUtf8().toHex()));
+}
+
+// Built-in art never changes while the program runs, unlike a bundle's.
+bool isKept(const QString& art, QSize pixels)
+{
+    constexpr int leastKeptArea = 256 * 256;
+    return art.startsWith(u"builtin/") && pixels.width() * pixels.height() >= leastKeptArea;
 }
 
 struct UrlKey {
@@ -154,13 +180,7 @@ QUrl ArtProvider::urlOf(const QString& art, QSize pixels, bool grey)
         return *found;
     if (made.size() >= mostKept)
         made.clear();
-    // The name goes as hexadecimal so that no character of it means anything in a URL.
-    const QUrl url(QString("image://%1/%2/%3/%4/%5")
-                       .arg(id)
-                       .arg(pixels.width())
-                       .arg(pixels.height())
-                       .arg(int(grey))
-                       .arg(QString::fromLatin1(art.toUtf8().toHex())));
+    const QUrl url("image://" + id + u'/' + requestOf(art, pixels, grey));
     made.insert(key, url);
     return url;
 }
@@ -168,6 +188,21 @@ QUrl ArtProvider::urlOf(const QString& art, QSize pixels, bool grey)
 bool ArtProvider::exists(const QString& art)
 {
     return art.startsWith(emojiPrefix) || !fileOf(art).isEmpty();
+}
+
+ArtProvider::ArtProvider() : QQuickImageProvider(Image)
+{
+    m_worker.setMaxThreadCount(1);
+}
+
+ArtProvider::~ArtProvider()
+{
+    finishKeeping();
+}
+
+void ArtProvider::finishKeeping()
+{
+    m_worker.waitForDone();
 }
 
 void ArtProvider::keepEmojiIn(const QString& folder)
@@ -211,24 +246,45 @@ QImage ArtProvider::requestImage(const QString& request, QSize* size, const QSiz
     const QSize pixels = QSize(fields.value(0).toInt(), fields.value(1).toInt()).boundedTo({4096, 4096});
     const QString art = QString::fromUtf8(QByteArray::fromHex(fields.value(3).toLatin1()));
 
-    // Built-in art never changes while the program runs, unlike a bundle's.
-    constexpr int leastKeptArea = 256 * 256;
-    const bool isKept = art.startsWith(u"builtin/") && pixels.width() * pixels.height() >= leastKeptArea;
-    if (const QMutexLocker lock(&m_mutex); const QImage* kept = isKept ? m_drawn.object(request) : nullptr) {
-        *size = kept->size();
-        return *kept;
+    const bool kept = isKept(art, pixels);
+    std::shared_future<QImage> drawing;
+    if (const QMutexLocker lock(&m_mutex); kept) {
+        if (const QImage* image = m_drawn.object(request)) {
+            *size = image->size();
+            return *image;
+        }
+        drawing = m_drawing.take(request);
     }
 
+    QImage image = drawing.valid() ? drawing.get() : drawFor(art, pixels, fields.value(2) == u"1");
+    *size = image.size();
+    if (const QMutexLocker lock(&m_mutex); kept)
+        m_drawn.insert(request, new QImage(image), int(image.sizeInBytes() / 1024));
+    return image;
+}
+
+void ArtProvider::drawAhead(const QString& art, QSize pixels, bool grey)
+{
+    if (!isKept(art, pixels))
+        return;
+    const QString request = requestOf(art, pixels, grey);
+    const QMutexLocker lock(&m_mutex);
+    if (m_drawn.contains(request) || m_drawing.contains(request))
+        return;
+    auto drawn = std::make_shared<std::promise<QImage>>();
+    m_drawing.insert(request, drawn->get_future().share());
+    m_worker.start([this, drawn, art, pixels, grey] { drawn->set_value(drawFor(art, pixels, grey)); });
+}
+
+QImage ArtProvider::drawFor(const QString& art, QSize pixels, bool grey)
+{
     QImage image = draw(art, pixels);
     if (image.isNull()) {
         qWarning("There is no picture named \"%s\"", qPrintable(art));
         image = blank({1, 1});
     }
-    if (fields.value(2) == u"1")
+    if (grey)
         makeGrey(image);
-    *size = image.size();
-    if (const QMutexLocker lock(&m_mutex); isKept)
-        m_drawn.insert(request, new QImage(image), int(image.sizeInBytes() / 1024));
     return image;
 }
 
@@ -237,7 +293,7 @@ QImage ArtProvider::draw(const QString& art, QSize pixels)
     if (const QMutexLocker lock(&m_mutex); m_held.contains(art))
         return fitted(m_held[art], pixels);
     if (art.startsWith(emojiPrefix))
-        return cachedEmoji(art.mid(emojiPrefix.size()), pixels);
+        return cachedEmoji(art.mid(emojiPrefix.size()), pixels, m_worker);
     const QString file = fileOf(art);
     return file.endsWith(u".svg") ? drawSvg(file, pixels) : fitted(QImage(file), pixels);
 }

@@ -6,12 +6,16 @@
 #include <QCache>
 #include <QMutex>
 #include <QQuickImageProvider>
+#include <QThreadPool>
+
+#include <future>
 
 class ArtProvider : public QQuickImageProvider {
 public:
     static inline const QString id = QStringLiteral("art");
 
-    ArtProvider() : QQuickImageProvider(Image) {}
+    ArtProvider();
+    ~ArtProvider() override;
 
     // The provider of the running stage, or null.
     static ArtProvider* current();
@@ -21,6 +25,8 @@ public:
     // Where emoji once drawn are kept between starts: the app's cache folder, or empty to keep none. Set it before the
     // first emoji is drawn.
     static void keepEmojiIn(const QString& folder);
+    // Emoji are written to the cache folder on a thread of their own; this waits until those drawn so far are there.
+    void finishKeeping();
 
     // Gives a picture from outside an art name until it is released.
     QString hold(const QImage& image);
@@ -31,15 +37,26 @@ public:
     // The size that a held picture is kept at; empty for one not held.
     QSize heldSize(const QString& art);
 
+    // Starts drawing large built-in art on another thread, for a picture that is yet to show it at that size:
+    // the scene that shows it next then finds it drawn. Other art is drawn when it is shown.
+    void drawAhead(const QString& art, QSize pixels, bool grey);
+
     QImage requestImage(const QString& request, QSize* size, const QSize& requestedSize) override;
     // Fitted into the size; null for an unknown name.
     QImage draw(const QString& art, QSize pixels);
 
 private:
-    QMutex m_mutex; // guards the next two
+    // Never null: what cannot be drawn is a blank pixel, with a warning.
+    QImage drawFor(const QString& art, QSize pixels, bool grey);
+
+    QMutex m_mutex; // guards the next three
     QHash<QString, QImage> m_held;
     // Large built-in art, by request, once drawn. Each scene has the same backdrop, which would otherwise be drawn
     // again at every change of scene, and Qt forgets a picture that large as soon as nothing shows it.
     QCache<QString, QImage> m_drawn{keptKiB};
     static constexpr int keptKiB = 4096;
+    // What drawAhead() drew or is drawing, by request, until it is asked for.
+    QHash<QString, std::shared_future<QImage>> m_drawing;
+    // Draws ahead and writes the emoji, one task at a time: each thread that draws would keep memory of its own.
+    QThreadPool m_worker;
 };

@@ -66,6 +66,12 @@ void prepare(const QString& name)
         name, new QQmlComponent(&engine, files()[keyOf(name)], QQmlComponent::Asynchronous, &engine));
 }
 
+bool isPrepared(const QString& name)
+{
+    const QPointer<QQmlComponent> component = Library::Instance().components.value(name);
+    return component && component->isReady();
+}
+
 QQuickItem* instantiate(const QString& name, QQuickItem* parent, const QVariantMap& properties)
 {
     QPointer<QQmlComponent> component = Library::Instance().components.value(name);

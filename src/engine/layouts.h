@@ -14,6 +14,8 @@ bool exists(const QString& name);
 
 // Compiles the layout on Qt's loader thread, so that a later instantiate() finds it ready. An unknown name is ignored.
 void prepare(const QString& name);
+// Whether prepare() has finished compiling it.
+bool isPrepared(const QString& name);
 
 // The tree under the parent, which owns it, not yet brought to life.
 QQuickItem* instantiate(const QString& name, QQuickItem* parent, const QVariantMap& properties = {});

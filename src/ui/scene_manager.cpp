@@ -8,6 +8,52 @@ void SceneManager::prepare(const QString& name)
         layouts::prepare(layout);
 }
 
+bool SceneManager::buildAhead(const QString& name)
+{
+    SceneManager& self = Instance();
+    if (self.m_ahead && self.m_ahead->name == name && self.m_ahead->root)
+        return true;
+    const QString layout = self.m_layouts.value(name);
+    const QMetaObject* type = self.m_types.value(name);
+    if (!type || !layouts::isPrepared(layout))
+        return false;
+    self.takeAhead({});
+    QQuickItem* layer = layerItem(Layer::Scene);
+    // Inside the layer, so that what the tree lays out is laid out at the size that it is shown in.
+    auto* holder = new QQuickItem(layer);
+    holder->setVisible(false);
+    holder->setSize(layer->size());
+    Ahead ahead{.name = name, .holder = holder};
+    IncomeMessageProcessor& income = IncomeMessageProcessor::Instance();
+    income.DeferPushes(&ahead.pushes);
+    ahead.root = layouts::instantiate(layout, holder);
+    income.DeferPushes(nullptr);
+    if (!type->cast(ahead.root))
+        qFatal("The root of the layout %s is not a %s", qPrintable(layout), type->className());
+    self.m_ahead = std::move(ahead);
+    return true;
+}
+
+QQuickItem* SceneManager::takeAhead(const QString& name)
+{
+    std::optional<Ahead> ahead = std::exchange(m_ahead, std::nullopt);
+    if (!ahead || !ahead->holder)
+        return nullptr;
+    QQuickItem* root = ahead->root;
+    if (ahead->name != name || !root) {
+        Node::destroyTree(ahead->holder);
+        return nullptr;
+    }
+    QQuickItem* layer = layerItem(Layer::Scene);
+    root->setParent(layer);
+    root->setParentItem(layer);
+    delete ahead->holder.data();
+    // Where the scene would have been made, it now starts to listen.
+    IncomeMessageProcessor::Instance().RegisterPushes(std::move(ahead->pushes));
+    Node::bringToLife(root);
+    return root;
+}
+
 bool SceneManager::load(const QString& name)
 {
     if (!has(name))
@@ -15,7 +61,8 @@ bool SceneManager::load(const QString& name)
     SceneManager& self = Instance();
     Node::destroyTree(self.m_active);
     self.m_activeName = name;
-    self.m_active = self.m_factories[name](layerItem(Layer::Scene));
+    QQuickItem* ahead = self.takeAhead(name);
+    self.m_active = ahead ? ahead : self.m_factories[name](layerItem(Layer::Scene));
     self.onLoaded.fire(name);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "controllers/api/png.h"
 #include "core/network/frame_log.h"
+#include "core/network/income_message_processor.h"
 #include "core/network/network_client.h"
 #include "core/player_session.h"
 #include "engine/clock.h"
@@ -45,6 +46,13 @@ struct Table : ViewBase {
     QuietApi quietApi{this};
     BetPushApi betPush{this, &Table::onPush};
     UrgentPushApi urgentPush{this, &Table::onPush};
+};
+
+using LatePushApi = PushApiBaseController<"tst", 8, Bet, true>;
+
+// Listens to a priority command that nobody else listens to.
+struct LateTable : Table {
+    LatePushApi latePush{this, &LateTable::onPush};
 };
 
 struct Wire : ClientTest {
@@ -131,6 +139,33 @@ TEST_F(Wire, PriorityFramesGoFirstAndAllComeOneFrameAfterTheirStep)
     frames(4);
     EXPECT_EQ(table->take(), "91, 92, 1, 2");
     EXPECT_EQ(table->frames, QList<qint64>({2, 2, 3, 3}));
+}
+
+// Listeners kept aside, as those of a scene built before it shows, hear nothing and make no command a priority one
+// until they are registered; one whose view has gone by then is dropped.
+TEST_F(Wire, ListenersKeptAsideHearNothingUntilRegistered)
+{
+    IncomeMessageProcessor& income = IncomeMessageProcessor::Instance();
+    IncomeMessageProcessor::PendingPushes pending;
+    income.DeferPushes(&pending);
+    auto* late = Node::create<LateTable>(show("Item {}"));
+    QPointer gone = Node::create<LateTable>(show("Item {}"));
+    income.DeferPushes(nullptr);
+    delete gone.data();
+    push(1, 1);
+    push(8, 81);
+    frames(4);
+    EXPECT_EQ(table->take(), "1");
+    EXPECT_EQ(late->take(), "");
+
+    income.RegisterPushes(std::move(pending));
+    table->frames.clear();
+    push(1, 2);
+    push(8, 82);
+    frames(4);
+    EXPECT_EQ(late->take(), "82, 2"); // the priority frame overtakes the one before it
+    EXPECT_EQ(table->take(), "2");
+    EXPECT_LT(late->frames.first(), table->frames.last());
 }
 
 TEST_F(Wire, RequestsLeaveOneAStepInOrder)

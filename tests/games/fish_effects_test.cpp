@@ -1,6 +1,10 @@
+#include "engine/clock.h"
+#include "engine/geometry.h"
+#include "games/fish/change_alpha.h"
 #include "games/fish/fish_seat_panel.h"
 #include "games/fish/frame_animation.h"
-#include "games/fish/sea_bubbles.h"
+#include "games/fish/loading_panel.h"
+#include "games/fish/particles.h"
 #include "support/kit_test.h"
 #include "ui/bundles/load_asset_bundle.h"
 
@@ -48,19 +52,123 @@ TEST_F(FishEffects, FramesLoopRestOrPlayOnce)
     EXPECT_TRUE(frameShown(once));
 }
 
-TEST_F(FishEffects, BubblesRiseInBurstsOfFiveSecondsAtAWhile)
+TEST_F(FishEffects, BubblesRiseInBurstsOfFiveSecondsAtAWhileAndStopWhenHidden)
 {
     initBundles();
     bool mounted = false;
     LoadAssetBundle::DownloadAssetBundle("scene/banca", {.done = {&owner, [&] { mounted = true; }}});
     ASSERT_TRUE(waitUntil([&] { return mounted; }));
-    auto* bubbles = show<SeaBubbles>("import Portal.Fish\nSeaBubbles { width: 1280; height: 720 }");
+    QQuickItem* sea = show("import Portal.Fish\nItem { width: 1280; height: 720; PS { anchors.centerIn: parent; "
+                           "ParticleSystem { sprites: ['scene/banca/bubble']; emitEvery: 0.25; minLife: 1.6; "
+                           "maxLife: 2.4 } } }");
+    auto* wandering = sea->findChild<fish::PS*>();
+    auto* bubbles = sea->findChild<fish::ParticleSystem*>();
     wait(4.9);
-    EXPECT_EQ(bubbles->bubbleCount(), 0) << "five seconds at least before the first";
-    ASSERT_TRUE(waitUntil([&] { return bubbles->bubbleCount() > 0; }, 5.2));
+    EXPECT_EQ(bubbles->particleCount(), 0) << "five seconds at least before the first";
+    ASSERT_TRUE(waitUntil([&] { return bubbles->isPlaying(); }, 5.2));
+    // On a whole-numbered spot of the screen.
+    const QPointF spot = localPosition(wandering);
+    EXPECT_EQ(spot.x(), std::round(spot.x()));
+    EXPECT_EQ(spot.y(), std::round(spot.y()));
+    EXPECT_GE(spot.x(), -640);
+    EXPECT_LE(spot.x(), 639);
+    EXPECT_GE(spot.y(), -360);
+    EXPECT_LE(spot.y(), 359);
     wait(4);
-    EXPECT_GT(bubbles->bubbleCount(), 5) << "one every quarter of a second";
-    EXPECT_TRUE(waitUntil([&] { return bubbles->bubbleCount() == 0; }, 4)) << "each goes within 2.4 s of the last";
+    EXPECT_GT(bubbles->particleCount(), 5) << "one every quarter of a second";
+    wait(1.1);
+    EXPECT_FALSE(bubbles->isPlaying()) << "five seconds of them";
+    EXPECT_TRUE(waitUntil([&] { return bubbles->particleCount() == 0; }, 2.5)) << "each goes within its life";
+
+    // Hidden mid-play, it stops at once and starts its wait again when shown.
+    ASSERT_TRUE(waitUntil([&] { return bubbles->isPlaying(); }, 10.2));
+    wandering->setVisible(false);
+    EXPECT_FALSE(bubbles->isPlaying());
+    EXPECT_EQ(bubbles->particleCount(), 0);
+    wandering->setVisible(true);
+    wait(4.9);
+    EXPECT_FALSE(bubbles->isPlaying());
+}
+
+TEST_F(FishEffects, SparklesBurstEachTimeTheirTimerComesRound)
+{
+    QQuickItem* glitter = show("import Portal.Fish\nPlayParticleByTime { timePlayParticle: 2; "
+                               "SparkleBurst { objectName: 'a' } SparkleBurst { objectName: 'b' } }");
+    auto* a = glitter->findChild<fish::ParticleSystem*>("a");
+    auto* b = glitter->findChild<fish::ParticleSystem*>("b");
+    wait(1.9);
+    EXPECT_EQ(a->particleCount() + b->particleCount(), 0);
+    wait(0.2);
+    EXPECT_TRUE(a->isPlaying() && b->isPlaying()) << "every system it holds";
+    wait(0.5);
+    EXPECT_FALSE(a->isPlaying()) << "a burst of half a second";
+    EXPECT_GT(a->particleCount(), 5);
+    wait(1);
+    EXPECT_EQ(a->particleCount(), 0);
+    wait(0.5);
+    EXPECT_TRUE(a->isPlaying()) << "and again two seconds after the last";
+}
+
+TEST_F(FishEffects, AGlowFallsAndRisesAtItsRate)
+{
+    QQuickItem* glow =
+        show("import Portal.Fish\nItem { width: 50; height: 50; ChangeAlpha { startValue: 1; endValue: 0; time: 2 } }");
+    auto* pulse = glow->findChild<fish::ChangeAlpha*>();
+    EXPECT_EQ(glow->opacity(), 1);
+    // Frames until the glow turns, and the seconds that they took.
+    const auto secondsToTurn = [&] {
+        const bool wasRising = pulse->rising();
+        int count = 0;
+        while (pulse->rising() == wasRising && count < 1000) {
+            frames(1);
+            ++count;
+        }
+        return count * Clock::frameSeconds;
+    };
+    EXPECT_NEAR(secondsToTurn(), 0.5, Clock::frameSeconds * 1.5) << "from 1 to 0 in half a second";
+    EXPECT_EQ(glow->opacity(), 0);
+    frames(1);
+    EXPECT_GT(glow->opacity(), 0);
+    EXPECT_NEAR(secondsToTurn(), 0.5, Clock::frameSeconds * 1.5) << "and back";
+    EXPECT_EQ(glow->opacity(), 1);
+
+    // Bounds that leave no room hold the upper one rather than dividing by nothing.
+    QQuickItem* steady = show(
+        "import Portal.Fish\nItem { width: 50; height: 50; ChangeAlpha { startValue: 0.6; endValue: 0.6; time: 2 } }");
+    wait(1);
+    EXPECT_NEAR(steady->opacity(), 0.6, 1e-6);
+}
+
+TEST_F(FishEffects, TheLoadingPanelTurnsAndGivesUpAfterTwentySeconds)
+{
+    auto* panel = show<fish::LoadingPanel>("import Portal.Fish\nLoadingPanelLayout {}");
+    EXPECT_FALSE(panel->isVisible());
+    int timeOuts = 0;
+    panel->ShowLoading("Waiting", {&owner, [&] { ++timeOuts; }});
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(textOf("loadingText"), "Waiting");
+    QQuickItem* spinner = panel->findChild<QQuickItem*>("loadingImage");
+    const double before = spinner->rotation();
+    frames(1);
+    EXPECT_NEAR(spinner->rotation() - before, 4, 1e-9) << "four degrees clockwise a frame";
+    wait(19.9);
+    EXPECT_EQ(timeOuts, 0);
+    EXPECT_TRUE(panel->isVisible());
+    wait(0.2);
+    EXPECT_EQ(timeOuts, 1);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->isCountTimeOut());
+
+    // Hidden in time, it forgets the callback; shown again, it counts from nothing.
+    panel->ShowLoading("Again", {&owner, [&] { ++timeOuts; }});
+    wait(15);
+    panel->HideLoading();
+    panel->ShowLoading("Once more");
+    wait(15);
+    EXPECT_TRUE(panel->isVisible());
+    wait(5.1);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(timeOuts, 1);
 }
 
 TEST_F(FishEffects, SeatPanelCountsShowsItsWinsAndPointsOutThePlayer)

@@ -67,7 +67,6 @@ struct BauTom : Journey {
             .arg(isShown(QString("markThree%1").arg(face)) ? " x3" : "");
     }
     BCCMainView* scene() const { return SceneManager::active<BCCMainView>(); }
-    const User& user() const { return *clientConfigs().User; }
 
     BauTomService& table = sandbox.service<BauTomService>();
 };

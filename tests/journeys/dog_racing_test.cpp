@@ -1,7 +1,5 @@
-#include "config/client_configs.h"
 #include "core/string_class.h"
 #include "engine/geometry.h"
-#include "engine/widgets/label.h"
 #include "games/minigames/dogracing/dog_racing_logic.h"
 #include "hub/top_manager.h"
 #include "sandbox/services/dog_racing_service.h"
@@ -36,13 +34,7 @@ struct DogRacing : Journey {
         waitUntil([&] { return races.step() == step; }, 60);
         frames(5);
     }
-    QString label(const QString& path)
-    {
-        const auto* item = qobject_cast<Label*>(driver.find(path));
-        return item ? item->text() : "(not shown)";
-    }
     DogRacingService& races = sandbox.service<DogRacingService>();
-    const User& user() const { return *clientConfigs().User; }
 };
 
 TEST_F(DogRacing, ARaceFromStakesToTheServersResult)
@@ -208,8 +200,7 @@ TEST_F(DogRacing, BalancesHoldOverFiftyRacesThroughDrops)
     }
     waitForStep(DRState::Bet);
     wait(1);
-    EXPECT_EQ(user().m, account().user.m);
-    EXPECT_EQ(user().mk, account().user.mk);
+    expectBalancesAsTheServer();
     EXPECT_GE(sandbox.game.requestCount("drg", 1), 25);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/geometry.h"
 #include "games/fish/fish_art.h"
+#include "games/fish/particles.h"
+#include "games/fish/screen_fit.h"
 #include "journeys/fish_room_journey.h"
 #include "platform/settings_store.h"
 #include "ui/sound/audio_manager.h"
@@ -121,6 +123,80 @@ TEST_F(FishRoomEffects, EachFrameShowsTheSeaWhereItsLastStepLeftIt)
     }
     EXPECT_GT(fishSeen, 0);
     EXPECT_GT(bulletsSeen, 0);
+}
+
+// On a screen wider than the design, where the sea reaches the edges: the menu's wait for a seat and its time-out,
+// then the room's glow, glitter, bubbles and the fish game's own button sounds.
+TEST_F(FishRoomEffects, TheWideSeaItsWaitItsGlowsAndItsOwnSounds)
+{
+    account().user.x = 500'000;
+    openMenu({1560, 720});
+    const auto* fit = scene()->findChild<fish::ScaleBackGround*>();
+    ASSERT_TRUE(fit);
+    EXPECT_DOUBLE_EQ(fit->scale(), 1.21875) << "the backdrop covers the width";
+    EXPECT_NEAR(sea()->bounds().width(), 1560 / 72.0, 1e-9) << "the walls stand on the screen's edges";
+    EXPECT_NEAR(sea()->bounds().height(), 10, 1e-9);
+
+    // The way into the rooms glitters every four seconds.
+    const auto* playGlitter = scene()->findChild<QObject*>("playGlitter")->findChild<fish::ParticleSystem*>();
+    EXPECT_TRUE(waitUntil([&] { return playGlitter->particleCount() >= 8; }, 4.5));
+    shot("fish_16_wide_menu");
+
+    std::optional<sandbox::Call> join;
+    sandbox.game.scriptNext("fis", 1, [&](const sandbox::Call& call) { join = call; });
+    tap("fishRoom1");
+    ASSERT_TRUE(waitUntil([&] { return join.has_value(); }));
+    EXPECT_TRUE(isShown("fishLoading"));
+    EXPECT_EQ(textOf("loadingText"), "Finding you a seat in the room…");
+    wait(1);
+    shot("fish_16_waiting_for_a_seat");
+    wait(19.1);
+    EXPECT_FALSE(isShown("fishLoading"));
+    ASSERT_TRUE(waitForText("The room did not answer"));
+    tap("ok");
+    sandbox.game.serve(*join);
+    wait(1);
+    EXPECT_EQ(scene()->mode(), FishMainView::Mode::Menu) << "a reply given up on seats nobody";
+
+    tap("fishRoom1");
+    ASSERT_TRUE(waitFor("betUp"));
+    EXPECT_FALSE(isShown("fishLoading"));
+    const qsizetype portalClicks = audio->played.count("Sound/ButtonClick");
+    const int clicks = played("Button");
+    tap("betUp");
+    EXPECT_EQ(played("Button"), clicks + 1) << "the fish game's own click";
+    tap("findBoss");
+    EXPECT_EQ(played("Button"), clicks + 2);
+    EXPECT_TRUE(isShown("findBossGlow"));
+    EXPECT_EQ(audio->played.count("Sound/ButtonClick"), portalClicks) << "and not the portal's as well";
+
+    const auto* glitter = scene()->findChild<QObject*>("potGlitter")->findChild<fish::ParticleSystem*>();
+    EXPECT_TRUE(waitUntil([&] { return glitter->particleCount() > 0; }, 6.1)) << "the pot glitters";
+    wait(0.3);
+    shot("fish_17_wide_sea_glow_and_glitter");
+    const auto* bubbles = scene()->findChild<QObject*>("seaBubbles")->findChild<fish::ParticleSystem*>();
+    EXPECT_TRUE(waitUntil([&] { return bubbles->particleCount() > 0; }, 10.1));
+
+    tap("fishToMenu");
+    EXPECT_EQ(played("Close"), 1);
+    EXPECT_EQ(audio->played.count("Sound/ButtonClick"), portalClicks);
+}
+
+// On a screen taller than the design the backdrop grows with the height, the pot keeps its size, and the guns are
+// drawn in towards the middle by the same factor.
+TEST_F(FishRoomEffects, ATallerScreenDrawsTheGunsIn)
+{
+    openMenu({1280, 960});
+    tap("fishPractice");
+    ASSERT_TRUE(waitFor("betUp"));
+    EXPECT_DOUBLE_EQ(scene()->findChild<fish::ScaleBackGround*>()->scale(), 4 / 3.0);
+    EXPECT_NEAR(sea()->bounds().height(), 960 / 72.0, 1e-9);
+    EXPECT_EQ(scene()->findChild<fish::ElementTopLabel*>()->scale(), 1);
+    // At the design size the first gun stands 300 pixels left of the middle.
+    EXPECT_NEAR(positionIn(gun(0), sea()).x(), -300 * 0.75, 0.5);
+    EXPECT_NEAR(positionIn(gun(1), sea()).x(), 300 * 0.75, 0.5);
+    wait(2);
+    shot("fish_18_taller_screen");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "journeys/fish_room_journey.h"
 
+#include <QQuickWindow>
+
 #include "ui/scene_manager.h"
 
 FishMainView* FishRoomJourney::scene()
@@ -7,9 +9,13 @@ FishMainView* FishRoomJourney::scene()
     return SceneManager::active<FishMainView>();
 }
 
-void FishRoomJourney::openMenu()
+void FishRoomJourney::openMenu(QSize window)
 {
     startLoggedIn();
+    if (window != Stage::designSize) {
+        Stage::Instance().window().resize(window);
+        wait(0.2);
+    }
     tapAndRest("tileBanCa");
     if (!isShown("fishPlay"))
         tapAndRest("tileBanCa"); // the first tap downloaded the game

@@ -1,14 +1,15 @@
 // The fixture of the fish room's journeys: a logged-in player with fish coins, seated in the first room.
 #pragma once
 
+#include "engine/stage.h"
 #include "games/fish/fish_main_view.h"
 #include "sandbox/services/fish_service.h"
 #include "support/journey.h"
 
 class FishRoomJourney : public Journey {
 protected:
-    // Logged in, from the lobby's tile to the fish menu.
-    void openMenu();
+    // Logged in, from the lobby's tile to the fish menu, in a window of that size.
+    void openMenu(QSize window = Stage::designSize);
     // From the lobby's tile, as a player holding that many fish coins.
     void joinRoom(Money coins);
     FishMainView* scene();

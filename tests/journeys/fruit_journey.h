@@ -2,13 +2,14 @@
 // enters a room of a currency and buys credits, and whose balances are checked against the sandbox's.
 #pragma once
 
-#include "config/client_configs.h"
-#include "engine/widgets/control.h"
 #include "support/journey.h"
 
 class FruitJourney : public Journey {
 protected:
-    explicit FruitJourney(QString tile) : m_tile(std::move(tile)) { settings["IsShowWinUserMoney"] = true; }
+    FruitJourney(QString tile, QString room) : m_tile(std::move(tile)), m_room(std::move(room))
+    {
+        settings["IsShowWinUserMoney"] = true;
+    }
 
     void openPage()
     {
@@ -32,11 +33,6 @@ protected:
         tapAndRest("buyIn");
         ASSERT_TRUE(waitFor("play"));
     }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
     // Held half a second: auto play.
     void holdPlay()
     {
@@ -45,13 +41,9 @@ protected:
         driver.release();
         wait(0.3);
     }
-    const User& user() const { return *clientConfigs().User; }
-    void expectBalancesAsTheServer()
-    {
-        EXPECT_EQ(user().m, account().user.m);
-        EXPECT_EQ(user().mk, account().user.mk);
-    }
+    void dropAndResume() { Journey::dropAndResume(m_room); }
 
 private:
     QString m_tile;
+    QString m_room;
 };

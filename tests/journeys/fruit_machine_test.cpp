@@ -1,6 +1,5 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
-#include "engine/widgets/control.h"
 #include "hub/screen_names.h"
 #include "journeys/fruit_journey.h"
 #include "sandbox/services/fruit_double_up.h"
@@ -13,7 +12,7 @@ namespace {
 using sandbox::FruitMachineService;
 
 struct FruitMachine : FruitJourney {
-    FruitMachine() : FruitJourney("tileSlotsMari") {}
+    FruitMachine() : FruitJourney("tileSlotsMari", FruitMachineService::audience) {}
 
     QString betLabels()
     {
@@ -39,12 +38,6 @@ struct FruitMachine : FruitJourney {
         machine.nextResult = result;
         tap("play");
         playOut();
-    }
-    void dropAndResume()
-    {
-        sandbox.game.dropAll();
-        waitUntil([&] { return !sandbox.game.connections(FruitMachineService::audience).isEmpty(); });
-        frames(10);
     }
     QString lastPlay() const { return sandbox.game.lastRequest("xes", 2); }
     QString lastDouble() const { return sandbox.game.lastRequest("xes", 3); }

@@ -1,7 +1,6 @@
 #include "journeys/line_slot_journey.h"
 
 #include "config/client_configs.h"
-#include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 #include "hub/top_manager.h"
 
@@ -30,28 +29,10 @@ void LineSlotJourney::enterReal(const QString& currency)
     tapAndRest("enterRoom");
 }
 
-QString LineSlotJourney::label(const QString& name)
-{
-    const auto* item = qobject_cast<Label*>(driver.find(name));
-    return item ? item->text() : "(not shown)";
-}
-
-void LineSlotJourney::dropAndResume()
-{
-    sandbox.game.dropAll();
-    waitUntil([&] { return !sandbox.game.connections().isEmpty(); });
-    frames(10);
-}
-
 bool LineSlotJourney::isOn(const QString& name)
 {
     const auto* toggle = qobject_cast<Toggle*>(driver.find(name));
     return toggle && toggle->isOn();
-}
-
-const User& LineSlotJourney::user() const
-{
-    return *clientConfigs().User;
 }
 
 namespace line_slot_faces {

@@ -9,17 +9,14 @@ protected:
     void openMachine(const QString& tile = "tileSlotMachine_1", const QString& scene = "SlotMachine1");
     void openTile(const QString& tile, const QString& scene, bool isFirst);
     void enterReal(const QString& currency = "currencyMain");
-    QString label(const QString& name);
     // Every reel lands, the lines are shown and the round ends.
     void spinAndRest(double seconds = 12)
     {
         tapAndRest("spin");
         wait(seconds);
     }
-    void dropAndResume();
     bool isOn(const QString& name);
     int spins() const { return sandbox.game.requestCount("slo", 1); }
-    const User& user() const;
 
     sandbox::LineSlotService& machines = sandbox.service<sandbox::LineSlotService>();
 };

@@ -418,8 +418,7 @@ TEST_F(LineSlot, BalancesHoldOverTwoHundredSpinsThroughDrops)
     shot("slot_line_soak_end");
     EXPECT_GE(spins(), 200);
     EXPECT_GE(freeDrops, 3);
-    EXPECT_EQ(user().m, account().user.m);
-    EXPECT_EQ(user().mk, account().user.mk);
+    expectBalancesAsTheServer();
 }
 
 TEST_F(LineSlot, TheMiniSlotSpinsWhileItIsGrantedSpinsAndStartsEachRoundAfresh)

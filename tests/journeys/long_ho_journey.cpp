@@ -1,7 +1,5 @@
 #include "journeys/long_ho_journey.h"
 
-#include "engine/widgets/label.h"
-
 void LongHoJourney::sitDown()
 {
     table.botsPlay = false;
@@ -26,10 +24,4 @@ void LongHoJourney::waitForStep(const char* step)
 {
     waitUntil([&] { return table.step() == step; }, 60);
     frames(3);
-}
-
-QString LongHoJourney::label(const QString& path)
-{
-    const auto* item = qobject_cast<Label*>(driver.find(path));
-    return item ? item->text() : "(not shown)";
 }

@@ -11,7 +11,6 @@ protected:
     void openFromTile();
     // Until the server is in that step and the client has heard of it.
     void waitForStep(const char* step);
-    QString label(const QString& path);
 
     sandbox::LongHoService& table = sandbox.service<sandbox::LongHoService>();
 };

@@ -30,12 +30,6 @@ struct LongHo : LongHoJourney {
     {
         return qobject_cast<LongHoMainView*>(driver.find("dialogPopup")->parentItem()->parentItem());
     }
-    void dropAndResume()
-    {
-        sandbox.game.dropAll();
-        waitUntil([&] { return !sandbox.game.connections(table.audienceOf(LhoRoomId::Kim)).isEmpty(); });
-        frames(10);
-    }
 };
 
 TEST_F(LongHo, AWholeRoundByTaps)
@@ -222,7 +216,7 @@ TEST_F(LongHo, ResumingEntersBothRoomsAgain)
     bet("betDragon", 700);
     tap("roomSecond");
     bet("betTiger", 900);
-    dropAndResume();
+    dropAndResume(table.audienceOf(LhoRoomId::Kim));
     EXPECT_EQ(sandbox.game.requestCount("lho", 99), 2);
     EXPECT_EQ(label("userBetHo"), "900");
     tap("roomMain");

@@ -1,7 +1,5 @@
-#include "config/client_configs.h"
 #include "core/string_class.h"
 #include "engine/geometry.h"
-#include "engine/widgets/control.h"
 #include "games/minigames/luckywheel/vqmm_main_view.h"
 #include "sandbox/services/lucky_wheel_service.h"
 #include "sandbox/services/pot_service.h"
@@ -20,15 +18,9 @@ struct LuckyWheel : Journey {
         ASSERT_TRUE(waitFor("wheelSpin"));
         wait(1);
     }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
     double angleOfWheel(const QString& name) { return angleOf(driver.find(name)); }
 
     LuckyWheelService& wheel = sandbox.service<LuckyWheelService>();
-    const User& user() const { return *clientConfigs().User; }
 };
 
 TEST_F(LuckyWheel, TurnsEachWheelToTheServersSectorAndPaysItsPrizes)
@@ -63,8 +55,7 @@ TEST_F(LuckyWheel, TurnsEachWheelToTheServersSectorAndPaysItsPrizes)
     EXPECT_EQ(textOf("balance"), StringClass::FormatFormMoney(before + 10'000)) << "the free turn cost nothing";
     wait(6.5);
     EXPECT_TRUE(sees("Free: 0"));
-    EXPECT_EQ(user().m, account().user.m);
-    EXPECT_EQ(user().mk, account().user.mk);
+    expectBalancesAsTheServer();
 
     tapAndRest("wheelHistory");
     wait(1);
@@ -167,8 +158,7 @@ TEST_F(LuckyWheel, BalancesHoldOverTwoHundredSpinsThroughDrops)
     }
     waitUntil([&] { return isUsable("wheelSpin"); }, 20);
     wait(1);
-    EXPECT_EQ(user().m, account().user.m);
-    EXPECT_EQ(user().mk, account().user.mk);
+    expectBalancesAsTheServer();
     EXPECT_GE(sandbox.game.requestCount("spn", 3), 170) << "a tap as the connection drops is lost with it";
 }
 

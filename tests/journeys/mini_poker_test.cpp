@@ -1,4 +1,3 @@
-#include "config/client_configs.h"
 #include "config/server_configs.h"
 #include "core/string_class.h"
 #include "engine/widgets/toggle.h"
@@ -28,21 +27,9 @@ struct MiniPoker : Journey {
         frames(3);
         waitUntil([&] { return isUsable("pokerPlay"); }, limit);
     }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
-    void dropAndResume()
-    {
-        sandbox.game.dropAll();
-        waitUntil([&] { return !sandbox.game.connections(MiniPokerService::audience).isEmpty(); });
-        frames(10);
-    }
     QString betRequest() const { return sandbox.game.lastRequest("pkm", 3); }
 
     MiniPokerService& poker = sandbox.service<MiniPokerService>();
-    const User& user() const { return *clientConfigs().User; }
 };
 
 TEST_F(MiniPoker, PlaysEachStakeInEachCurrencyAndPaysTheHand)
@@ -240,12 +227,12 @@ TEST_F(MiniPoker, BalancesHoldOverTwoHundredPlaysThroughDrops)
         switch (round % 10) {
         case 3: // mid-spin
             wait(0.6);
-            dropAndResume();
+            dropAndResume(MiniPokerService::audience);
             break;
         case 6: // while a busy play waits to be sent again
             sandbox.game.failNext("pkm", 3, 1007, "Busy");
             wait(0.2);
-            dropAndResume();
+            dropAndResume(MiniPokerService::audience);
             break;
         default:
             break;
@@ -256,8 +243,7 @@ TEST_F(MiniPoker, BalancesHoldOverTwoHundredPlaysThroughDrops)
     tap("pokerAuto");
     playOut(30);
     wait(3);
-    EXPECT_EQ(user().m, account().user.m);
-    EXPECT_EQ(user().mk, account().user.mk);
+    expectBalancesAsTheServer();
     EXPECT_GE(sandbox.game.requestCount("lgi", 7), 30) << "every drop was resumed";
 }
 

@@ -1,4 +1,3 @@
-#include "config/client_configs.h"
 #include "core/string_class.h"
 #include "engine/geometry.h"
 #include "sandbox/services/daily_wheel_service.h"
@@ -18,7 +17,6 @@ struct OwedWheels : Journey {
     }
     DailyWheelService& daily = sandbox.service<DailyWheelService>();
     ZodiacService& zodiac = sandbox.service<ZodiacService>();
-    const User& user() const { return *clientConfigs().User; }
 };
 
 TEST_F(OwedWheels, ALoginOwingBothPaysEachOnceAndThenShowsTheMiniGames)

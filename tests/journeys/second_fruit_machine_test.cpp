@@ -1,6 +1,5 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
-#include "engine/widgets/control.h"
 #include "games/slots/fruit/fruit_feature.h"
 #include "games/slots/fruit/slots_mari_hk_main_view.h"
 #include "hub/game_host.h"
@@ -14,7 +13,7 @@ namespace {
 using sandbox::SecondFruitMachineService;
 
 struct SecondFruitMachine : FruitJourney {
-    SecondFruitMachine() : FruitJourney("tileSlotsHK") {}
+    SecondFruitMachine() : FruitJourney("tileSlotsHK", SecondFruitMachineService::audience) {}
 
     SlotsMariHKMainView& page()
     {
@@ -32,7 +31,32 @@ struct SecondFruitMachine : FruitJourney {
         tap("play");
         playOut();
     }
+    // Entered into a room of that currency, with one credit on slot 7.
+    void enterWithAStake(const QString& currency = "currencyMain")
+    {
+        openPage();
+        enterAndBuyIn(currency);
+        tap("fruitSlot7");
+    }
+    // Plays into the tapping bonus, and says whether it opened.
+    bool openBonus()
+    {
+        machine.nextResult = bonusCell;
+        tap("play");
+        return waitFor("tapBonus", 10);
+    }
+    // A play that the room refuses, and its message, which is then dismissed.
+    void playRefused(int code, const QString& message)
+    {
+        sandbox.game.failNext("xhk", 2, code, message);
+        tap("play");
+        wait(1);
+        EXPECT_TRUE(sees(message));
+        tapAndRest("ok");
+    }
     QString lastPlay() const { return sandbox.game.lastRequest("xhk", 2); }
+
+    static constexpr int bonusCell = 12;
 
     SecondFruitMachineService& machine = sandbox.service<SecondFruitMachineService>();
 };
@@ -105,9 +129,7 @@ TEST_F(SecondFruitMachine, AWholeRoundInTheSecondCurrency)
     EXPECT_EQ(isUsable("big"), lastWin > 0) << "and it may be doubled";
     EXPECT_FALSE(isShown("potProgress")) << "no pot fills from the second currency";
 
-    machine.nextResult = 12;
-    tap("play");
-    ASSERT_TRUE(waitFor("tapBonus", 10));
+    ASSERT_TRUE(openBonus());
     tapAndRest("tapBonus");
     machine.nextTap = 3;
     tap("tapBonus");
@@ -120,9 +142,7 @@ TEST_F(SecondFruitMachine, AWholeRoundInTheSecondCurrency)
 
 TEST_F(SecondFruitMachine, FollowUpRoundsAndTheLuckyRing)
 {
-    openPage();
-    enterAndBuyIn();
-    tap("fruitSlot7");
+    enterWithAStake();
     tap("fruitSlot4");
     machine.nextTurns = QList<int>{1, 10};
     machine.nextResult = 6;
@@ -142,12 +162,8 @@ TEST_F(SecondFruitMachine, FollowUpRoundsAndTheLuckyRing)
 
 TEST_F(SecondFruitMachine, TheTappingBonusEndsByThePushByItsCountdownOrByALateTap)
 {
-    openPage();
-    enterAndBuyIn();
-    tap("fruitSlot7");
-    machine.nextResult = 12;
-    tap("play");
-    ASSERT_TRUE(waitFor("tapBonus", 10));
+    enterWithAStake();
+    ASSERT_TRUE(openBonus());
     shot("hk_4_bonus");
     tapAndRest("tapBonus");
     EXPECT_EQ(page().state(), SlotsMariHKMainView::SlotHKState::SCBB);
@@ -166,9 +182,7 @@ TEST_F(SecondFruitMachine, TheTappingBonusEndsByThePushByItsCountdownOrByALateTa
     expectBalancesAsTheServer();
 
     // A bonus whose push never comes: the room is asked after its countdown.
-    machine.nextResult = 12;
-    tap("play");
-    ASSERT_TRUE(waitFor("tapBonus", 10));
+    ASSERT_TRUE(openBonus());
     tapAndRest("tapBonus");
     sandbox.game.scriptNext("xhk", 6, [](const sandbox::Call& call) { call.fail(1005, "The time is up"); });
     tap("tapBonus");
@@ -183,12 +197,8 @@ TEST_F(SecondFruitMachine, TheTappingBonusEndsByThePushByItsCountdownOrByALateTa
 
 TEST_F(SecondFruitMachine, ABonusStillOpenReopensOnEnteringAndAutoPlayWaitsForItsEnd)
 {
-    openPage();
-    enterAndBuyIn();
-    tap("fruitSlot7");
-    machine.nextResult = 12;
-    tap("play");
-    ASSERT_TRUE(waitFor("tapBonus", 10));
+    enterWithAStake();
+    ASSERT_TRUE(openBonus());
     tapAndRest("leaveGame");
     EXPECT_FALSE(isShown("tapBonus"));
     tapAndRest("tileSlotsHK");
@@ -206,10 +216,8 @@ TEST_F(SecondFruitMachine, ABonusStillOpenReopensOnEnteringAndAutoPlayWaitsForIt
 
 TEST_F(SecondFruitMachine, AutoPlayTapsThroughTheBonusAndPlaysOnAfterItsEnd)
 {
-    openPage();
-    enterAndBuyIn();
-    tap("fruitSlot7");
-    machine.nextResult = 12;
+    enterWithAStake();
+    machine.nextResult = bonusCell;
     holdPlay();
     ASSERT_TRUE(waitUntil([&] { return page().state() == SlotsMariHKMainView::SlotHKState::SCBB; }, 10))
         << "auto play starts the bonus";
@@ -223,7 +231,7 @@ TEST_F(SecondFruitMachine, AutoPlayTapsThroughTheBonusAndPlaysOnAfterItsEnd)
 
     // A late tap and a countdown with no push after it: the room's answer lets auto play go on.
     machine.pushesBonusEnd = false;
-    machine.nextResult = 12;
+    machine.nextResult = bonusCell;
     ASSERT_TRUE(waitUntil([&] { return page().state() == SlotsMariHKMainView::SlotHKState::SCBB; }, 20));
     const int plays = sandbox.game.requestCount("xhk", 2);
     sandbox.game.scriptNext("xhk", 6, [](const sandbox::Call& call) { call.fail(1005, "The time is up"); });
@@ -241,10 +249,8 @@ TEST_F(SecondFruitMachine, ARefusalOfASecondPlayLeavesTheBonusAndAutoPlayAlone)
 {
     // Across a re-join, the play lost with the connection may still reach the room and open the bonus, and the
     // one sent after the re-join is then refused.
-    openPage();
-    enterAndBuyIn();
-    tap("fruitSlot7");
-    machine.nextResult = 12;
+    enterWithAStake();
+    machine.nextResult = bonusCell;
     sandbox.game.scriptNext("xhk", 2, [this](const sandbox::Call& call) {
         sandbox.game.serve(call);
         call.fail(sandbox::GameServer::refused, "The bonus is still open");
@@ -264,12 +270,8 @@ TEST_F(SecondFruitMachine, ARefusalOfASecondPlayLeavesTheBonusAndAutoPlayAlone)
 TEST_F(SecondFruitMachine, ACountdownWithNoPushAfterItAsksTheRoom)
 {
     machine.pushesBonusEnd = false;
-    openPage();
-    enterAndBuyIn();
-    tap("fruitSlot7");
-    machine.nextResult = 12;
-    tap("play");
-    ASSERT_TRUE(waitFor("tapBonus", 10));
+    enterWithAStake();
+    ASSERT_TRUE(openBonus());
     tapAndRest("tapBonus");
     machine.nextTap = 4;
     tap("tapBonus");
@@ -289,9 +291,7 @@ TEST_F(SecondFruitMachine, ACountdownWithNoPushAfterItAsksTheRoom)
 TEST_F(SecondFruitMachine, DoublesUpRefusesAndRejoinsInTheSecondCurrency)
 {
     addScreen(ScreenName::cashIn);
-    openPage();
-    enterAndBuyIn("currencySecond");
-    tap("fruitSlot7");
+    enterWithAStake("currencySecond");
     tap("fruitSlot7");
     playRound(2); // 10 credits
     ASSERT_EQ(textOf("fruitWin"), "10");
@@ -306,8 +306,7 @@ TEST_F(SecondFruitMachine, DoublesUpRefusesAndRejoinsInTheSecondCurrency)
     EXPECT_EQ(textOf("fruitWin"), "40");
     expectBalancesAsTheServer();
 
-    sandbox.game.dropAll();
-    waitUntil([&] { return !sandbox.game.connections(SecondFruitMachineService::audience).isEmpty(); });
+    dropAndResume();
     wait(2);
     EXPECT_EQ(sandbox.game.lastRequest("xhk", 99), R"({"roomId":812})");
     EXPECT_TRUE(isUsable("small")) << "the double-up is still offered after the re-join";
@@ -319,27 +318,12 @@ TEST_F(SecondFruitMachine, DoublesUpRefusesAndRejoinsInTheSecondCurrency)
     expectBalancesAsTheServer();
 
     tap("fruitSlot7");
-    sandbox.game.failNext("xhk", 2, 3, "Not enough money for these credits");
-    tap("play");
-    wait(1);
-    EXPECT_TRUE(sees("Not enough money for these credits"));
-    tapAndRest("ok");
+    playRefused(3, "Not enough money for these credits");
     EXPECT_EQ(opened[ScreenName::cashIn], 1);
-    sandbox.game.failNext("xhk", 2, 4, "Please buy credits before you play");
-    tap("play");
-    wait(1);
-    EXPECT_TRUE(sees("Please buy credits before you play"));
-    tapAndRest("ok");
-    sandbox.game.failNext("xhk", 2, 9, "The machine is resting");
-    tap("play");
-    wait(1);
-    EXPECT_TRUE(sees("The machine is resting"));
-    tapAndRest("ok");
+    playRefused(4, "Please buy credits before you play");
+    playRefused(9, "The machine is resting");
     EXPECT_EQ(user().mk, account().user.mk) << "the credits taken as they were placed came back";
-    sandbox.game.failNext("xhk", 2, 9, "The machine is resting");
-    tap("play"); // nothing placed: a repeat, for which nothing was taken
-    wait(1);
-    tapAndRest("ok");
+    playRefused(9, "The machine is resting"); // nothing placed: a repeat, for which nothing was taken
     EXPECT_EQ(user().mk, account().user.mk) << "so nothing comes back when it is refused";
     EXPECT_TRUE(isUsable("play"));
 
@@ -399,9 +383,7 @@ TEST_F(SecondFruitMachine, ARoomWithNoPriceIsNotBoughtIntoAndTheSessionsRoomIsRe
 TEST_F(SecondFruitMachine, TheRepeatCountsTheColoursARefusedDoubleUpComesBackAndLeavingMidRoundSettles)
 {
     account().user.m = 1500; // 15 credits at 100
-    openPage();
-    enterAndBuyIn();
-    tap("fruitSlot7");
+    enterWithAStake();
     tap("colourSlot0");
     machine.nextColour = 1; // green, which nothing is on
     playRound(5);           // nothing on Watermelon: 4 credits are left
@@ -454,18 +436,14 @@ TEST_F(SecondFruitMachine, ReadsInTheSecondLanguage)
     enterAndBuyIn();
     tap("fruitSlot7");
     tap("colourSlot2");
-    machine.nextResult = 12;
-    tap("play");
-    ASSERT_TRUE(waitFor("tapBonus", 10));
+    ASSERT_TRUE(openBonus());
     shot("hk_ca_2_bonus");
 }
 
 TEST_F(SecondFruitMachine, BalancesHoldOverTwoHundredRoundsThroughDrops)
 {
     machine.bonusSeconds = 3;
-    openPage();
-    enterAndBuyIn();
-    tap("fruitSlot7");
+    enterWithAStake();
     tap("fruitSlot6");
     tap("colourSlot1");
     holdPlay();
@@ -476,9 +454,7 @@ TEST_F(SecondFruitMachine, BalancesHoldOverTwoHundredRoundsThroughDrops)
         played = sandbox.game.requestCount("xhk", 2);
         if (round % 3 == 1) {
             wait(round % 2 == 0 ? 1.2 : 3.9);
-            sandbox.game.dropAll();
-            waitUntil([&] { return !sandbox.game.connections(SecondFruitMachineService::audience).isEmpty(); });
-            frames(10);
+            dropAndResume();
         }
         if (!page().isAutoPlay() && page().state() == SlotsMariHKMainView::SlotHKState::Bet)
             holdPlay();

@@ -2,7 +2,6 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
 #include "engine/random.h"
-#include "engine/widgets/control.h"
 #include "games/slots/offline/lobby_all_view.h"
 #include "platform/settings_store.h"
 #include "session/startup/gate.h"
@@ -40,11 +39,6 @@ struct SlotHall : Journey {
     }
     LobbyAllView& hall() { return *LobbyAllView::Instance; }
     MariSlots& page() { return *hall().findChild<MariSlots*>(); }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
     void playOut()
     {
         frames(3);

@@ -1,6 +1,4 @@
-#include "config/client_configs.h"
 #include "core/string_class.h"
-#include "engine/widgets/control.h"
 #include "games/minigames/superpoker/super_poker_main_view.h"
 #include "sandbox/services/super_poker_service.h"
 #include "support/journey.h"
@@ -17,11 +15,6 @@ struct SuperPoker : Journey {
             tapAndRest("tileSuperPoker");
         ASSERT_TRUE(waitFor("superEnter"));
     }
-    bool isUsable(const QString& name)
-    {
-        const auto* button = qobject_cast<Control*>(driver.find(name));
-        return button && button->isInteractable();
-    }
     SuperPokerMainView* view() { return qobject_cast<SuperPokerMainView*>(driver.find("windowSuperPoker")); }
     // Until the game is back at a new deal.
     void playOut()
@@ -30,7 +23,6 @@ struct SuperPoker : Journey {
     }
 
     SuperPokerService& poker = sandbox.service<SuperPokerService>();
-    const User& user() const { return *clientConfigs().User; }
 };
 
 TEST_F(SuperPoker, FromTheRoomToLeavingIt)

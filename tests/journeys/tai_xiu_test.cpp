@@ -1,6 +1,5 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
-#include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "games/taixiu/mini_tai_xiu_main_view.h"
 #include "hub/top_manager.h"
@@ -13,11 +12,6 @@
 namespace {
 
 struct TaiXiu : TaiXiuJourney {
-    QString label(const QString& path)
-    {
-        const auto* item = qobject_cast<Label*>(driver.find(path));
-        return item ? item->text() : "(not shown)";
-    }
     QString dice()
     {
         QString values;
@@ -42,12 +36,6 @@ struct TaiXiu : TaiXiuJourney {
                  isShown("confirmBet") ? "open" : "closed", textOf("betBig"), textOf("betSmall"))
             .arg(dots)
             .arg(window ? qobject_cast<MiniTaiXiuMainView*>(window)->entity().room(TXMRoomId::Kim).History.size() : -1);
-    }
-    void dropAndResume()
-    {
-        sandbox.game.dropAll();
-        waitUntil([&] { return !sandbox.game.connections("txm").isEmpty(); });
-        frames(10);
     }
 };
 
@@ -191,13 +179,13 @@ TEST_F(TaiXiu, ResumingDrawsTheRoundAsItStands)
 {
     sitDown();
     bet("betBig", 700);
-    dropAndResume();
+    dropAndResume("txm");
     EXPECT_EQ(label("big/ownBet"), "700");
     EXPECT_TRUE(sandbox.game.lastRequest("cha", 1).contains("696969")) << "the chat stays in the shown room";
 
     table.nextDice = {6, 6, 1};
     waitForStep(TXMState::Balance);
-    dropAndResume();
+    dropAndResume("txm");
     ASSERT_EQ(table.step(), TXMState::Pay);
     EXPECT_EQ(dice() + " " + label("tableBalance"), "661 12.450.000");
     EXPECT_FALSE(isShown("diceSum") || isShown("winMark")) << "a room entered while paying shows its dice alone";

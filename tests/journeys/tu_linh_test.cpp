@@ -1,6 +1,5 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
-#include "engine/widgets/label.h"
 #include "games/tulinh/tu_linh_main_view.h"
 #include "hub/game_host.h"
 #include "sandbox/services/tu_linh_service.h"
@@ -47,11 +46,6 @@ struct TuLinh : Journey {
     {
         waitUntil([&] { return table.isBetting() == isBetting; }, 60);
         wait(isBetting ? 1.5 : 0.2); // the gates are dealt half a second after the start
-    }
-    QString label(const QString& path)
-    {
-        const auto* item = qobject_cast<Label*>(driver.find(path));
-        return item ? item->text() : "(not shown)";
     }
     TuLinhMainView* page() { return qobject_cast<TuLinhMainView*>(GameHost::Instance().viewOf({GameEnum::TuLinh})); }
     QString faces(int group)

@@ -1,5 +1,4 @@
 #include "config/client_configs.h"
-#include "engine/widgets/label.h"
 #include "hub/top_manager.h"
 #include "sandbox/services/xdm_service.h"
 #include "support/journey.h"
@@ -26,11 +25,6 @@ struct MiniXocDia : Journey {
     {
         waitUntil([&] { return service.isBetting() == isBetting; }, 60);
         wait(isBetting ? 2.5 : 0.5); // the bowl shakes before the bets are taken
-    }
-    QString label(const QString& name)
-    {
-        const auto* item = qobject_cast<Label*>(driver.find(name));
-        return item ? item->text() : "(not shown)";
     }
 
     sandbox::XdmService& service = sandbox.service<sandbox::XdmService>();

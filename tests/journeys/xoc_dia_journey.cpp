@@ -1,6 +1,5 @@
 #include "journeys/xoc_dia_journey.h"
 
-#include "engine/widgets/label.h"
 #include "hub/top_manager.h"
 
 void XocDiaJourney::enterTable()
@@ -29,12 +28,6 @@ void XocDiaJourney::waitForStep(int index, double limit)
 {
     waitUntil([&] { return step() == index; }, limit);
     frames(3);
-}
-
-QString XocDiaJourney::label(const QString& name)
-{
-    const auto* item = qobject_cast<Label*>(driver.find(name));
-    return item ? item->text() : "(not shown)";
 }
 
 void XocDiaJourney::backInLobby()

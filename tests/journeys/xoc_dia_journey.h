@@ -13,7 +13,6 @@ protected:
     void backInLobby();
     // Until the server is in that step and the client has heard of it.
     void waitForStep(int index, double limit = 60);
-    QString label(const QString& name);
     sandbox::XocDiaTable& table() { return service.tableFor(stake, MoneyType::Main); }
     int step() { return service.stepOf(table()); }
 

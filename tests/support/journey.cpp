@@ -1,5 +1,8 @@
 #include "support/journey.h"
 
+#include "config/client_configs.h"
+#include "engine/widgets/control.h"
+#include "engine/widgets/label.h"
 #include "hub/top_manager.h"
 #include "session/scene_base.h"
 #include "session/session_store.h"
@@ -48,4 +51,34 @@ void Journey::bet(const QString& side, Money amount)
         tap(QString("key") + digit);
     tap("confirmBet");
     frames(5);
+}
+
+const User& Journey::user() const
+{
+    return *clientConfigs().User;
+}
+
+void Journey::expectBalancesAsTheServer()
+{
+    EXPECT_EQ(user().m, account().user.m);
+    EXPECT_EQ(user().mk, account().user.mk);
+}
+
+QString Journey::label(const QString& path)
+{
+    const auto* item = qobject_cast<Label*>(driver.find(path));
+    return item ? item->text() : "(not shown)";
+}
+
+bool Journey::isUsable(const QString& name)
+{
+    const auto* button = qobject_cast<Control*>(driver.find(name));
+    return button && button->isInteractable();
+}
+
+void Journey::dropAndResume(const QString& room)
+{
+    sandbox.game.dropAll();
+    waitUntil([&] { return !sandbox.game.connections(room).isEmpty(); });
+    frames(10);
 }

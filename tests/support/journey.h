@@ -33,6 +33,16 @@ protected:
     }
 
     sandbox::Account& account() { return sandbox.accounts.ready(); }
+    // The client's own figures of the player, and a check that its balances are the server's.
+    const User& user() const;
+    void expectBalancesAsTheServer();
+    // The text of the topmost label at that path, or "(not shown)".
+    QString label(const QString& path);
+    // Shown, and taking taps.
+    bool isUsable(const QString& name);
+    // Drops every connection, and returns once the client is back in that room, or with none given connected at all,
+    // and has drawn again.
+    void dropAndResume(const QString& room = {});
     // The server's end of the client's connection.
     sandbox::Connection& server() { return *sandbox.game.connections().last(); }
 

@@ -152,17 +152,37 @@ TEST_F(Media, AnEmojiIsKeptOnceDrawnAndABrokenKeptCopyIsDrawnAgain)
             files.append(found.next());
         return files;
     };
-    const QImage drawn = ArtProvider::current()->draw("emoji/🎲", size);
+    ArtProvider& provider = *ArtProvider::current();
+    const QImage drawn = provider.draw("emoji/🎲", size);
+    provider.finishKeeping();
     ASSERT_EQ(drawn.size(), size);
     ASSERT_EQ(keptCopies().size(), 1);
     const QString kept = keptCopies().first();
     const auto centre = [&](const QImage& image) { return image.pixelColor(size.width() / 2, size.height() / 2); };
     for (const QByteArray& broken : {QByteArray(), QByteArray("rotten"), QByteArray()}) {
-        const QImage again = ArtProvider::current()->draw("emoji/🎲", size);
+        const QImage again = provider.draw("emoji/🎲", size);
+        provider.finishKeeping();
         EXPECT_EQ(again.size(), size);
         EXPECT_EQ(centre(again), centre(drawn));
         EXPECT_FALSE(QImage(kept).isNull());
         writeFileAtomically(kept, broken);
+    }
+}
+
+TEST_F(Media, ArtDrawnAheadIsWhatAFreshDrawingShows)
+{
+    ArtProvider& provider = *ArtProvider::current();
+    ArtProvider fresh;
+    for (const auto& [art, size] :
+         {std::pair<QString, QSize>{"builtin/coin", {300, 300}}, {"builtin/glow", {512, 288}}}) {
+        for (const bool grey : {false, true}) {
+            provider.drawAhead(art, size, grey);
+            const QString request = ArtProvider::urlOf(art, size, grey).toString().section(u'/', 3);
+            QSize ahead, drawn;
+            const QImage image = provider.requestImage(request, &ahead, {});
+            EXPECT_EQ(image, fresh.requestImage(request, &drawn, {})) << art << grey;
+            EXPECT_EQ(ahead, drawn);
+        }
     }
 }
 

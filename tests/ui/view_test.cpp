@@ -1,8 +1,14 @@
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
 #include "support/client_test.h"
+#include "ui/layers.h"
+#include "ui/scene_manager.h"
 #include "ui/theme_color.h"
 #include "ui/views/tab_view.h"
 #include "ui/views/ui_pop_up.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace {
 
@@ -33,6 +39,48 @@ TEST_F(Views, PopupEntersInItsStyleAndIgnoresHideMeanwhile)
         wait(0.3);
         EXPECT_FALSE(popup->isActive());
     }
+}
+
+// A scene may be built while the one before it still shows; it stays out of sight, and lifeless, until it is loaded.
+TEST_F(Views, ASceneBuiltAheadIsTheOneThatLoadsAndOnlyThenComesToLife)
+{
+    SceneManager::add<Label>("Ahead");
+    SceneManager::add("Bare", [](QQuickItem* parent) { return Node::create<Node>(parent); });
+    const auto builtAhead = [] {
+        for (QQuickItem* child : layerItem(Layer::Scene)->childItems()) {
+            if (!child->isVisible() && child->childItems().size() == 1)
+                return QPointer(qobject_cast<Label*>(child->childItems().first()));
+        }
+        return QPointer<Label>();
+    };
+    EXPECT_FALSE(SceneManager::buildAhead("Ahead")); // not compiled yet
+    EXPECT_FALSE(SceneManager::buildAhead("Bare"));  // made by code, with no layout
+    SceneManager::prepare("Ahead");
+    // It compiles on Qt's loader thread, in its own time.
+    for (const QDeadlineTimer patience(30'000); !SceneManager::buildAhead("Ahead"); QThread::msleep(1)) {
+        ASSERT_FALSE(patience.hasExpired());
+        QCoreApplication::processEvents();
+    }
+    const QPointer<Label> first = builtAhead();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(SceneManager::buildAhead("Ahead"));
+    EXPECT_EQ(builtAhead(), first); // built once
+    EXPECT_FALSE(first->isActive());
+    EXPECT_EQ(first->parentItem()->size(), layerItem(Layer::Scene)->size()); // laid out at the size it shows in
+
+    SceneManager::load("Ahead");
+    EXPECT_EQ(SceneManager::active(), first.data());
+    EXPECT_TRUE(first->isActive());
+    EXPECT_FALSE(builtAhead());
+
+    // Built for a scene that does not come, it is thrown away.
+    ASSERT_TRUE(SceneManager::buildAhead("Ahead"));
+    const QPointer<Label> unused = builtAhead();
+    SceneManager::load("Bare");
+    frames(1);
+    EXPECT_FALSE(unused);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(SceneManager::activeName(), "Bare");
 }
 
 TEST_F(Views, PagesRememberTheWayBack)

@@ -46,10 +46,22 @@ void IncomeMessageProcessor::RemoveListenerSender(int senderId)
 
 void IncomeMessageProcessor::RegisterPush(const QString& command, bool priority, QObject* owner, Callback callback)
 {
+    if (m_deferred) {
+        m_deferred->push_back({command, priority, owner, std::move(callback)});
+        return;
+    }
     (priority ? PushPriorityPacketDataListeners : PushPacketDataListeners)[command.toUpper()].add(owner, callback);
     if (priority) {
         const QMutexLocker lock(&m_lock);
         m_priorityCommands.insert(command.toUpper());
+    }
+}
+
+void IncomeMessageProcessor::RegisterPushes(PendingPushes pending)
+{
+    for (PendingPush& push : pending) {
+        if (push.owner)
+            RegisterPush(push.command, push.priority, push.owner, std::move(push.callback));
     }
 }
 

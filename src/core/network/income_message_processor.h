@@ -10,6 +10,7 @@
 #include "engine/singleton.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QSet>
 
 #include <map>
@@ -28,6 +29,20 @@ public:
     void RemoveListenerSender(int senderId);
     // Listens until the owner is destroyed. A priority listener also gets the replies of its command.
     void RegisterPush(const QString& command, bool priority, QObject* owner, Callback callback);
+
+    // A push listener that is yet to be registered.
+    struct PendingPush {
+        QString command;
+        bool priority = false;
+        QPointer<QObject> owner;
+        Callback callback;
+    };
+    using PendingPushes = std::vector<PendingPush>;
+    // While `into` is set, RegisterPush keeps listeners there rather than registering them: a tree that is built
+    // before it is shown must hear nothing, and make no command a priority one, until it comes to life. Null ends it.
+    void DeferPushes(PendingPushes* into) { m_deferred = into; }
+    // Registers in their order those whose owner is still there.
+    void RegisterPushes(PendingPushes pending);
 
 private:
     struct DataListener {
@@ -60,4 +75,5 @@ private:
     QHash<int, DataListener> ResponsePacketDataListeners;
     std::map<QString, Event<ResponseObject>> PushPacketDataListeners;
     std::map<QString, Event<ResponseObject>> PushPriorityPacketDataListeners;
+    PendingPushes* m_deferred = nullptr;
 };

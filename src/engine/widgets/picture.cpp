@@ -68,6 +68,12 @@ void Picture::updatePolish()
         emit urlChanged();
 }
 
+void Picture::drawAhead() const
+{
+    if (ArtProvider* provider = ArtProvider::current(); provider && !m_source.isEmpty())
+        provider->drawAhead(m_source, shownPixels(), m_grey);
+}
+
 QSize Picture::shownPixels() const
 {
     return (size() * Stage::Instance().pixelScale()).toSize();

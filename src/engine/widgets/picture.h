@@ -25,6 +25,10 @@ public:
 
     QUrl url() const { return m_url; }
 
+    // Has the art drawn on a thread at the size that the picture is shown in, for when this picture or a like one
+    // shows it; see ArtProvider::drawAhead().
+    void drawAhead() const;
+
 signals:
     void sourceChanged();
     void greyChanged();

@@ -257,12 +257,22 @@ void FishMainView::PlayOnline()
     }
     m_joining = true;
     fisJoinRoomApi.sendRequest();
+    joinLoading->ShowLoading(text("FISH_JOINING", "Finding you a seat in the room…"),
+                             {this, [this] { onJoinTimedOut(); }});
 }
 
 void FishMainView::onJoinRefused(const ErrorMessage& error)
 {
     m_joining = false;
+    joinLoading->HideLoading();
     handleErrorMessage("fis", 1, error);
+}
+
+void FishMainView::onJoinTimedOut()
+{
+    // A reply that comes after this seats nobody: the player may ask again.
+    m_joining = false;
+    DialogManager::announce(text("FISH_JOIN_TIMEOUT", "The room did not answer. Please try again in a moment."));
 }
 
 void FishMainView::OnJoinRoomResponse(const FIS1_Response& reply)
@@ -270,6 +280,7 @@ void FishMainView::OnJoinRoomResponse(const FIS1_Response& reply)
     // Only the reply that was awaited seats the player.
     if (!std::exchange(m_joining, false) || m_mode != Mode::Menu)
         return;
+    joinLoading->HideLoading();
     const fish::BetLevels levels(reply.betValues);
     if (!levels.isPlayable() || std::ranges::none_of(reply.fishes, fish::isUsable)) {
         DialogManager::announce(text("FISH_ROOM_UNAVAILABLE", "This room cannot be played just now."));
@@ -681,6 +692,7 @@ void FishMainView::OnReconnect()
     // The room is not entered again after a resume: the lobby shows the balances as they are. Shots that went out
     // on the new connection are heard first, so that their verdicts still set the fish coins.
     m_joining = false;
+    joinLoading->HideLoading();
     if (m_mode == Mode::Menu)
         return BackToLobby();
     // No shot is taken from here on; those already sent may still be answered.

@@ -13,6 +13,7 @@
 #include "games/fish/fish_seat_panel.h"
 #include "games/fish/fish_shop_popup.h"
 #include "games/fish/fish_waves.h"
+#include "games/fish/loading_panel.h"
 #include "games/fish/sea.h"
 #include "session/scene_base.h"
 #include "ui/widgets/ui_button.h"
@@ -117,6 +118,7 @@ private:
     void OnCashInResponse(const FIS10_Response& reply);
     void OnExchangeResponse(const FIS11_Response& reply);
     void onJoinRefused(const ErrorMessage& error);
+    void onJoinTimedOut();
     void onBuyRefused(const ErrorMessage& error);
     void report(SeaFish* fish, const SeaBullet& bullet, int heart, const QString& bot = {});
     void onVerdict(Report& report, const FIS2_Response& verdict);
@@ -213,6 +215,7 @@ private:
     bool m_aimPick = false;
     Ref<FishShopPopup> shop{this, "fishShopPopup"};
     Ref<FishJackpotEffect> jackpotEffect{this, "fishJackpotEffect"};
+    Ref<fish::LoadingPanel> joinLoading{this, "fishLoading"};
 
     Mode m_mode = Mode::Menu;
     fish::BetLevels m_levels;

@@ -11,6 +11,15 @@ FishMainView {
 
     anchors.fill: parent
 
+    // The canvas that the fish screens measure, and the fit of the playfield to it.
+    Constant {}
+    ScaleBackGround {
+        listBackGround: [backdrop]
+        listElement: [seaFloor]
+        listGun: [gun0, gun1, gun2, gun3]
+        sea: sea
+    }
+
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -19,44 +28,82 @@ FishMainView {
             GradientStop { position: 1; color: "#0b3f6b" }
         }
     }
-    // Light falling through the water.
-    Repeater {
-        model: 5
-        Rectangle {
-            required property int index
+    // Light falling through the water, drawn at the design size and scaled to cover the screen.
+    Item {
+        id: backdrop
 
-            x: 100 + index * 260
-            y: -60
-            width: 90
-            height: 660
-            rotation: 18
-            opacity: 0.07
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#ffffff" }
-                GradientStop { position: 1; color: "#001e88c8" }
+        anchors.centerIn: parent
+        width: 1280
+        height: 720
+
+        Repeater {
+            model: 5
+            Rectangle {
+                required property int index
+
+                x: 100 + index * 260
+                y: -60
+                width: 90
+                height: 660
+                rotation: 18
+                opacity: 0.07
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#ffffff" }
+                    GradientStop { position: 1; color: "#001e88c8" }
+                }
             }
         }
     }
-    Row {
-        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: -10 }
-        spacing: 150
-        opacity: 0.55
+    Item {
+        id: seaFloor
 
-        Repeater {
-            model: ["🪸", "🌿", "🪨", "🐚", "🌿", "🪸"]
-            Picture {
-                required property string modelData
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: 1280
+        height: 720
+        // It grows up from the bottom of the sea, so that it stays on the screen.
+        transformOrigin: Item.Bottom
 
-                width: 90
-                height: 90
-                source: "emoji/" + modelData
+        Row {
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: -10 }
+            spacing: 150
+            opacity: 0.55
+
+            Repeater {
+                model: ["🪸", "🌿", "🪨", "🐚", "🌿", "🪸"]
+                Picture {
+                    required property string modelData
+
+                    width: 90
+                    height: 90
+                    source: "emoji/" + modelData
+                }
             }
         }
     }
 
     // Bubbles that rise now here, now there, behind the fish.
-    SeaBubbles { anchors.fill: parent }
+    PS {
+        objectName: "seaBubbles"
+        anchors.centerIn: parent
+
+        ParticleSystem {
+            sprites: ["scene/banca/bubble"]
+            emitEvery: 0.25
+            minSize: 14
+            maxSize: 34
+            minLife: 1.6
+            maxLife: 2.4
+            minDistance: 160
+            maxDistance: 260
+            spread: 8
+            jitter: Qt.point(20, 0)
+            startOpacity: 0.8
+            fadeTime: 0.6
+        }
+    }
     Sea {
+        id: sea
+
         objectName: "sea"
         anchors.fill: parent
 
@@ -81,9 +128,9 @@ FishMainView {
         anchors.fill: parent
 
         // The sea frozen: frost in the corners and a cold light over the water.
-        Item {
+        AutoSize {
             objectName: "freezeOverlay"
-            anchors.fill: parent
+            anchors.centerIn: parent
             visible: false
 
             Rectangle { anchors.fill: parent; color: "#40bfeaff" }
@@ -111,6 +158,13 @@ FishMainView {
             height: 150
             visible: false
 
+            // A warm light about the banner that swells and ebbs while it shows.
+            Picture {
+                anchors { fill: parent; margins: -80; leftMargin: -130 }
+                source: "scene/banca/glow"
+
+                ChangeAlpha { startValue: 0.85; endValue: 0.3; time: 1.1 }
+            }
             // The words start at the notice's own leading edge, so that they come in with it; its plate reaches a
             // little beyond them.
             Plate { anchors { fill: parent; leftMargin: -40 } lineColor: Theme.gold }
@@ -140,10 +194,10 @@ FishMainView {
         anchors.fill: parent
         visible: false
 
-        FishGunLayout { seat: 0; anchors { left: parent.horizontalCenter; leftMargin: -360; bottom: parent.bottom; bottomMargin: -8 } }
-        FishGunLayout { seat: 1; anchors { left: parent.horizontalCenter; leftMargin: 240; bottom: parent.bottom; bottomMargin: -8 } }
-        FishGunLayout { seat: 2; minR: 100; rotation: 0; anchors { left: parent.horizontalCenter; leftMargin: -360; top: parent.top; topMargin: -8 } }
-        FishGunLayout { seat: 3; minR: 100; anchors { left: parent.horizontalCenter; leftMargin: 240; top: parent.top; topMargin: -8 } }
+        FishGunLayout { id: gun0; seat: 0; anchors { left: parent.horizontalCenter; leftMargin: -360; bottom: parent.bottom; bottomMargin: -8 } }
+        FishGunLayout { id: gun1; seat: 1; anchors { left: parent.horizontalCenter; leftMargin: 240; bottom: parent.bottom; bottomMargin: -8 } }
+        FishGunLayout { id: gun2; seat: 2; minR: 100; rotation: 0; anchors { left: parent.horizontalCenter; leftMargin: -360; top: parent.top; topMargin: -8 } }
+        FishGunLayout { id: gun3; seat: 3; minR: 100; anchors { left: parent.horizontalCenter; leftMargin: 240; top: parent.top; topMargin: -8 } }
 
         FishSeatPanelLayout { seat: 0; anchors { right: parent.horizontalCenter; rightMargin: 370; bottom: parent.bottom; bottomMargin: 10 } }
         FishSeatPanelLayout { seat: 1; anchors { left: parent.horizontalCenter; leftMargin: 370; bottom: parent.bottom; bottomMargin: 10 } }
@@ -156,7 +210,7 @@ FishMainView {
             anchors.centerIn: parent
             spacing: 6
 
-            Button { objectName: "betDown"; width: Theme.touch; text: "−"; size: 34 }
+            Button { objectName: "betDown"; width: Theme.touch; text: "−"; size: 34; ClickSound {} }
             Item {
                 width: 170
                 height: Theme.touch
@@ -164,7 +218,7 @@ FishMainView {
                 Plate { anchors.fill: parent; lineColor: Theme.gold }
                 Label { objectName: "myBet"; anchors.centerIn: parent; width: parent.width - 16; align: Text.AlignHCenter; bold: true; color: Theme.gold }
             }
-            Button { objectName: "betUp"; width: Theme.touch; text: "+"; size: 34 }
+            Button { objectName: "betUp"; width: Theme.touch; text: "+"; size: 34; ClickSound {} }
         }
 
         Column {
@@ -172,18 +226,38 @@ FishMainView {
             spacing: Theme.gap
             z: 5
 
-            Button { objectName: "fishToMenu"; width: Theme.touch; icon: "emoji/🔙" }
-            Button { objectName: "fishShop"; width: Theme.touch; icon: "emoji/🛒" }
-            ToggleButton { objectName: "autoFire"; width: Theme.touch; icon: "emoji/🔁" }
-            ToggleButton { objectName: "findBoss"; width: Theme.touch; icon: "emoji/🐉" }
-            Button { objectName: "fishSound"; width: Theme.touch; icon: "emoji/🔊" }
+            Button { objectName: "fishToMenu"; width: Theme.touch; icon: "emoji/🔙"; CloseSound {} }
+            Button { objectName: "fishShop"; width: Theme.touch; icon: "emoji/🛒"; ClickSound {} }
+            ToggleButton { objectName: "autoFire"; width: Theme.touch; icon: "emoji/🔁"; ClickSound {} }
+            ToggleButton {
+                id: findBoss
+
+                objectName: "findBoss"
+                width: Theme.touch
+                icon: "emoji/🐉"
+
+                ClickSound {}
+                // A glow that breathes behind the dragon while the gun looks for the boss.
+                Picture {
+                    objectName: "findBossGlow"
+                    anchors.centerIn: parent
+                    width: parent.width + 70
+                    height: parent.height + 70
+                    z: -1
+                    visible: findBoss.selected
+                    source: "scene/banca/glow"
+
+                    ChangeAlpha { startValue: 0.95; endValue: 0.25; time: 0.9 }
+                }
+            }
+            Button { objectName: "fishSound"; width: Theme.touch; icon: "emoji/🔊"; ClickSound {} }
             FishShortcuts {
                 columns: 2
 
-                Button { objectName: "fishMail"; width: 250; icon: "emoji/✉️"; text: Lang.t("FISH_MAIL") }
-                Button { objectName: "fishHistory"; width: 250; icon: "emoji/📜"; text: Lang.t("FISH_HISTORY") }
-                Button { objectName: "fishHonours"; width: 250; icon: "emoji/🏆"; text: Lang.t("FISH_HONOURS") }
-                Button { objectName: "fishPaytable"; width: 250; icon: "emoji/📋"; text: Lang.t("FISH_PAYTABLE") }
+                Button { objectName: "fishMail"; width: 250; icon: "emoji/✉️"; text: Lang.t("FISH_MAIL"); ClickSound {} }
+                Button { objectName: "fishHistory"; width: 250; icon: "emoji/📜"; text: Lang.t("FISH_HISTORY"); ClickSound {} }
+                Button { objectName: "fishHonours"; width: 250; icon: "emoji/🏆"; text: Lang.t("FISH_HONOURS"); ClickSound {} }
+                Button { objectName: "fishPaytable"; width: 250; icon: "emoji/📋"; text: Lang.t("FISH_PAYTABLE"); ClickSound {} }
             }
         }
         Column {
@@ -201,6 +275,8 @@ FishMainView {
                     objectName: modelData.name
                     width: Theme.touch
                     icon: "emoji/" + modelData.icon
+
+                    ClickSound {}
 
                     // What is left of the skill's cool-down, a shadow that sweeps round like a clock's hand.
                     Item {
@@ -238,17 +314,33 @@ FishMainView {
             color: Theme.gold
             text: Lang.t("FISH_AUTO_AIM_HINT")
         }
-        Row {
+        ElementTopLabel {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
-            spacing: 8
+            width: potRow.width
+            height: potRow.height
+            transformOrigin: Item.Top
 
-            Picture { width: 44; height: 44; source: "emoji/🐉"; anchors.verticalCenter: parent.verticalCenter }
-            Item {
-                width: 300
-                height: 56
+            // Now and then the pot glitters, from behind its plate.
+            PlayParticleByTime {
+                objectName: "potGlitter"
+                anchors.centerIn: parent
+                timePlayParticle: 6
 
-                Plate { anchors.fill: parent; lineColor: Theme.gold }
-                Label { objectName: "levelPot"; anchors.centerIn: parent; width: parent.width - 20; align: Text.AlignHCenter; size: 28; bold: true; color: Theme.gold }
+                SparkleBurst { jitter: Qt.point(150, 22); minDistance: 30; maxDistance: 80 }
+            }
+            Row {
+                id: potRow
+
+                spacing: 8
+
+                Picture { width: 44; height: 44; source: "emoji/🐉"; anchors.verticalCenter: parent.verticalCenter }
+                Item {
+                    width: 270
+                    height: 56
+
+                    Plate { anchors.fill: parent; lineColor: Theme.gold }
+                    Label { objectName: "levelPot"; anchors.centerIn: parent; width: parent.width - 20; align: Text.AlignHCenter; size: 28; bold: true; color: Theme.gold }
+                }
             }
         }
         Row {
@@ -291,5 +383,7 @@ FishMainView {
 
     FishJackpotEffectLayout { objectName: "fishJackpotEffect" }
     FishMenu { objectName: "fishMenu"; anchors.fill: parent }
+    // While a room is asked for a seat, over the menu's title.
+    LoadingPanelLayout { objectName: "fishLoading"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 112 } }
     FishShopPopupLayout { objectName: "fishShopPopup"; visible: false }
 }

@@ -1,6 +1,7 @@
 // The menu of the fish game: who plays, the balances, the rooms with their pots, and the ways out.
 import QtQuick
 import Portal.Ui
+import Portal.Fish
 
 Item {
     Rectangle { anchors.fill: parent; color: "#8c0d0a1f" }
@@ -21,16 +22,24 @@ Item {
         spacing: Theme.gap
 
         MoneyPill { objectName: "menuMoney"; moneyType: 0; width: 280 }
-        Button { objectName: "fishBuyGem"; width: Theme.touch; height: 56; text: "+"; size: 34 }
+        Button { objectName: "fishBuyGem"; width: Theme.touch; height: 56; text: "+"; size: 34; ClickSound {} }
         MoneyPill { objectName: "menuXu"; moneyType: 2; width: 220 }
-        Button { objectName: "fishShop"; width: 150; height: 56; icon: "emoji/🛒"; text: Lang.t("FISH_SHOP") }
+        Button { objectName: "fishShop"; width: 150; height: 56; icon: "emoji/🛒"; text: Lang.t("FISH_SHOP"); ClickSound {} }
     }
-    Label {
+    ElementTopLabel {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 }
-        text: Lang.t("FISH_TITLE")
-        size: 64
-        bold: true
-        color: Theme.gold
+        width: title.width
+        height: title.height
+        transformOrigin: Item.Top
+
+        Label {
+            id: title
+
+            text: Lang.t("FISH_TITLE")
+            size: 64
+            bold: true
+            color: Theme.gold
+        }
     }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220 }
@@ -47,6 +56,8 @@ Item {
                 objectName: "fishRoom" + (index + 1)
                 width: 330
                 height: 250
+
+                ClickSound {}
 
                 Column {
                     anchors.centerIn: parent
@@ -69,23 +80,39 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 500 }
         spacing: 28
 
-        Button { objectName: "fishHistory"; width: 250; icon: "emoji/📜"; text: Lang.t("FISH_HISTORY") }
-        Button { objectName: "fishHonours"; width: 250; icon: "emoji/🏆"; text: Lang.t("FISH_HONOURS") }
-        Button { objectName: "fishPaytable"; width: 250; icon: "emoji/📋"; text: Lang.t("FISH_PAYTABLE") }
+        Button { objectName: "fishHistory"; width: 250; icon: "emoji/📜"; text: Lang.t("FISH_HISTORY"); ClickSound {} }
+        Button { objectName: "fishHonours"; width: 250; icon: "emoji/🏆"; text: Lang.t("FISH_HONOURS"); ClickSound {} }
+        Button { objectName: "fishPaytable"; width: 250; icon: "emoji/📋"; text: Lang.t("FISH_PAYTABLE"); ClickSound {} }
     }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
         spacing: 28
 
-        Button { objectName: "fishToLobby"; width: 200; icon: "emoji/🏠"; text: Lang.t("FISH_TO_LOBBY") }
-        Button { objectName: "fishPractice"; width: 220; icon: "emoji/🎯"; text: Lang.t("FISH_PRACTICE") }
-        Button { objectName: "fishPlay"; kind: "primary"; width: 280; text: Lang.t("FISH_PLAY") }
+        Button { objectName: "fishToLobby"; width: 200; icon: "emoji/🏠"; text: Lang.t("FISH_TO_LOBBY"); CloseSound {} }
+        Button { objectName: "fishPractice"; width: 220; icon: "emoji/🎯"; text: Lang.t("FISH_PRACTICE"); ClickSound {} }
+        Button {
+            objectName: "fishPlay"
+            kind: "primary"
+            width: 280
+            text: Lang.t("FISH_PLAY")
+
+            ClickSound {}
+            // Now and then the way into the rooms glitters.
+            PlayParticleByTime {
+                objectName: "playGlitter"
+                anchors.centerIn: parent
+                timePlayParticle: 4
+
+                SparkleBurst { jitter: Qt.point(130, 26); minSize: 22; maxSize: 36 }
+            }
+        }
         Button {
             objectName: "fishMail"
             width: 200
             icon: "emoji/✉️"
             text: Lang.t("FISH_MAIL")
 
+            ClickSound {}
             Badge {
                 objectName: "fishMailCount"
                 anchors { right: parent.right; top: parent.top; margins: -8 }

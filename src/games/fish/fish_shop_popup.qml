@@ -13,15 +13,15 @@ FishShopPopup {
         closable: false
 
         // The frame's own corner, seen from inside its margins.
-        CloseButton { objectName: "shopClose"; x: parent.width + Theme.margin - width - 10; y: 8 - (82 + Theme.gap + 4) }
+        CloseButton { objectName: "shopClose"; x: parent.width + Theme.margin - width - 10; y: 8 - (82 + Theme.gap + 4); CloseSound {} }
 
         Row {
             id: tabs
             spacing: Theme.gap
             anchors.horizontalCenter: parent.horizontalCenter
 
-            Tab { objectName: "shopBuyTab"; exclusive: true; isOn: true; width: 300; icon: "emoji/🐟"; text: Lang.t("FISH_SHOP_BUY") }
-            Tab { objectName: "shopExchangeTab"; exclusive: true; width: 300; icon: "emoji/💎"; text: Lang.t("FISH_SHOP_EXCHANGE") }
+            Tab { objectName: "shopBuyTab"; exclusive: true; isOn: true; width: 300; icon: "emoji/🐟"; text: Lang.t("FISH_SHOP_BUY"); ClickSound {} }
+            Tab { objectName: "shopExchangeTab"; exclusive: true; width: 300; icon: "emoji/💎"; text: Lang.t("FISH_SHOP_EXCHANGE"); ClickSound {} }
         }
         Row {
             id: balance
@@ -51,16 +51,18 @@ FishShopPopup {
 
                     objectName: "shopPreset" + index
                     width: 150
+
+                    ClickSound {}
                 }
             }
-            Button { objectName: "shopAll"; width: 150; text: Lang.t("FISH_SHOP_ALL") }
+            Button { objectName: "shopAll"; width: 150; text: Lang.t("FISH_SHOP_ALL"); ClickSound {} }
         }
         Row {
             anchors { top: presets.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.gap
 
             Field { objectName: "shopAmount"; width: 420; placeholder: Lang.t("FISH_SHOP_AMOUNT") }
-            Button { objectName: "shopConfirm"; kind: "primary"; width: 250; text: Lang.t("FISH_SHOP_CONFIRM") }
+            Button { objectName: "shopConfirm"; kind: "primary"; width: 250; text: Lang.t("FISH_SHOP_CONFIRM"); ClickSound {} }
         }
         CheckBox {
             objectName: "shopAutoBuy"

@@ -2,6 +2,7 @@
 // buttons beside it. The menu and the game each have one, told apart by the suffix of their names.
 import QtQuick
 import Portal.Ui
+import Portal.Fish
 
 Item {
     id: root
@@ -20,6 +21,7 @@ Item {
         anchors.fill: parent
 
         ButtonFace { anchors.fill: parent; kind: tab.visible ? "selected" : "normal" }
+        ClickSound {}
         Label {
             objectName: "fishTabCross" + root.suffix
             anchors.centerIn: parent
@@ -50,12 +52,12 @@ Item {
             columns: 1
             spacing: Theme.gap
 
-            Button { objectName: "fishCashIn"; width: 250; icon: "emoji/💳"; text: Lang.t("FISH_CASH_IN") }
-            Button { objectName: "fishCashOut"; width: 250; icon: "emoji/💵"; text: Lang.t("FISH_CASH_OUT") }
-            Button { objectName: "fishEvents"; width: 250; icon: "emoji/🎉"; text: Lang.t("FISH_EVENTS") }
-            Button { objectName: "fishOffers"; width: 250; icon: "emoji/🎁"; text: Lang.t("FISH_OFFERS") }
-            Button { objectName: "fishSupport"; width: 250; icon: "emoji/🎧"; text: Lang.t("FISH_SUPPORT") }
-            Button { objectName: "fishOtp"; width: 250; icon: "emoji/🔐"; text: Lang.t("FISH_OTP") }
+            Button { objectName: "fishCashIn"; width: 250; icon: "emoji/💳"; text: Lang.t("FISH_CASH_IN"); ClickSound {} }
+            Button { objectName: "fishCashOut"; width: 250; icon: "emoji/💵"; text: Lang.t("FISH_CASH_OUT"); ClickSound {} }
+            Button { objectName: "fishEvents"; width: 250; icon: "emoji/🎉"; text: Lang.t("FISH_EVENTS"); ClickSound {} }
+            Button { objectName: "fishOffers"; width: 250; icon: "emoji/🎁"; text: Lang.t("FISH_OFFERS"); ClickSound {} }
+            Button { objectName: "fishSupport"; width: 250; icon: "emoji/🎧"; text: Lang.t("FISH_SUPPORT"); ClickSound {} }
+            Button { objectName: "fishOtp"; width: 250; icon: "emoji/🔐"; text: Lang.t("FISH_OTP"); ClickSound {} }
         }
     }
 }

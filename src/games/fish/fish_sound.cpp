@@ -45,4 +45,14 @@ void fanfare()
     play("NoHu3");
 }
 
+void click()
+{
+    play("Button");
+}
+
+void close()
+{
+    play("Close");
+}
+
 } // namespace fish::sound

@@ -1,5 +1,6 @@
 // The fish game's sounds, from its own bundle: a coin for every kill, a blast and a rising call for a big fish, a shot
-// for each bullet by the gun's bet level, and a fanfare for the formation notice and the jackpot.
+// for each bullet by the gun's bet level, a fanfare for the formation notice and the jackpot, and its controls' own
+// click and close.
 #pragma once
 
 #include <QString>
@@ -17,5 +18,7 @@ void bigFishKill();
 void fishX();
 void gunShot(int level);
 void fanfare();
+void click();
+void close();
 
 } // namespace fish::sound

@@ -18,8 +18,6 @@ constexpr double stepSeconds = Clock::fixedStepSeconds;
 // A fish that has not come in after this long, or has gone this far out, is dropped.
 constexpr double neverInSeconds = 60;
 constexpr double farOut = 3; // world units beyond the edge of the sea's drawn paths
-constexpr double edgeX = fish::seaWidth / 2;
-constexpr double edgeY = fish::seaHeight / 2;
 
 double heading(double degrees)
 {
@@ -101,6 +99,14 @@ void Sea::showReward(QPointF place, Money coin)
     });
 }
 
+void Sea::setBounds(QSizeF size)
+{
+    if (size.width() > 0 && size.height() > 0) {
+        m_edgeX = size.width() / 2;
+        m_edgeY = size.height() / 2;
+    }
+}
+
 void Sea::removeFish(SeaFish* fish)
 {
     if (!fish)
@@ -135,14 +141,14 @@ void Sea::onFixedStep()
         fish->step(freezing, stepSeconds);
         const QPointF at = fish->place();
         const double r = fish->radius();
-        const bool inside = std::abs(at.x()) < edgeX + r && std::abs(at.y()) < edgeY + r;
+        const bool inside = std::abs(at.x()) < m_edgeX + r && std::abs(at.y()) < m_edgeY + r;
         if (inside && !fish->entered) {
             fish->entered = true;
             if (m_room)
                 m_room->onFishEntered(fish);
         } else if (!inside) {
             fish->outsideFor += stepSeconds;
-            const bool far = std::abs(at.x()) > edgeX + farOut + 8 || std::abs(at.y()) > edgeY + farOut + 8;
+            const bool far = std::abs(at.x()) > m_edgeX + farOut + 8 || std::abs(at.y()) > m_edgeY + farOut + 8;
             // Out of the sea: once in, leaving ends it; never in, it is given a while to come.
             if ((fish->entered && fish->standFor <= 0 && !std::isnan(at.x())) || far ||
                 fish->outsideFor > neverInSeconds) {
@@ -177,13 +183,13 @@ void Sea::moveBullet(SeaBullet* bullet)
     QPointF at = bullet->at + QPointF(-std::sin(radians), std::cos(radians)) * (bullet->runSpeed / 100.0);
     // The walls turn it back in: top and bottom flip its climb, the sides its drift.
     const double z = heading(degrees);
-    if (std::abs(at.y()) > edgeY) {
+    if (std::abs(at.y()) > m_edgeY) {
         setAngle(bullet, 180 - z);
-        at.setY(std::clamp(at.y(), -edgeY, edgeY));
+        at.setY(std::clamp(at.y(), -m_edgeY, m_edgeY));
     }
-    if (std::abs(at.x()) > edgeX) {
+    if (std::abs(at.x()) > m_edgeX) {
         setAngle(bullet, -heading(angleOf(bullet)));
-        at.setX(std::clamp(at.x(), -edgeX, edgeX));
+        at.setX(std::clamp(at.x(), -m_edgeX, m_edgeX));
     }
     bullet->at = at;
 }

@@ -5,6 +5,7 @@
 #include "engine/pool.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/label.h"
+#include "games/fish/fish_art.h"
 #include "games/fish/fish_gun.h"
 #include "games/fish/frame_animation.h"
 #include "games/fish/sea_bullet.h"
@@ -47,6 +48,9 @@ public:
     int coinCount() const { return m_coins.spawnedCount(); }
     int hitCount() const { return m_hits.spawnedCount(); }
     void removeFish(SeaFish* fish);
+    // The border of the sea and its walls, in world units: the design size until the screen is fitted.
+    void setBounds(QSizeF size);
+    QSizeF bounds() const { return {m_edgeX * 2, m_edgeY * 2}; }
 
     bool freezing = false;
 
@@ -86,4 +90,6 @@ private:
     };
     QList<Flight> m_flights;
     QList<Target> m_targets; // kept between steps, so that a step allocates nothing
+    double m_edgeX = fish::seaWidth / 2;
+    double m_edgeY = fish::seaHeight / 2;
 };

@@ -4,11 +4,13 @@
 #include "config/server_configs.h"
 #include "core/log_manager.h"
 #include "core/tracking_events.h"
+#include "engine/clock.h"
 #include "hub/top_manager.h"
 #include "platform/platform.h"
 #include "session/connection/campaign.h"
 #include "session/network_processor.h"
 #include "ui/effect_configs.h"
+#include "ui/scene_manager.h"
 #include "ui/sound/audio_manager.h"
 
 namespace {
@@ -35,6 +37,17 @@ void LoadingView::OnCompleteKeyStep(const QString& nextBundle, const QString& ne
     tween::killAll(logo);
     tween::killAll(progress);
     Hide([this] { StartLoadScene(); });
+    buildingAhead.stop();
+    buildingAhead = start(buildAhead(nextScene));
+}
+
+// Before it slides away the scene holds still for a moment, in which the next scene's tree is built out of sight once
+// its layout has compiled: the next scene then shows as the slide ends. Never in the slide, which would lose frames.
+Routine LoadingView::buildAhead(QString scene)
+{
+    const double end = Clock::Instance().time() + EffectConfigs::LoadSceneDelay - Clock::frameSeconds;
+    while (!SceneManager::buildAhead(scene) && Clock::Instance().time() < end)
+        co_await nextFrame();
 }
 
 // The backdrop stays until the next scene replaces it, which may take a download.

@@ -23,6 +23,7 @@ protected:
     void onFrame(double) override;
 
 private:
+    Routine buildAhead(QString scene);
     void requestDeepLink();
     void DeepLinkCallback(const SocialNetwork::Result& result);
     void SliderValueChange();
@@ -32,4 +33,5 @@ private:
     Ref<ProgressBar> slider{this, "progressBar"};
     Ref<Label> txtProcessPercent{this, "progressText"};
     Ref<Label> textVersion{this, "version"};
+    RoutineHandle buildingAhead;
 };

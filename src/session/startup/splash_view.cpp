@@ -75,6 +75,11 @@ Routine SplashView::decide()
 
 Routine SplashView::StartGame()
 {
+    // The loading scene comes next, with the art that a stored picture hides here: it is drawn meanwhile.
+    for (const Picture* hidden : findChildren<Picture*>()) {
+        if (!hidden->isVisible())
+            hidden->drawAhead();
+    }
     objLoading->setVisible(true);
     const bool hasManifest = co_await LoadAssetBundle::InitBundle();
     objLoading->setVisible(false);

@@ -32,7 +32,8 @@ void UIButton::OnPointerClick(const Pointer&)
 {
     if (isPlayingEffect)
         return;
-    AudioManager::PlaySound(SoundGroup::Sound, SoundType::ButtonClick);
+    if (playsClick)
+        AudioManager::PlaySound(SoundGroup::Sound, SoundType::ButtonClick);
     if (isScaleWhenClicked)
         start(bounce());
     else

@@ -9,12 +9,15 @@ class UIButton : public Control {
     QML_ELEMENT
     // When false there is no animation and the click fires at once.
     Q_PROPERTY(bool isScaleWhenClicked MEMBER isScaleWhenClicked)
+    // When false the click makes no sound of its own, for a button whose feature plays one of its own.
+    Q_PROPERTY(bool playsClick MEMBER playsClick)
 
 public:
     void SetEnableUIButton(bool enable) { setInteractable(enable); }
     virtual void CallClickedAction();
 
     Event<> onClick;
+    bool playsClick = true;
 
 protected:
     void onCreated() override { normalScale = scale(); }

@@ -4,6 +4,7 @@
 #include "engine/text_format.h"
 #include "network/inf.h"
 #include "sandbox/services/key_exchange_service.h"
+#include "sandbox/services/ledger.h"
 #include "sandbox/services/sms_service.h"
 #include "sandbox/services/wallet_rules.h"
 
@@ -239,10 +240,7 @@ bool CashInService::receiveSms(const QString& number, const QString& text)
     account->user.m += credit;
     account->user.total_trans += package->price;
     record(*account, 0, package->price, credit, "sms");
-    for (Connection* connection : sandbox.game.connections()) {
-        if (connection->account == account)
-            connection->push("inf", 0, INF0_Push{account->user});
-    }
+    sandbox.service<Ledger>().push(*account);
     return true;
 }
 
@@ -255,10 +253,7 @@ bool CashInService::payOrder(const QString& order)
     found->isPaid = true;
     account->user.m += found->credit;
     record(*account, 3, found->credit, found->credit, "ewallet");
-    for (Connection* connection : sandbox.game.connections()) {
-        if (connection->account == account)
-            connection->push("inf", 0, INF0_Push{account->user});
-    }
+    sandbox.service<Ledger>().push(*account);
     return true;
 }
 

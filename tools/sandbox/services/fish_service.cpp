@@ -17,6 +17,19 @@ constexpr int seats = 4;
 
 } // namespace
 
+// What is paid, what is received one for one, and how the history names it.
+struct FishService::Trade {
+    Money User::*from;
+    Money User::*to;
+    const char* notEnough;
+    int historyType;
+};
+
+const FishService::Trade FishService::buying{&User::m, &User::x, "Not enough money to buy these fish coins",
+                                             FisHistoryType::Bought};
+const FishService::Trade FishService::exchanging{&User::x, &User::m, "Not enough fish coins to exchange",
+                                                 FisHistoryType::Exchanged};
+
 FishService::FishService(Sandbox& sandbox) : Service(sandbox)
 {
     sandbox.service<PotService>().change("fis").money = potSeed;
@@ -35,8 +48,8 @@ FishService::FishService(Sandbox& sandbox) : Service(sandbox)
         call.reply(FIS1_Response{fishes, betValues});
     });
     game.onPlayer<FIS2_Request>("fis", 2, std::bind_front(&FishService::hit, this));
-    game.onPlayer<FIS10_Request>("fis", 10, std::bind_front(&FishService::buy, this));
-    game.onPlayer<FIS11_Request>("fis", 11, std::bind_front(&FishService::exchange, this));
+    game.onPlayer<FIS10_Request>("fis", 10, std::bind_front(&FishService::trade, this, std::cref(buying)));
+    game.onPlayer<FIS11_Request>("fis", 11, std::bind_front(&FishService::trade, this, std::cref(exchanging)));
     game.onPlayer<FIS4_Request>("fis", 4, [this](const Call& call, Account& account, const FIS4_Request& request) {
         const QList<FIS4_Response>& rows = m_own.value(account.user.userId).history;
         const int offset = std::max(0, request.offset);
@@ -148,30 +161,17 @@ void FishService::hit(const Call& call, Account& account, const FIS2_Request& re
     call.reply(verdict);
 }
 
-void FishService::buy(const Call& call, Account& account, const FIS10_Request& request)
+void FishService::trade(const Trade& way, const Call& call, Account& account, const FIS10_Request& request)
 {
     User& user = account.user;
     if (request.value <= 0)
         return call.fail(GameServer::refused, "Please enter an amount above 0");
-    if (user.m < request.value)
-        return call.fail(3, "Not enough money to buy these fish coins");
-    user.m -= request.value;
-    user.x += request.value;
-    note(user.userId, {0, 0, request.value, timeText(int(sandbox.time.unixTime())), FisHistoryType::Bought});
+    if (user.*way.from < request.value)
+        return call.fail(3, way.notEnough);
+    user.*way.from -= request.value;
+    user.*way.to += request.value;
+    note(user.userId, {0, 0, request.value, timeText(int(sandbox.time.unixTime())), way.historyType});
     call.reply(FIS10_Response{user.m, user.x});
-}
-
-void FishService::exchange(const Call& call, Account& account, const FIS11_Request& request)
-{
-    User& user = account.user;
-    if (request.value <= 0)
-        return call.fail(GameServer::refused, "Please enter an amount above 0");
-    if (user.x < request.value)
-        return call.fail(3, "Not enough fish coins to exchange");
-    user.x -= request.value;
-    user.m += request.value;
-    note(user.userId, {0, 0, request.value, timeText(int(sandbox.time.unixTime())), FisHistoryType::Exchanged});
-    call.reply(FIS11_Response{user.m, user.x});
 }
 
 void FishService::note(const QString& userId, FIS4_Response row)

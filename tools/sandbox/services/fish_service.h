@@ -37,8 +37,9 @@ private:
     };
 
     void hit(const Call& call, Account& account, const FIS2_Request& request);
-    void buy(const Call& call, Account& account, const FIS10_Request& request);
-    void exchange(const Call& call, Account& account, const FIS11_Request& request);
+    struct Trade; // a way between the two currencies
+    static const Trade buying, exchanging;
+    void trade(const Trade& way, const Call& call, Account& account, const FIS10_Request& request);
     bool drawKill(const fis::Fish& fish, int level);
     void note(const QString& userId, FIS4_Response row);
     Money& pot(int level);

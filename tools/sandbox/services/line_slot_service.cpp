@@ -1,5 +1,6 @@
 #include "sandbox/services/line_slot_service.h"
 
+#include "sandbox/services/ledger.h"
 #include "sandbox/services/play_log.h"
 #include "sandbox/services/poker_hands.h"
 #include "sandbox/services/pot_service.h"
@@ -303,9 +304,7 @@ void LineSlotService::armTimeout(const Account& account, Room& room, int millise
             return;
         const MiniGameTimeout timeout{open->code, roomId, open->bonus->id};
         endBonus(*owner, *open);
-        for (Connection* connection : sandbox.game.connections())
-            if (connection->account == owner)
-                connection->push("mni", 1, timeout);
+        sandbox.service<Ledger>().pushTo(*owner, "mni", 1, timeout);
     });
 }
 

@@ -1,7 +1,6 @@
 #include "sandbox/services/long_ho_service.h"
 
 #include "network/card.h"
-#include "sandbox/bots.h"
 #include "sandbox/services/room_service.h"
 
 namespace sandbox {
@@ -9,7 +8,6 @@ namespace {
 
 constexpr int keptRounds = 20;
 constexpr int roundsPlayedBefore = 30;
-constexpr double botInterval = 0.8;
 constexpr int aceHigh = 14;
 
 QString cardName(int number, int suit)
@@ -75,12 +73,14 @@ QString LongHoService::audienceOf(int roomId)
     return QString("lho/%1").arg(roomId == LhoRoomId::Kim ? LhoRoomId::Kim : LhoRoomId::KimKhoa);
 }
 
-LongHoService::LongHoService(Sandbox& sandbox) : Service(sandbox)
+// Paying outlasts the reveal of both hands, a card a second, and the wait after it.
+LongHoService::LongHoService(Sandbox& sandbox)
+    : TwoRoomService(sandbox, {.code = "lho",
+                               .mainRoomId = LhoRoomId::Kim,
+                               .secondRoomId = LhoRoomId::KimKhoa,
+                               .roundsBefore = 730'000,
+                               .seconds = {.newRound = 4, .bet = 25, .balance = 3, .pay = 12}})
 {
-    for (const int type : {0, 99})
-        sandbox.game.on<TXM0_Request>("lho", type,
-                                      [this](const Call& call, TXM0_Request request) { enter(call, request.roomId); });
-    sandbox.game.onPlayer<TXM3_Request>("lho", 3, std::bind_front(&LongHoService::bet, this));
     sandbox.game.onPlayer<HUX1_Request>("hux", 1, std::bind_front(&LongHoService::registerForStorm, this));
     sandbox.service<RoomService>().onLeave.add(this, [](Connection* connection, int roomId) {
         if (connection && (roomId == LhoRoomId::Kim || roomId == LhoRoomId::KimKhoa))
@@ -91,53 +91,13 @@ LongHoService::LongHoService(Sandbox& sandbox) : Service(sandbox)
     for (int i = 0; i < roundsPlayedBefore; ++i, ++m_round) {
         for (int bets = 0; bets < 5; ++bets)
             letBotsBet();
-        payOut();
+        playOut();
     }
-    sandbox.time.every(botInterval, [this] {
-        if (botsPlay && step() == TXMState::Bet)
-            letBotsBet();
-    });
-    beginRound();
+    startRounds();
 }
 
-void LongHoService::placeBotBet(int roomId, int slotId, Money amount)
+void LongHoService::playOut()
 {
-    place(room(roomId), {nullptr, botNames[sandbox.random.between(0, int(botNames.size()) - 1)], slotId, amount});
-}
-
-void LongHoService::beginStep(const char* state, double length, void (LongHoService::*next)())
-{
-    m_clock.begin(state, length, sandbox.time.milliseconds());
-    sandbox.time.after(length, std::bind_front(next, this));
-    if (m_clock.step.state == TXMState::Pay)
-        return; // the payout itself says so
-    for (const TaiXiuRoom& each : m_rooms)
-        sandbox.game.push("lho", 2, TXM2_Push{m_clock.step, each.roomId, 0, roundId()}, audienceOf(each.roomId));
-}
-
-void LongHoService::beginRound()
-{
-    ++m_round;
-    m_clock.newRound();
-    m_stormEntrants.clear();
-    beginStep(TXMState::NewRound, seconds.newRound, &LongHoService::openBets);
-}
-
-void LongHoService::openBets()
-{
-    beginStep(TXMState::Bet, seconds.bet, &LongHoService::closeBets);
-}
-
-void LongHoService::closeBets()
-{
-    beginStep(TXMState::Balance, seconds.balance, &LongHoService::payOut);
-}
-
-void LongHoService::payOut()
-{
-    const bool isLive = !m_clock.step.state.isEmpty();
-    if (isLive)
-        beginStep(TXMState::Pay, seconds.pay, &LongHoService::beginRound);
     const QList<QStringList> hands = deal();
     const long_ho::Strength dragon = long_ho::strengthOf(hands[0]);
     const long_ho::Strength tiger = long_ho::strengthOf(hands[1]);
@@ -168,13 +128,8 @@ void LongHoService::payOut()
                                .longResultType = dragon.ranking,
                                .hoResultType = tiger.ranking,
                                .roomId = each.roomId};
-        for (Connection* connection : sandbox.game.connections()) {
-            // A player who has bet is told even before entering again after a resume.
-            const Account* account = connection->account;
-            if (connection->rooms.contains(audienceOf(each.roomId)) ||
-                (account && std::ranges::count(each.bets, account, &TaiXiuRoom::Bet::account)))
-                pushPayout(each, round, shared, *connection);
-        }
+        for (Connection* connection : toldOfPayout(each))
+            pushPayout(each, round, shared, *connection);
         each.bets.clear();
     }
     nextHands.clear();
@@ -219,26 +174,9 @@ void LongHoService::pushPayout(const TaiXiuRoom& room, const PlayedRound& round,
 
 void LongHoService::enter(const Call& call, int roomId)
 {
-    call.connection->rooms.insert(audienceOf(roomId));
-    const TaiXiuRoom& entered = room(roomId);
-    const Account* account = call.connection->account;
-    call.reply(TXM0_Response{.totalBetBig = entered.total(LhoSide::Dragon),
-                             .totalBetSmall = entered.total(LhoSide::Tiger),
-                             .userBetBig = account ? entered.total(LhoSide::Dragon, account) : 0,
-                             .userBetSmall = account ? entered.total(LhoSide::Tiger, account) : 0,
-                             .bigCount = entered.count(LhoSide::Dragon),
-                             .smallCount = entered.count(LhoSide::Tiger),
-                             .step = m_clock.at(sandbox.time.milliseconds()),
-                             .history = m_roads[roomId == LhoRoomId::Kim ? 0 : 1],
-                             .roomId = entered.roomId,
-                             .roundId = roundId()});
-}
-
-void LongHoService::bet(const Call& call, Account& account, const TXM3_Request& request)
-{
-    TaiXiuRoom& chosen = room(request.roomId);
-    chosen.takeBet(call, account, request, step() == TXMState::Bet,
-                   [&](const TaiXiuRoom::Bet& bet) { return place(chosen, bet); });
+    TXM0_Response reply = entered(call, roomId);
+    reply.history = m_roads[roomId == LhoRoomId::Kim ? 0 : 1];
+    call.reply(reply);
 }
 
 void LongHoService::registerForStorm(const Call& call, Account& account, const HUX1_Request& request)
@@ -249,26 +187,6 @@ void LongHoService::registerForStorm(const Call& call, Account& account, const H
         return call.fail(GameServer::refused, "The storm takes entries while bets are open");
     m_stormEntrants.insert(account.user.userId);
     call.reply(StormRegisterResponse{"You are in this round's storm", int(m_stormEntrants.size())});
-}
-
-// Tells everybody in the room but the player, who gets a reply.
-TXM3_Response LongHoService::place(TaiXiuRoom& room, const TaiXiuRoom::Bet& bet)
-{
-    const TXM3_Response placed = room.add(bet);
-    for (Connection* connection : sandbox.game.connections(audienceOf(room.roomId))) {
-        if (!bet.account || connection->account != bet.account)
-            connection->push("lho", 3, placed);
-    }
-    return placed;
-}
-
-void LongHoService::letBotsBet()
-{
-    for (const TaiXiuRoom& each : m_rooms) {
-        const Money unit = each.moneyType == MoneyType::Main ? 10'000 : 1'000;
-        const int slotId = sandbox.random.between(LhoSide::Dragon, LhoSide::Tiger);
-        placeBotBet(each.roomId, slotId, unit * sandbox.random.between(1, 50));
-    }
 }
 
 } // namespace sandbox

@@ -4,7 +4,7 @@
 
 #include "network/hux.h"
 #include "network/lho.h"
-#include "sandbox/services/tai_xiu_room.h"
+#include "sandbox/services/two_room_service.h"
 
 namespace sandbox {
 
@@ -42,49 +42,26 @@ Strength strengthOf(const QStringList& hand);
 
 } // namespace long_ho
 
-class LongHoService : public Service {
+class LongHoService : public TwoRoomService {
 public:
     static QString audienceOf(int roomId);
 
     explicit LongHoService(Sandbox& sandbox);
 
-    // A test may change these; they count from the next step. Paying outlasts the reveal of both hands, a card a
-    // second, and the wait after it.
-    struct {
-        double newRound = 4;
-        double bet = 25;
-        double balance = 3;
-        double pay = 12;
-    } seconds;
-    bool botsPlay = true;
     // The dragon's hand, then the tiger's, of both rooms' next round, if not empty.
     QList<QStringList> nextHands;
 
-    const QString& step() const { return m_clock.step.state; }
-    QString roundId() const { return QString::number(m_round); }
-    void placeBotBet(int roomId, int slotId, Money amount);
-
 private:
-    void beginStep(const char* state, double length, void (LongHoService::*next)());
-    void beginRound();
-    void openBets();
-    void closeBets();
-    void payOut();
+    QString roomAudience(int roomId) const override { return audienceOf(roomId); }
+    void roundBegun() override { m_stormEntrants.clear(); }
+    void enter(const Call& call, int roomId) override;
+    void playOut() override;
     QList<QStringList> deal();
     void pushPayout(const TaiXiuRoom& room, const PlayedRound& round, const LHO5_Push& shared, Connection& connection);
 
-    void enter(const Call& call, int roomId);
-    void bet(const Call& call, Account& account, const TXM3_Request& request);
     void registerForStorm(const Call& call, Account& account, const HUX1_Request& request);
-    TXM3_Response place(TaiXiuRoom& room, const TaiXiuRoom::Bet& bet);
-    void letBotsBet();
 
-    TaiXiuRoom& room(int roomId) { return m_rooms[roomId == LhoRoomId::Kim ? 0 : 1]; }
-
-    std::array<TaiXiuRoom, 2> m_rooms{{{LhoRoomId::Kim, MoneyType::Main}, {LhoRoomId::KimKhoa, MoneyType::Second}}};
     std::array<QList<RoundHistory>, 2> m_roads;
-    qint64 m_round = 730'000;
-    RoundClock m_clock;
     QSet<QString> m_stormEntrants; // user ids, of the current round
 };
 

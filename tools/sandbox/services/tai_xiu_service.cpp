@@ -1,6 +1,5 @@
 #include "sandbox/services/tai_xiu_service.h"
 
-#include "sandbox/bots.h"
 #include "sandbox/services/pot_service.h"
 
 namespace sandbox {
@@ -9,16 +8,17 @@ namespace {
 constexpr Money smallestJackpot = 5'000'000;
 constexpr int keptRounds = 120;
 constexpr int roundsPlayedBefore = 100;
-constexpr double botInterval = 0.8;
 
 } // namespace
 
-TaiXiuService::TaiXiuService(Sandbox& sandbox) : Service(sandbox), m_jackpot(smallestJackpot)
+TaiXiuService::TaiXiuService(Sandbox& sandbox)
+    : TwoRoomService(sandbox, {.code = audience,
+                               .mainRoomId = TXMRoomId::Kim,
+                               .secondRoomId = TXMRoomId::KimKhoa,
+                               .roundsBefore = 204'000,
+                               .seconds = {.newRound = 4, .bet = 30, .balance = 3, .pay = 14}}),
+      m_jackpot(smallestJackpot)
 {
-    for (const int type : {0, 99})
-        sandbox.game.on<TXM0_Request>("txm", type,
-                                      [this](const Call& call, TXM0_Request request) { enter(call, request.roomId); });
-    sandbox.game.onPlayer<TXM3_Request>("txm", 3, std::bind_front(&TaiXiuService::bet, this));
     sandbox.game.on<EmptyRequest>("txm", 7,
                                   [this](const Call& call, EmptyRequest) { call.reply(room(TXMRoomId::Kim).rounds); });
     sandbox.game.on<TXM20_Request>("txm", 20, [this](const Call& call, const TXM20_Request& request) {
@@ -34,59 +34,21 @@ TaiXiuService::TaiXiuService(Sandbox& sandbox) : Service(sandbox), m_jackpot(sma
             each.bets.clear();
         }
     }
-    sandbox.time.every(botInterval, [this] {
-        if (botsPlay && step() == TXMState::Bet)
-            letBotsBet();
-    });
-    beginRound();
+    startRounds();
 }
 
-void TaiXiuService::placeBotBet(int roomId, int slotId, Money amount)
+void TaiXiuService::roundBegun()
 {
-    place(room(roomId), {nullptr, botNames[sandbox.random.between(0, int(botNames.size()) - 1)], slotId, amount});
-}
-
-void TaiXiuService::beginStep(const char* state, double length, void (TaiXiuService::*next)())
-{
-    m_clock.begin(state, length, sandbox.time.milliseconds());
-    sandbox.time.after(length, std::bind_front(next, this));
-    if (m_clock.step.state == TXMState::Pay)
-        return; // the payout itself says so
-    for (const TaiXiuRoom& each : m_rooms)
-        sandbox.game.push("txm", 2, TXM2_Push{m_clock.step, each.roomId, 0, roundId()}, audience);
-}
-
-void TaiXiuService::beginRound()
-{
-    ++m_round;
-    m_clock.newRound();
     for (TaiXiuRoom& each : m_rooms)
         each.bets.clear();
-    beginStep(TXMState::NewRound, seconds.newRound, &TaiXiuService::openBets);
 }
 
-void TaiXiuService::openBets()
+void TaiXiuService::playOut()
 {
-    beginStep(TXMState::Bet, seconds.bet, &TaiXiuService::closeBets);
-}
-
-void TaiXiuService::closeBets()
-{
-    beginStep(TXMState::Balance, seconds.balance, &TaiXiuService::payOut);
-}
-
-void TaiXiuService::payOut()
-{
-    beginStep(TXMState::Pay, seconds.pay, &TaiXiuService::beginRound);
     for (TaiXiuRoom& each : m_rooms) {
         const PlayedRound round = play(each);
-        for (Connection* connection : sandbox.game.connections()) {
-            // A player who has bet is told even before entering again after a resume.
-            const Account* account = connection->account;
-            if (connection->rooms.contains(audience) ||
-                (account && std::ranges::count(each.bets, account, &TaiXiuRoom::Bet::account)))
-                pushPayout(each, round, *connection);
-        }
+        for (Connection* connection : toldOfPayout(each))
+            pushPayout(each, round, *connection);
     }
     nextDice.clear();
 }
@@ -173,55 +135,18 @@ void TaiXiuService::pushPayout(const TaiXiuRoom& room, const PlayedRound& round,
 
 void TaiXiuService::enter(const Call& call, int roomId)
 {
-    call.connection->rooms.insert(audience);
-    const TaiXiuRoom& entered = room(roomId);
-    const Account* account = call.connection->account;
-    TXM0_Response reply{.totalBetBig = entered.total(TXMSide::Big),
-                        .totalBetSmall = entered.total(TXMSide::Small),
-                        .userBetBig = account ? entered.total(TXMSide::Big, account) : 0,
-                        .userBetSmall = account ? entered.total(TXMSide::Small, account) : 0,
-                        .bigCount = entered.count(TXMSide::Big),
-                        .smallCount = entered.count(TXMSide::Small),
-                        .step = m_clock.at(sandbox.time.milliseconds()),
-                        .result = entered.rounds.last().result,
-                        .roomId = entered.roomId,
-                        .roundId = roundId()};
-    for (const TXMHistory& round : entered.rounds.last(20))
+    TXM0_Response reply = entered(call, roomId);
+    const TaiXiuRoom& shown = room(roomId);
+    reply.result = shown.rounds.last().result;
+    for (const TXMHistory& round : shown.rounds.last(20))
         reply.history.append({round.roundId, winningSide(round.result)});
-    describeJackpot(reply, account);
+    describeJackpot(reply, call.connection->account);
     call.reply(reply);
 
     // A client enters only the main room, and could not bet in the other before its next step.
     if (roomId == TXMRoomId::Kim && step() == TXMState::Bet)
         call.connection->push("txm", 2,
                               TXM2_Push{m_clock.at(sandbox.time.milliseconds()), TXMRoomId::KimKhoa, 0, roundId()});
-}
-
-void TaiXiuService::bet(const Call& call, Account& account, const TXM3_Request& request)
-{
-    TaiXiuRoom& chosen = room(request.roomId);
-    chosen.takeBet(call, account, request, step() == TXMState::Bet,
-                   [&](const TaiXiuRoom::Bet& bet) { return place(chosen, bet); });
-}
-
-// Tells everybody but the player, who gets a reply.
-TXM3_Response TaiXiuService::place(TaiXiuRoom& room, const TaiXiuRoom::Bet& bet)
-{
-    const TXM3_Response placed = room.add(bet);
-    for (Connection* connection : sandbox.game.connections(audience)) {
-        if (!bet.account || connection->account != bet.account)
-            connection->push("txm", 3, placed);
-    }
-    return placed;
-}
-
-void TaiXiuService::letBotsBet()
-{
-    for (const TaiXiuRoom& each : m_rooms) {
-        const Money unit = each.moneyType == MoneyType::Main ? 10'000 : 1'000;
-        const int slotId = sandbox.random.between(TXMSide::Big, TXMSide::Small);
-        placeBotBet(each.roomId, slotId, unit * sandbox.random.between(1, 50));
-    }
 }
 
 } // namespace sandbox

@@ -4,6 +4,7 @@
 #include "engine/text_format.h"
 #include "network/inf.h"
 #include "sandbox/services/config_service.h"
+#include "sandbox/services/ledger.h"
 #include "sandbox/services/profile_service.h"
 #include "sandbox/services/wallet_rules.h"
 
@@ -128,10 +129,7 @@ void TransferService::pay(const Call& call, Account& account, Account& receiver,
     receiver.user.m += amount;
     call.reply(OkResponse{true});
     pushBalances(call, account);
-    for (Connection* connection : sandbox.game.connections()) {
-        if (connection->account == &receiver)
-            connection->push("inf", 0, INF0_Push{receiver.user});
-    }
+    sandbox.service<Ledger>().push(receiver);
 }
 
 // Gives a transfer to an agent back to its sender, once.

@@ -7,7 +7,7 @@
 #include "network/bct.h"
 #include "network/card.h"
 #include "network/statistics.h"
-#include "sandbox/sandbox.h"
+#include "sandbox/services/mini_round_service.h"
 
 namespace sandbox {
 
@@ -39,7 +39,7 @@ QString handText(const QList<Card>& hand);
 
 } // namespace tu_linh
 
-class TuLinhService : public Service {
+class TuLinhService : public MiniRoundService {
 public:
     static inline const QString audience = "bct";
     static constexpr Money jackpotSeed = 50'000'000;
@@ -52,49 +52,27 @@ public:
 
     explicit TuLinhService(Sandbox& sandbox);
 
-    // A test may change these; they count from the next phase. The pause after a result outlasts the page's 5 s.
-    struct {
-        double bet = 25;
-        double afterResult = 10;
-    } seconds;
-    bool botsPlay = true;
     // The base hand and the four gates of the next round, if not empty; missing cards are dealt.
     QList<QList<Card>> nextHands;
 
-    bool isBetting() const { return m_isBetting; }
-    QString roundId() const { return QString::number(m_round); }
     Money jackpot() const { return m_jackpot; }
-    void placeBotBet(int gate, Money amount);
 
 private:
-    struct Stake {
-        Account* account; // null for a bot
-        QString name;
-        int gate;
-        Money amount;
-    };
+    void roundStarted(mini_round::Start& start) override;
+    void describe(mini_round::State& state) const override;
+    void staked(const Stake& stake) override;
+    PlayedRound settle() override;
+    void letBotBet() override;
+    void tell(Connection& connection, const mini_round::OwnWins& wins, Money jackpot) const override;
 
-    void startRound();
-    void finishRound();
     QList<QList<Card>> deal();
-    BCT8Response state(const Account* account) const;
-    QString cells(const Account* account = nullptr) const;
-    QString counts() const;
     QString history() const;
     QString handsText() const;
     QList<SoiCauData> statistics() const;
-    void bet(const Call& call, Account& account, const BCT5BetRequest& request);
-    void place(const Stake& stake);
-    void letBotBet();
 
-    QList<Stake> m_stakes;
     QList<QList<Card>> m_hands;   // of the round being played or just shown
     QList<QList<bool>> m_history; // by gate, oldest first
-    qint64 m_round = 380'000;
     Money m_jackpot = jackpotSeed;
-    bool m_isBetting = false;
-    qint64 m_phaseEndsAt = 0; // ms
-    int m_serial = 0;
 };
 
 } // namespace sandbox

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "network/xdm.h"
-#include "sandbox/sandbox.h"
+#include "sandbox/services/mini_round_service.h"
 
 namespace sandbox {
 
-class XdmService : public Service {
+class XdmService : public MiniRoundService {
 public:
     static inline const QString audience = "xdm";
     // What a door pays for each unit staked on it, besides the stake.
@@ -15,39 +15,15 @@ public:
 
     explicit XdmService(Sandbox& sandbox);
 
-    // A test may change these; they count from the next phase.
-    struct {
-        double bet = 20;
-        double afterResult = 15;
-    } seconds;
-    bool botsPlay = true;
     QList<int> nextCoins; // faces 0 and 1 of the next result, if not empty
 
-    bool isBetting() const { return m_isBetting; }
-    QString roundId() const { return QString::number(m_round); }
-
 private:
-    struct Stake {
-        Account* account; // null for a bot
-        int door;
-        Money amount;
-    };
+    void describe(mini_round::State& state) const override;
+    PlayedRound settle() override;
+    void letBotBet() override;
+    void tell(Connection& connection, const mini_round::OwnWins& wins, Money jackpot) const override;
 
-    void startRound();
-    void finishRound();
-    XDM8Response state(const Account* account) const;
-    QString cells(const Account* account = nullptr) const;
-    QString counts() const;
-    QString history() const;
-    void bet(const Call& call, Account& account, const XDM5BetRequest& request);
-    void letBotBet();
-
-    QList<Stake> m_stakes;
     QList<int> m_history; // road values, oldest first
-    qint64 m_round = 510'000;
-    bool m_isBetting = false;
-    qint64 m_phaseEndsAt = 0; // ms
-    int m_serial = 0;
 };
 
 // The doors that four faces win, and the road's value of them.

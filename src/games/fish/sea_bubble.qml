@@ -1,7 +1,0 @@
-import QtQuick
-import Portal.Ui
-
-Picture {
-    anchors.centerIn: parent
-    source: "scene/banca/bubble"
-}

@@ -1,0 +1,4 @@
+import QtQuick
+import Portal.Ui
+
+Picture { anchors.centerIn: parent }
