@@ -29,6 +29,8 @@ public:
     void advance(double seconds = frameSeconds);
 
     Ticks ticks() const { return m_now; }
+    // Inside a fixed step: whether it is the frame's last, so that what only needs to be seen is set once a frame.
+    bool isLastFixedStep() const { return m_lastFixedStep + toTicks(fixedStepSeconds) > m_now; }
     // Also counts the time for which the app was suspended.
     Ticks realTicks() const { return m_now + m_suspended; }
     void addSuspension(double seconds) { m_suspended += toTicks(seconds); }

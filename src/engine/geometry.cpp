@@ -1,13 +1,28 @@
 #include "engine/geometry.h"
 
+#include <QHash>
 #include <QMatrix4x4>
 #include <QQuickItem>
 
 namespace {
 
+class Displacement;
+
+// Each item's displacement, so that what moves every frame need not search the item's transforms for it.
+QHash<const QQuickItem*, Displacement*>& displacements()
+{
+    static QHash<const QQuickItem*, Displacement*> all;
+    return all;
+}
+
 class Displacement final : public QQuickTransform {
 public:
-    using QQuickTransform::QQuickTransform;
+    // It belongs to the item, and goes with it.
+    explicit Displacement(QQuickItem* item) : QQuickTransform(item), m_item(item)
+    {
+        displacements().insert(item, this);
+    }
+    ~Displacement() override { displacements().remove(m_item); }
 
     QPointF offset() const { return m_offset; }
     void setOffset(QPointF offset)
@@ -18,17 +33,13 @@ public:
     void applyTo(QMatrix4x4* matrix) const override { matrix->translate(float(m_offset.x()), float(-m_offset.y())); }
 
 private:
+    const QQuickItem* m_item;
     QPointF m_offset;
 };
 
-Displacement* displacementOf(QQuickItem* item)
+Displacement* displacementOf(const QQuickItem* item)
 {
-    auto transforms = item->transform();
-    for (qsizetype i = 0; i < transforms.count(&transforms); ++i) {
-        if (auto* displacement = dynamic_cast<Displacement*>(transforms.at(&transforms, i)))
-            return displacement;
-    }
-    return nullptr;
+    return displacements().value(item);
 }
 
 QPointF centreOf(const QQuickItem* item)

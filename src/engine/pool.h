@@ -37,10 +37,21 @@ public:
     QList<T*> spawned() const
     {
         QList<T*> items;
+        items.reserve(m_spawned.size());
         for (QQuickItem* item : m_spawned) {
-            if (isAlive(item))
+            if (isSpawnedAlive(item))
                 items.append(static_cast<T*>(item));
         }
         return items;
+    }
+
+private:
+    // The pool made each of them a T, so a node need not be asked what it is.
+    static bool isSpawnedAlive(const QQuickItem* item)
+    {
+        if constexpr (requires(const T* node) { node->isDestroyed(); })
+            return item && !static_cast<const T*>(item)->isDestroyed();
+        else
+            return isAlive(item);
     }
 };

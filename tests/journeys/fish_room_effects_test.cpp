@@ -1,9 +1,12 @@
 #include "engine/geometry.h"
+#include "games/fish/fish_art.h"
 #include "games/fish/particles.h"
 #include "games/fish/screen_fit.h"
 #include "journeys/fish_room_journey.h"
 #include "platform/settings_store.h"
 #include "ui/sound/audio_manager.h"
+
+#include <QLineF>
 
 namespace {
 
@@ -87,6 +90,39 @@ TEST_F(FishRoomEffects, TheFreezeFrostsTheSeaAndTheCoolDownsSweepRound)
     ASSERT_TRUE(waitFor("betUp"));
     EXPECT_FALSE(isShown("skillFreezeLock"));
     EXPECT_FALSE(isShown("freezeOverlay"));
+}
+
+TEST_F(FishRoomEffects, EachFrameShowsTheSeaWhereItsLastStepLeftIt)
+{
+    joinRoom(500'000);
+    tap("autoFire");
+    // A fish on a swim path is where its path puts it; the others, bosses among them, go by their steps alone.
+    const auto stepping = [this] {
+        QList<SeaFish*> found;
+        for (SeaFish* fish : sea()->fishes())
+            if (!fish->isDead() && !tween::isTweening(fish))
+                found.append(fish);
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !stepping().isEmpty() && sea()->bulletCount() > 0; }, 200));
+    // A frame holds one fixed step or two; what is seen is where the last of them left each fish and bullet.
+    int fishSeen = 0;
+    int bulletsSeen = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        frames(1);
+        for (SeaFish* fish : stepping()) {
+            ++fishSeen;
+            EXPECT_LT(QLineF(localPosition(fish), fish->place() * fish::worldUnit).length(), 0.01);
+        }
+        for (SeaBullet* bullet : sea()->findChildren<SeaBullet*>()) {
+            if (!bullet->isVisible())
+                continue;
+            ++bulletsSeen;
+            EXPECT_LT(QLineF(localPosition(bullet), bullet->at * fish::worldUnit).length(), 0.01);
+        }
+    }
+    EXPECT_GT(fishSeen, 0);
+    EXPECT_GT(bulletsSeen, 0);
 }
 
 // On a screen wider than the design, where the sea reaches the edges: the menu's wait for a seat and its time-out,

@@ -17,6 +17,7 @@ void Label::show(const QString& text, bool isMarkup)
         if (!std::exchange(m_shown, {}).isEmpty())
             emit shownChanged();
         m_isMarkup = isMarkup;
+        emit markupChanged();
         emit textChanged();
     }
     if (std::exchange(m_text, text) != text)

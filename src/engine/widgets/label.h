@@ -10,7 +10,7 @@ class Label : public Node {
     Q_OBJECT
     QML_NAMED_ELEMENT(LabelBase)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(bool isMarkup READ isMarkup NOTIFY textChanged)
+    Q_PROPERTY(bool isMarkup READ isMarkup NOTIFY markupChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     // The text to lay out: the text while the label can be seen, and what it last showed while it can't, so that a
     // hidden label that keeps changing costs no layout until it is shown.
@@ -36,6 +36,8 @@ public:
 
 signals:
     void textChanged();
+    // Apart from the text, so that a label that counts does not ask each time how to lay itself out.
+    void markupChanged();
     void colorChanged();
     void shownChanged();
 

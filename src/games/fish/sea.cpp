@@ -163,6 +163,17 @@ void Sea::onFixedStep()
         moveBullet(bullet);
         hitTest(bullet, m_targets);
     }
+    // Only the frame's last step need be seen: those before it keep their places as numbers.
+    if (Clock::Instance().isLastFixedStep())
+        showSteps();
+}
+
+void Sea::showSteps()
+{
+    for (SeaFish* fish : m_fish.spawned())
+        fish->showStep();
+    for (SeaBullet* bullet : m_bullets.spawned())
+        placeAt(bullet, bullet->at);
 }
 
 void Sea::moveBullet(SeaBullet* bullet)
@@ -181,7 +192,6 @@ void Sea::moveBullet(SeaBullet* bullet)
         at.setX(std::clamp(at.x(), -m_edgeX, m_edgeX));
     }
     bullet->at = at;
-    placeAt(bullet, at);
 }
 
 void Sea::hitTest(SeaBullet* bullet, const QList<Target>& targets)
@@ -211,7 +221,7 @@ void Sea::showHit(const SeaBullet& bullet, const SeaFish& fish)
     hit->setZ(2.5);
     hit->setScale(1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
     hit->setFrames(hitFrames(bullet.slowing));
-    const QPointF from = localPosition(const_cast<SeaBullet*>(&bullet));
+    const QPointF from = bullet.at * fish::worldUnit;
     setLocalPosition(hit, from + (fish.place() * fish::worldUnit - from) * 0.38);
     setAngle(hit, angleOf(&bullet));
 }

@@ -66,6 +66,7 @@ protected:
 private:
     Routine coinsFrom(QPointF from, QPointF to, int count);
     void moveBullet(SeaBullet* bullet);
+    void showSteps();
     // A fish that bullets may hit, where it is at this step.
     struct Target {
         SeaFish* fish;

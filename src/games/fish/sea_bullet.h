@@ -16,7 +16,7 @@ public:
     int levelLuck = 0;
     bool slowing = false;
     float runSpeed = 24;
-    QPointF at; // in world units, as the sea last placed it
+    QPointF at; // in world units, as its last step left it
 
     // A slowing bullet looks icy.
     void setSlowing(bool isSlowing)

@@ -51,6 +51,7 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
     body->setProperty("flipX", -1);
     body->setProperty("flipY", 1);
     m_flipY = 1;
+    m_tailDue = m_flipDue = m_placeDue = false;
     body->setRotation(0);
     body->setOpacity(1);
     startScale = 1;
@@ -100,13 +101,14 @@ void SeaFish::step(bool frozen, double stepSeconds)
     if (multiSpeed > 0 && entered) {
         m_beat =
             std::fmod(m_beat + multiSpeed * stepSeconds * beatsPerSecond * 2 * std::numbers::pi, 2 * std::numbers::pi);
-        body->setRotation(std::sin(m_beat) * beatDegrees);
+        m_tail = std::sin(m_beat) * beatDegrees;
+        m_tailDue = true;
     }
     // Swimming to the left the picture would be upside down.
     const double heading = std::fmod(std::fmod(rotation(), 360) + 360, 360);
     if (const int flipY = heading > 90 && heading < 270 ? -1 : 1; flipY != m_flipY) {
         m_flipY = flipY;
-        body->setProperty("flipY", flipY);
+        m_flipDue = true;
     }
     if (path.isRunning()) {
         m_place = localPosition(this) / fish::worldUnit;
@@ -115,7 +117,17 @@ void SeaFish::step(bool frozen, double stepSeconds)
     // Along its own x axis, a hundredth of runSpeed world units a step.
     const double radians = rotation() * -std::numbers::pi / 180;
     m_place += QPointF(std::cos(radians), std::sin(radians)) * (multiSpeed * runSpeed / 100);
-    placeAt(this, m_place);
+    m_placeDue = true;
+}
+
+void SeaFish::showStep()
+{
+    if (std::exchange(m_tailDue, false))
+        body->setRotation(m_tail);
+    if (std::exchange(m_flipDue, false))
+        body->setProperty("flipY", m_flipY);
+    if (std::exchange(m_placeDue, false))
+        placeAt(this, m_place);
 }
 
 bool SeaFish::takeHit(bool slowing)
@@ -142,6 +154,8 @@ void SeaFish::die()
 {
     if (m_stage == 1)
         return;
+    // It turns over from where it is seen, which the step may not have shown yet.
+    showStep();
     m_stage = 1;
     path.kill();
     OnClearTarget.fire();

@@ -22,8 +22,10 @@ public:
 
     const fis::Fish& record() const { return fish; }
     bool isDead() const { return m_stage == 1; }
-    // The sea's own time, so that a fish frozen or slowed swims on from where it was.
+    // The sea's own time, so that a fish frozen or slowed swims on from where it was. The step keeps the fish's
+    // place and tail as numbers; showStep() puts on screen what the steps since the last one left, once a frame.
     void step(bool frozen, double stepSeconds);
+    void showStep();
     // A hit: HP goes down, the fish grows a little; true when it is at zero or below.
     bool takeHit(bool slowing);
     // Plays the coin sound, and for a big fish the blast and the multiplier's call too.
@@ -60,6 +62,11 @@ private:
     int m_stage = 0;
     double m_beat = 0; // the tail's phase
     int m_flipY = 1;
+    // What the last step set, until it is shown.
+    double m_tail = 0; // degrees
+    bool m_tailDue = false;
+    bool m_flipDue = false;
+    bool m_placeDue = false;
     QPointF m_place;
     double m_timeScale = 1; // as last given to its tweens
     float deltaRotate = 0;
