@@ -1,3 +1,4 @@
+#include "core/string_class.h"
 #include "hub/screen_names.h"
 #include "journeys/wallet_journey.h"
 #include "sandbox/services/cash_in_service.h"
@@ -46,6 +47,11 @@ TEST_F(Rewards, AnExchangeByChoiceAndFromTheList)
     EXPECT_EQ(sandbox.game.lastRequest("tra", 10), R"({"userId":"1002","id":2})");
     tapAndRest("ok");
     EXPECT_EQ(phoneAccount().user.mk, beforeK + 47'000);
+    EXPECT_EQ(textOf("exchangeBalance"), "Số dư Gem: " + StringClass::FormatFormMoney(phoneAccount().user.m));
+    // A notice of the main balance alone, as a game's spin gives, shows at once.
+    loggedInUser()->setMoney(1'234'000);
+    EXPECT_EQ(textOf("exchangeBalance"), "Số dư Gem: 1.234.000");
+    loggedInUser()->setMoney(phoneAccount().user.m);
 
     tapAndRest("tabExchangeList");
     ASSERT_TRUE(isShown("package0"));

@@ -20,7 +20,11 @@ QString userId()
 void BuySilverView::AwakeView()
 {
     Broadcast::RegisterUpdateUserInfo(this, [this] { UpdateUserInfo(); });
-    Broadcast::RegisterUpdateMoney(this, [this](Money, int) { UpdateUserInfo(); });
+    // A notice comes before the record stores its amount: the notice's own amount is the one to show.
+    Broadcast::RegisterUpdateMoney(this, [this](Money amount, int moneyType) {
+        if (moneyType == MoneyType::Main && loggedInUser())
+            showBalance(amount);
+    });
     btnChoice->onClick.add(this, [this] {
         if (chooser->isVisible())
             chooser->HideDropDown();
@@ -51,8 +55,13 @@ void BuySilverView::onActivated()
 void BuySilverView::UpdateUserInfo()
 {
     if (const std::optional<User>& user = loggedInUser())
-        lblBalance->setMarkup("Số dư {0}: <color=yellow>{1}</color>", serverConfigs().Gold,
-                              StringClass::FormatFormMoney(user->money()));
+        showBalance(user->money());
+}
+
+void BuySilverView::showBalance(Money money)
+{
+    lblBalance->setMarkup("Số dư {0}: <color=yellow>{1}</color>", serverConfigs().Gold,
+                          StringClass::FormatFormMoney(money));
 }
 
 void BuySilverView::onPackages(const QList<MenhGia>& packages)

@@ -24,6 +24,7 @@ protected:
 
 private:
     void UpdateUserInfo();
+    void showBalance(Money money);
     void onPackages(const QList<MenhGia>& packages);
 
     Ref<UIButton> btnChoice{this, "exchangeChoice"};
