@@ -3,6 +3,7 @@
 #include "engine/art_provider.h"
 #include "engine/clock.h"
 #include "engine/node.h"
+#include "engine/widgets/plate.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -15,6 +16,7 @@ Stage::Stage()
     Clock::Instance(); // made first, so that it outlives every node
     m_qml->addImportPath("qrc:/qt/qml");
     m_qml->addImageProvider(ArtProvider::id, new ArtProvider);
+    m_qml->addImageProvider(PlateProvider::id, new PlateProvider);
     m_canvas->setTransformOrigin(QQuickItem::TopLeft);
     m_window->setColor(Qt::black);
     m_window->resize(designSize);

@@ -2,32 +2,25 @@
 import QtQuick
 import Portal.Ui
 
-Item {
+PlateBase {
     id: root
 
-    property color topColor: Theme.violet
-    property color bottomColor: Theme.violetDark
-    property color lineColor: Theme.violetLine
-    property real lineWidth: 2
-    property real radius: Theme.radius
-    property real lift: 4
+    topColor: Theme.violet
+    bottomColor: Theme.violetDark
+    lineColor: Theme.violetLine
+    lineWidth: 2
+    radius: Theme.radius
+    lift: 4
+    shadowColor: Theme.shadow
 
-    Rectangle {
-        y: root.lift
-        width: root.width
-        height: root.height
-        radius: root.radius
-        color: Theme.shadow
-        visible: root.lift > 0
-    }
-    Rectangle {
-        anchors.fill: parent
-        radius: root.radius
-        border.color: root.lineColor
-        border.width: root.lineWidth
-        gradient: Gradient {
-            GradientStop { position: 0; color: root.topColor }
-            GradientStop { position: 1; color: root.bottomColor }
-        }
+    // Drawn at the screen's pixels, one picture pixel to each.
+    BorderImage {
+        source: root.url
+        width: root.pixels.width
+        height: root.pixels.height
+        scale: 1 / root.pixelScale
+        transformOrigin: Item.TopLeft
+        border.left: root.corner
+        border.right: root.corner
     }
 }

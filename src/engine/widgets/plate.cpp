@@ -1,0 +1,177 @@
+#include "engine/widgets/plate.h"
+
+#include "engine/stage.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+// The columns in the middle of a picture, all alike, that stretch to the plate's width.
+constexpr int middle = 2;
+constexpr int largest = 4096;
+
+QString colourField(const QColor& colour)
+{
+    return QString::number(colour.rgba(), 16);
+}
+
+QPainterPath rounded(const QRectF& rect, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+} // namespace
+
+Plate::Look Plate::lookOf(QSize pixels, double radius, double lineWidth, int lift)
+{
+    Look look;
+    look.height = pixels.height();
+    look.lift = std::max(lift, 0);
+    look.lineWidth = std::clamp(lineWidth, 0.0, std::min(pixels.width(), pixels.height()) / 2.0);
+    look.radius = std::clamp(radius, 0.0, std::min(pixels.width(), pixels.height()) / 2.0);
+    // Left of this column the rounded corner or the rim's side; right of it, up to the other side's, nothing changes
+    // from column to column.
+    const int corner = int(std::ceil(std::max(look.radius, look.lineWidth)));
+    if (pixels.width() > 2 * corner + middle) {
+        look.width = 2 * corner + middle;
+        look.corner = corner;
+    } else {
+        look.width = pixels.width();
+    }
+    return look;
+}
+
+QImage Plate::draw(const Look& look)
+{
+    QImage image(look.width, look.height + look.lift, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRectF body(0, 0, look.width, look.height);
+    if (look.lift > 0)
+        painter.fillPath(rounded(body.translated(0, look.lift), look.radius), look.shadow);
+    QLinearGradient gradient(0, 0, 0, look.height);
+    gradient.setColorAt(0, look.top);
+    gradient.setColorAt(1, look.bottom);
+    const QPainterPath outside = rounded(body, look.radius);
+    if (look.lineWidth <= 0) {
+        painter.fillPath(outside, gradient);
+        return image;
+    }
+    // The rim lies inside the edge, and the face inside the rim, as a rectangle with a border has it.
+    const double w = look.lineWidth;
+    const QPainterPath inside = rounded(body.adjusted(w, w, -w, -w), std::max(look.radius - w, 0.0));
+    painter.fillPath(inside, gradient);
+    painter.fillPath(outside.subtracted(inside), look.line);
+    return image;
+}
+
+void Plate::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    Node::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue)
+        polish();
+}
+
+void Plate::geometryChange(const QRectF& now, const QRectF& before)
+{
+    Node::geometryChange(now, before);
+    if (now.size() != before.size())
+        polish();
+}
+
+// Like a picture's, the plate's is chosen when it is polished, once, at its final size, and only when it can be seen.
+void Plate::updatePolish()
+{
+    if (!isActive())
+        return;
+    if (!std::exchange(m_followsStage, true))
+        Stage::Instance().onResized.add(this, &Plate::polish);
+    const double scale = Stage::Instance().pixelScale();
+    const QSize pixels = (size() * scale).toSize().boundedTo({largest, largest});
+    Look look;
+    if (!pixels.isEmpty()) {
+        look = lookOf(pixels, m_radius * scale, m_lineWidth * scale, m_lift > 0 ? int(std::lround(m_lift * scale)) : 0);
+        look.top = m_top;
+        look.bottom = m_bottom;
+        look.line = m_line;
+        look.shadow = m_shadow;
+    }
+    const QSize shown(pixels.width(), pixels.height() + look.lift);
+    if (std::exchange(m_drawn, look) == look && m_pixels == shown && m_scale == scale)
+        return;
+    m_url = pixels.isEmpty() ? QUrl() : PlateProvider::urlOf(look);
+    m_pixels = shown;
+    m_scale = scale;
+    emit drawnChanged();
+}
+
+QUrl PlateProvider::urlOf(const Plate::Look& look)
+{
+    return QUrl(
+        QString("image://%1/%2/%3/%4/%5/%6/%7/%8/%9/%10/%11")
+            .arg(id)
+            .arg(look.width)
+            .arg(look.height)
+            .arg(look.lift)
+            .arg(look.corner)
+            .arg(look.lineWidth)
+            .arg(look.radius)
+            .arg(colourField(look.top), colourField(look.bottom), colourField(look.line), colourField(look.shadow)));
+}
+
+std::optional<Plate::Look> PlateProvider::lookIn(const QString& request)
+{
+    const QStringList fields = request.split(u'/');
+    constexpr int count = 10;
+    if (fields.size() != count)
+        return std::nullopt;
+    bool ok = true;
+    const auto number = [&](int at, auto least, auto most) {
+        bool read = false;
+        const double value = fields[at].toDouble(&read);
+        ok = ok && read && value >= least && value <= most;
+        return value;
+    };
+    const auto colour = [&](int at) {
+        bool read = false;
+        const QRgb value = fields[at].toUInt(&read, 16);
+        ok = ok && read;
+        return QColor::fromRgba(value);
+    };
+    Plate::Look look;
+    look.width = int(number(0, 1, largest));
+    look.height = int(number(1, 1, largest));
+    look.lift = int(number(2, 0, largest));
+    look.corner = int(number(3, 0, largest));
+    look.lineWidth = number(4, 0, largest);
+    look.radius = number(5, 0, largest);
+    look.top = colour(6);
+    look.bottom = colour(7);
+    look.line = colour(8);
+    look.shadow = colour(9);
+    if (!ok)
+        return std::nullopt;
+    return look;
+}
+
+QImage PlateProvider::requestImage(const QString& request, QSize* size, const QSize&)
+{
+    const std::optional<Plate::Look> look = lookIn(request);
+    QImage image;
+    if (look) {
+        image = Plate::draw(*look);
+    } else {
+        qWarning("There is no plate \"%s\"", qPrintable(request));
+        image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    *size = image.size();
+    return image;
+}
