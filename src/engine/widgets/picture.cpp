@@ -33,27 +33,9 @@ void Picture::setGrey(bool grey)
     polish();
 }
 
-void Picture::itemChange(ItemChange change, const ItemChangeData& data)
+// A picture from outside, and the address of art, are chosen for the size that the picture is shown in.
+void Picture::drawAtSize()
 {
-    Node::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue)
-        polish();
-}
-
-void Picture::geometryChange(const QRectF& now, const QRectF& before)
-{
-    Node::geometryChange(now, before);
-    if (now.size() != before.size())
-        polish();
-}
-
-// Drawing waits for the polish, so that a picture is drawn once, at its final size, and only when it can be seen.
-void Picture::updatePolish()
-{
-    if (!isActive())
-        return;
-    if (!std::exchange(m_followsStage, true))
-        Stage::Instance().onResized.add(this, &Picture::polish);
     const QSize pixels = shownPixels();
     // A picture from outside is kept at the size that it is drawn in from now on, not at the size that it came in.
     if (!m_heldImage.isEmpty())

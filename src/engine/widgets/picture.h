@@ -1,12 +1,12 @@
 // A picture on the screen: art by name (see art_provider.h), or an image from outside.
 #pragma once
 
-#include "engine/node.h"
+#include "engine/widgets/drawn_at_size.h"
 
 #include <QImage>
 #include <QUrl>
 
-class Picture : public Node {
+class Picture : public DrawnAtSize {
     Q_OBJECT
     QML_NAMED_ELEMENT(PictureBase)
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
@@ -35,9 +35,7 @@ signals:
     void urlChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void updatePolish() override;
+    void drawAtSize() override;
 
 private:
     QSize shownPixels() const;
@@ -56,5 +54,4 @@ private:
     Drawn m_drawn;
     QUrl m_url;
     bool m_grey = false;
-    bool m_followsStage = false;
 };

@@ -72,27 +72,9 @@ QImage Plate::draw(const Look& look)
     return image;
 }
 
-void Plate::itemChange(ItemChange change, const ItemChangeData& data)
+// Like a picture's, the plate's is chosen once it is polished at its final size.
+void Plate::drawAtSize()
 {
-    Node::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue)
-        polish();
-}
-
-void Plate::geometryChange(const QRectF& now, const QRectF& before)
-{
-    Node::geometryChange(now, before);
-    if (now.size() != before.size())
-        polish();
-}
-
-// Like a picture's, the plate's is chosen when it is polished, once, at its final size, and only when it can be seen.
-void Plate::updatePolish()
-{
-    if (!isActive())
-        return;
-    if (!std::exchange(m_followsStage, true))
-        Stage::Instance().onResized.add(this, &Plate::polish);
     const double scale = Stage::Instance().pixelScale();
     const QSize pixels = (size() * scale).toSize().boundedTo({largest, largest});
     Look look;

@@ -3,14 +3,14 @@
 // instead of a drawing of its own for each rounded corner.
 #pragma once
 
-#include "engine/node.h"
+#include "engine/widgets/drawn_at_size.h"
 
 #include <QColor>
 #include <QImage>
 #include <QQuickImageProvider>
 #include <QUrl>
 
-class Plate : public Node {
+class Plate : public DrawnAtSize {
     Q_OBJECT
     QML_NAMED_ELEMENT(PlateBase)
     Q_PROPERTY(QColor topColor READ topColor WRITE setTopColor NOTIFY lookChanged)
@@ -68,9 +68,7 @@ signals:
     void drawnChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void updatePolish() override;
+    void drawAtSize() override;
 
 private:
     template <class T>
@@ -90,7 +88,6 @@ private:
     QUrl m_url;
     QSize m_pixels;
     double m_scale = 1;
-    bool m_followsStage = false;
 };
 
 // Draws the pictures of plates from their address, which holds the whole look.
