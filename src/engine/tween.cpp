@@ -8,6 +8,7 @@
 #include <QQuickItem>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -208,9 +209,12 @@ Tween value(QObject* target, double from, double to, double duration, std::funct
 
 Tween integer(QObject* target, qint64 from, qint64 to, double duration, std::function<void(qint64)> apply)
 {
-    return progress(target, duration, [=](double fraction) {
+    return progress(target, duration, [=, last = std::optional<qint64>()](double fraction) mutable {
         // A long double holds every 64-bit integer exactly.
-        apply(qint64(std::lerp((long double)from, (long double)to, std::clamp<long double>(fraction, 0, 1))));
+        const auto value =
+            qint64(std::lerp((long double)from, (long double)to, std::clamp<long double>(fraction, 0, 1)));
+        if (std::exchange(last, value) != value)
+            apply(value);
     });
 }
 

@@ -53,7 +53,8 @@ namespace tween {
 // Calls apply with the eased progress, 0 to 1.
 Tween progress(QObject* target, double duration, std::function<void(double)> apply);
 Tween value(QObject* target, double from, double to, double duration, std::function<void(double)> apply);
-// Ends exactly on `to`, however large.
+// Ends exactly on `to`, however large. Each whole value is applied once: a count of fewer units than frames holds a
+// value for several frames, and what shows it need not be told again.
 Tween integer(QObject* target, qint64 from, qint64 to, double duration, std::function<void(qint64)> apply);
 
 // To a local position (see geometry.h).

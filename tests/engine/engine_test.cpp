@@ -203,6 +203,12 @@ TEST_F(Engine, IntegerTweenEndsExactly)
     tween::integer(probe(), -5, 9223372036854775807, 1, [&](qint64 value) { shown = value; });
     wait(1);
     EXPECT_EQ(shown, 9223372036854775807);
+
+    // A count of fewer units than frames applies each value once.
+    QList<qint64> applied;
+    tween::integer(probe(), 0, 3, 1, [&](qint64 value) { applied << value; });
+    wait(1.1);
+    EXPECT_EQ(applied, QList<qint64>({0, 1, 2, 3}));
 }
 
 TEST_F(Engine, PositionsAreFromTheCentreWithYUpEvenWhenAnchored)

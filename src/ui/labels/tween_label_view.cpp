@@ -23,13 +23,9 @@ QQuickItem* idleCounterOf(Label* label)
 void TweenLabelView::Tween(Label* label, Money toValue, double tweenTime)
 {
     const Money shown = label->text().remove(u'.').toLongLong();
-    // A count of fewer units than frames shows each amount for several frames, and formats it only once.
-    tween::integer(idleCounterOf(label), shown, toValue, tweenTime,
-                   [label, last = std::optional<Money>()](Money value) mutable {
-                       if (std::exchange(last, value) != value)
-                           label->setText(StringClass::FormatFormMoney(value));
-                   })
-        .ease(Ease::Linear);
+    tween::integer(idleCounterOf(label), shown, toValue, tweenTime, [label](Money value) {
+        label->setText(StringClass::FormatFormMoney(value));
+    }).ease(Ease::Linear);
 }
 
 void TweenLabelView::SetValue(Label* label, Money value)
