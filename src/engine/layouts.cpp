@@ -93,11 +93,17 @@ bool isInstantiating()
     return Library::Instance().instantiating > 0;
 }
 
-QQuickItem* create(const QString& name, const QMetaObject& type, QQuickItem* parent, const QVariantMap& properties)
+QQuickItem* instantiate(const QString& name, const QMetaObject& type, QQuickItem* parent, const QVariantMap& properties)
 {
     QQuickItem* item = instantiate(name, parent, properties);
     if (!type.cast(item))
         qFatal("The root of the layout %s is not a %s", qPrintable(name), type.className());
+    return item;
+}
+
+QQuickItem* create(const QString& name, const QMetaObject& type, QQuickItem* parent, const QVariantMap& properties)
+{
+    QQuickItem* item = instantiate(name, type, parent, properties);
     Node::bringToLife(item);
     return item;
 }

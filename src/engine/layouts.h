@@ -19,6 +19,9 @@ bool isPrepared(const QString& name);
 
 // The tree under the parent, which owns it, not yet brought to life.
 QQuickItem* instantiate(const QString& name, QQuickItem* parent, const QVariantMap& properties = {});
+// The same, its root checked to be a `type`: a layout whose root is not is a fault of the program.
+QQuickItem* instantiate(const QString& name, const QMetaObject& type, QQuickItem* parent,
+                        const QVariantMap& properties = {});
 bool isInstantiating();
 
 // The living tree; properties are set on its root before anything runs.

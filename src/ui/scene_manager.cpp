@@ -26,10 +26,8 @@ bool SceneManager::buildAhead(const QString& name)
     Ahead ahead{.name = name, .holder = holder};
     IncomeMessageProcessor& income = IncomeMessageProcessor::Instance();
     income.DeferPushes(&ahead.pushes);
-    ahead.root = layouts::instantiate(layout, holder);
+    ahead.root = layouts::instantiate(layout, *type, holder);
     income.DeferPushes(nullptr);
-    if (!type->cast(ahead.root))
-        qFatal("The root of the layout %s is not a %s", qPrintable(layout), type->className());
     self.m_ahead = std::move(ahead);
     return true;
 }
