@@ -48,6 +48,7 @@ TEST_F(CountingLabels, DrawEveryFigureAsALabelDoesPixelForPixel)
         {"size: 26; width: 151.5; align: Text.AlignHCenter", "9,5K", true}, // the K reaches past its advance
         {"size: 20; width: 160; align: Text.AlignRight", "12,5K", true},
         {"size: 24; width: 200; color: '#7fd0ff'", "x2 (1/4)", true},
+        {"size: 24; width: 200", "5 Tie\u0302\u0301n", false},               // marks set on their letter
         {"size: 22; width: 90; color: Theme.gold", "1.234.567.890", false},  // shrunk to the width
         {"size: 22; width: 40; color: Theme.gold", "1.234.567.890", false},  // and cut short
         {"size: 22; width: 190; color: Theme.gold", "12 \U0001FA99", false}, // a character from another font

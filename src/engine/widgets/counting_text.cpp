@@ -75,7 +75,8 @@ public:
         if (runs.size() == 1 && runs.first().rawFont() == raw) {
             const QList<quint32> indexes = runs.first().glyphIndexes();
             const QList<QPointF> positions = runs.first().positions();
-            if (indexes == QList<quint32>{glyph(a).index, glyph(b).index})
+            // A mark set on its letter is moved up or down as well.
+            if (indexes == QList<quint32>{glyph(a).index, glyph(b).index} && positions[1].y() == positions[0].y())
                 step = positions[1].x() - positions[0].x();
         }
         m_steps.insert(key, step);
@@ -189,7 +190,7 @@ void CountingText::compose()
             m_naturalWidth = x + glyph.width;
         }
     }
-    if (m_text.isEmpty())
+    if (!usable || m_text.isEmpty())
         m_advance = m_naturalWidth = 0;
     m_run = QGlyphRun();
     if (usable && !indexes.isEmpty()) {
