@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/stage.h"
+#include "engine/widgets/counting_text.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 
@@ -111,6 +112,9 @@ QString readableText(const QQuickItem* item)
 {
     if (item->inherits("QQuickTextInput"))
         return item->property("displayText").toString();
+    // A counting label draws its figure either from its glyphs or, when they cannot show it, as a whole text.
+    if (const auto* glyphs = qobject_cast<const CountingText*>(item))
+        return glyphs->composed() ? glyphs->text() : QString();
     if (!item->inherits("QQuickText"))
         return {};
     const auto* label = qobject_cast<const Label*>(item->parentItem());

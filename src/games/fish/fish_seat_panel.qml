@@ -24,7 +24,7 @@ FishSeatPanel {
         spacing: 6
 
         Picture { width: 30; height: 30; source: "emoji/🪙" }
-        Label { objectName: "seatCoins" + root.seat; width: 190; size: 22; color: Theme.gold }
+        CountingLabel { objectName: "seatCoins" + root.seat; width: 190; size: 22; color: Theme.gold }
     }
     Row {
         x: 16

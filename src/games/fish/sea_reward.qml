@@ -1,7 +1,7 @@
 import QtQuick
 import Portal.Ui
 
-Label {
+CountingLabel {
     anchors.centerIn: parent
     size: 30
     bold: true

@@ -1,0 +1,239 @@
+#include "engine/widgets/counting_text.h"
+
+#include "engine/singleton.h"
+
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <private/qquicktextnode_p.h>
+
+#include <optional>
+
+namespace {
+
+// Laid out as a Text item lays out plain text in its default way of drawing, which places glyphs by the font's own
+// measures rather than the screen's pixels.
+QTextLine layOut(QTextLayout& layout)
+{
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
+}
+
+// The glyphs of one font, shaped a character or a pair at a time as they are first asked for.
+class FontGlyphs {
+public:
+    explicit FontGlyphs(const QFont& font) : m_font(font)
+    {
+        QTextLayout layout(QStringLiteral("0"), font);
+        const QTextLine line = layOut(layout);
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        if (!runs.isEmpty())
+            raw = runs.first().rawFont();
+        ascent = line.ascent();
+        height = line.height();
+    }
+
+    struct Glyph {
+        quint32 index = 0;
+        double advance = 0;
+        double width = 0; // what the glyph covers, to its far side, which may lie past its advance
+        bool usable = false;
+    };
+
+    const Glyph& glyph(QChar c)
+    {
+        if (auto found = m_glyphs.constFind(c.unicode()); found != m_glyphs.cend())
+            return *found;
+        Glyph glyph;
+        QTextLayout layout(QString(c), m_font);
+        const QTextLine line = layOut(layout);
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        if (runs.size() == 1 && runs.first().glyphIndexes().size() == 1 && runs.first().rawFont() == raw) {
+            glyph = {runs.first().glyphIndexes().first(), line.horizontalAdvance(), line.naturalTextWidth(), true};
+        }
+        return *m_glyphs.insert(c.unicode(), glyph);
+    }
+
+    // How far the second glyph of the pair is from the first, kerning included; none where the pair does not shape as
+    // the two glyphs alone.
+    std::optional<double> step(QChar a, QChar b)
+    {
+        const quint32 key = quint32(a.unicode()) << 16 | b.unicode();
+        if (auto found = m_steps.constFind(key); found != m_steps.cend())
+            return *found;
+        std::optional<double> step;
+        QTextLayout layout(QString(a) + b, m_font);
+        const QTextLine line = layOut(layout);
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        if (runs.size() == 1 && runs.first().rawFont() == raw) {
+            const QList<quint32> indexes = runs.first().glyphIndexes();
+            const QList<QPointF> positions = runs.first().positions();
+            // A mark set on its letter is moved up or down as well.
+            if (indexes == QList<quint32>{glyph(a).index, glyph(b).index} && positions[1].y() == positions[0].y())
+                step = positions[1].x() - positions[0].x();
+        }
+        m_steps.insert(key, step);
+        return step;
+    }
+
+    QRawFont raw;
+    double ascent = 0;
+    double height = 0;
+
+private:
+    QFont m_font;
+    QHash<char16_t, Glyph> m_glyphs;
+    QHash<quint32, std::optional<double>> m_steps;
+};
+
+// The shaped glyphs of every font in use, for the run.
+class GlyphCache {
+public:
+    FontGlyphs& of(const QFont& font)
+    {
+        const QString key = font.key();
+        auto found = m_fonts.find(key);
+        if (found == m_fonts.end())
+            found = m_fonts.insert(key, std::make_shared<FontGlyphs>(font));
+        return **found;
+    }
+
+private:
+    QHash<QString, std::shared_ptr<FontGlyphs>> m_fonts;
+};
+
+} // namespace
+
+CountingText::CountingText(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void CountingText::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    compose();
+    emit textChanged();
+}
+
+void CountingText::setFont(const QFont& font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    compose();
+    emit fontChanged();
+}
+
+void CountingText::setColor(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+    emit colorChanged();
+}
+
+void CountingText::setHorizontalAlignment(int alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    place();
+    emit alignmentChanged();
+}
+
+void CountingText::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        place();
+}
+
+void CountingText::compose()
+{
+    FontGlyphs& font = Singleton<GlyphCache>::Instance().of(m_font);
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(m_text.size());
+    positions.reserve(m_text.size());
+    // A blank at either end is laid out apart from the line's width.
+    bool usable = font.raw.isValid() && (m_text.isEmpty() || (!m_text.front().isSpace() && !m_text.back().isSpace()));
+    double x = 0;
+    for (qsizetype i = 0; usable && i < m_text.size(); ++i) {
+        const FontGlyphs::Glyph& glyph = font.glyph(m_text[i]);
+        if (!glyph.usable) {
+            usable = false;
+            break;
+        }
+        if (i > 0) {
+            const std::optional<double> step = font.step(m_text[i - 1], m_text[i]);
+            if (!step) {
+                usable = false;
+                break;
+            }
+            x += *step;
+        }
+        indexes.append(glyph.index);
+        positions.append({x, font.ascent});
+        if (i == m_text.size() - 1) {
+            m_advance = x + glyph.advance;
+            m_naturalWidth = x + glyph.width;
+        }
+    }
+    if (!usable || m_text.isEmpty())
+        m_advance = m_naturalWidth = 0;
+    m_run = QGlyphRun();
+    if (usable && !indexes.isEmpty()) {
+        m_run.setRawFont(font.raw);
+        m_run.setGlyphIndexes(indexes);
+        m_run.setPositions(positions);
+        m_run.setBoundingRect(QRectF(0, 0, m_naturalWidth, font.height));
+    }
+    m_lineHeight = font.height;
+    m_usable = usable;
+    setImplicitSize(m_naturalWidth, std::ceil(m_lineHeight));
+    place();
+}
+
+void CountingText::place()
+{
+    const bool composed = m_usable && m_naturalWidth <= width();
+    // The layout aligns a line by its glyphs' advances, in its own fixed point of 64ths of a pixel, cutting the width
+    // to it and halving the room left towards zero; the part of the last glyph that lies past its advance is not
+    // counted, though it counts for the fit.
+    const qint64 room = qint64(width() * 64) - qRound64(m_advance * 64);
+    double x = 0;
+    if (m_alignment & Qt::AlignRight)
+        x = room / 64.0;
+    else if (m_alignment & Qt::AlignHCenter)
+        x = room / 2 / 64.0;
+    m_origin = {x, (height() - m_lineHeight) / 2};
+    if (std::exchange(m_composed, composed) != composed)
+        emit composedChanged();
+    update();
+}
+
+QSGNode* CountingText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    if (!m_composed || m_run.glyphIndexes().isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<QQuickTextNode*>(old);
+    if (!node)
+        node = new QQuickTextNode(this);
+    else
+        node->deleteContent();
+    node->addGlyphs(m_origin, m_run, m_color);
+    return node;
+}

@@ -1,0 +1,68 @@
+// One line of plain text made of a few characters that come back again and again, such as an amount that counts: each
+// character, and each pair of them side by side, is shaped once for its font, and a new text is put together from
+// those glyphs rather than laid out anew. It draws them as Qt's own text draws the same line, glyph for glyph.
+//
+// A text that cannot be put together so (a character from another font, one that joins with its neighbour) or that is
+// wider than the item is not drawn: `composed` is false, and a full text item is to show it instead.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+#include <QQuickItem>
+
+class CountingText : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight; the line is always centred from top to bottom.
+    Q_PROPERTY(int horizontalAlignment READ horizontalAlignment WRITE setHorizontalAlignment NOTIFY alignmentChanged)
+    Q_PROPERTY(bool composed READ composed NOTIFY composedChanged)
+
+public:
+    explicit CountingText(QQuickItem* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    QFont font() const { return m_font; }
+    void setFont(const QFont& font);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    int horizontalAlignment() const { return m_alignment; }
+    void setHorizontalAlignment(int alignment);
+    bool composed() const { return m_composed; }
+
+    // The glyphs of the line as they are drawn, in the item's coordinates; empty when it is not composed.
+    const QGlyphRun& glyphs() const { return m_run; }
+    // Where the run is drawn from: the top left of the line's box.
+    QPointF origin() const { return m_origin; }
+
+signals:
+    void textChanged();
+    void fontChanged();
+    void colorChanged();
+    void alignmentChanged();
+    void composedChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    void compose();
+    void place();
+
+    QString m_text;
+    QFont m_font;
+    QColor m_color = Qt::black;
+    int m_alignment = Qt::AlignLeft;
+    bool m_usable = false; // every character shaped alone, and every pair
+    bool m_composed = false;
+    QGlyphRun m_run;
+    double m_advance = 0;      // to the pen's place after the last glyph
+    double m_naturalWidth = 0; // to the far side of the last glyph
+    double m_lineHeight = 0;
+    QPointF m_origin;
+};

@@ -1,0 +1,102 @@
+#include "drive/driver.h"
+#include "engine/stage.h"
+#include "engine/widgets/counting_text.h"
+#include "engine/widgets/label.h"
+#include "support/kit_test.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+class CountingLabels : public KitTest {
+protected:
+    struct Drawn {
+        QImage window;
+        QSizeF implicit;
+        bool composed = false;
+    };
+    // The window as it shows the label alone, made of that layout, with that text.
+    Drawn drawn(const QByteArray& layout, const QString& text)
+    {
+        auto* label = show<Label>(layout);
+        label->setText(text);
+        frames(1);
+        CountingText* glyphs = glyphsOf(label);
+        const Drawn seen{Stage::Instance().canvas()->window()->grabWindow(),
+                         {label->implicitWidth(), label->implicitHeight()},
+                         glyphs && glyphs->composed()};
+        Node::destroyTree(label);
+        frames(1);
+        return seen;
+    }
+
+    CountingText* glyphsOf(Label* label) { return label->findChild<CountingText*>(); }
+};
+
+TEST_F(CountingLabels, DrawEveryFigureAsALabelDoesPixelForPixel)
+{
+    struct Case {
+        QByteArray look;
+        QString text;
+        bool composed;
+    };
+    const Case cases[] = {
+        {"size: 22; width: 190; color: Theme.gold", "100.000.000", true},
+        {"size: 22; width: 190; color: Theme.gold", "1.234.567.890", true},
+        {"size: 30; bold: true; color: Theme.gold", "7.777", true}, // as wide as the figure
+        {"size: 20; width: 160; align: Text.AlignRight", "-45.010", true},
+        {"size: 26; width: 151.5; align: Text.AlignHCenter", "9,5K", true}, // the K reaches past its advance
+        {"size: 20; width: 160; align: Text.AlignRight", "12,5K", true},
+        {"size: 24; width: 200; color: '#7fd0ff'", "x2 (1/4)", true},
+        {"size: 24; width: 200", "5 Tie\u0302\u0301n", false},               // marks set on their letter
+        {"size: 22; width: 90; color: Theme.gold", "1.234.567.890", false},  // shrunk to the width
+        {"size: 22; width: 40; color: Theme.gold", "1.234.567.890", false},  // and cut short
+        {"size: 22; width: 190; color: Theme.gold", "12 \U0001FA99", false}, // a character from another font
+    };
+    for (const Case& each : cases) {
+        const Drawn label = drawn("Label { x: 40.25; y: 31; " + each.look + " }", each.text);
+        const Drawn counting = drawn("CountingLabel { x: 40.25; y: 31; " + each.look + " }", each.text);
+        EXPECT_EQ(counting.implicit, label.implicit) << each.text.toStdString();
+        EXPECT_EQ(counting.composed, each.composed) << each.text.toStdString();
+        EXPECT_TRUE(label.window == counting.window) << each.text.toStdString() << " as " << each.look.toStdString();
+    }
+}
+
+TEST_F(CountingLabels, ComposeWhatFitsAndHandTheRestToAWholeText)
+{
+    auto* label = show<Label>("CountingLabel { size: 22; width: 120 }");
+    CountingText* glyphs = glyphsOf(label);
+    ASSERT_TRUE(glyphs);
+    const auto read = [this] {
+        QStringList seen;
+        for (const Driver::Text& text : driver.texts())
+            seen.append(text.text);
+        return seen;
+    };
+
+    label->setText("1.500");
+    frames(1);
+    EXPECT_TRUE(glyphs->composed());
+    EXPECT_EQ(read(), QStringList{"1.500"}) << "read once, from the glyphs";
+
+    label->setText("1.234.567.890.123");
+    frames(1);
+    EXPECT_FALSE(glyphs->composed()) << "wider than the label";
+    EXPECT_EQ(read(), QStringList{"1.234.567.890.123"});
+
+    label->setText("2.000");
+    frames(1);
+    EXPECT_TRUE(glyphs->composed()) << "back once it fits again";
+    EXPECT_EQ(read(), QStringList{"2.000"});
+
+    label->setMarkup("<b>{0}</b>", "3.000");
+    frames(1);
+    EXPECT_FALSE(glyphs->isVisible()) << "markup is always laid out";
+    EXPECT_EQ(read(), QStringList{"3.000"});
+
+    label->setText({});
+    frames(1);
+    EXPECT_TRUE(read().isEmpty());
+}
+
+} // namespace
