@@ -53,21 +53,29 @@ QString programPath(const QString& name)
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
+void appendToLog(const QString& log, const QString& text)
+{
+    QFile file(log);
+    if (file.open(QIODevice::Append))
+        file.write(text.toUtf8());
+}
+
 // Runs a measuring process to its end and takes its figures. Nothing when it failed; its log goes to `log`.
 std::optional<QJsonObject> measure(const QString& program, const QStringList& arguments, const QString& log,
                                    qint64* startNs = nullptr)
 {
     QProcess process;
     process.setStandardErrorFile(log, QIODevice::Append);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const qint64 start = bench::nowNs();
+    // Lets the measured process tell in its log how long it took to reach its main.
+    environment.insert(bench::startedEnvironment, QString::number(start));
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (startNs)
         *startNs = start;
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        QFile file(log);
-        if (file.open(QIODevice::Append))
-            file.write(
-                QString("%1 %2 ended badly: %3\n").arg(program, arguments.join(u' '), process.errorString()).toUtf8());
+        appendToLog(log, QString("%1 %2 ended badly: %3\n").arg(program, arguments.join(u' '), process.errorString()));
         return std::nullopt;
     }
     std::optional<QJsonObject> figures;
@@ -156,6 +164,12 @@ void runStartUps(const QSet<QString>& chosen, int runs, const QString& folder)
             lobbies.append((figures->value("lobbyNs").toDouble() - double(start)) / 1e6 - fixedWaitsToLobbyMs());
             ownLobbies.append(lobbies.last() - figures->value("pacedToLobbyMs").toDouble());
             memories.append(figures->value("peakMiB").toDouble());
+            appendToLog(log, QString("Run %1: first frame %2 ms, to the lobby %3 ms, our own %4 ms, floor %5 ms\n")
+                                 .arg(run + 1)
+                                 .arg(firstFrames.last(), 0, 'f', 1)
+                                 .arg(lobbies.last(), 0, 'f', 1)
+                                 .arg(ownLobbies.last(), 0, 'f', 1)
+                                 .arg(floor ? floorFrames.last() : 0, 0, 'f', 1));
         }
     }
     const auto show = [&](const QString& name, const QList<double>& values, const QList<double>& floors) {

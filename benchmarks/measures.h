@@ -26,4 +26,7 @@ inline double median(const QList<double>& values)
 void report(const QJsonObject& figures);
 inline constexpr char reportMark[] = "FIGURES ";
 
+// Holds the instant of the monotonic clock at which ./bench started the measuring process.
+inline constexpr char startedEnvironment[] = "PORTAL_BENCH_STARTED_NS";
+
 } // namespace bench

@@ -118,6 +118,8 @@ double fixedWaitsToLobbyMs()
 int runStartUp(int argc, char** argv)
 {
     mainNs = bench::nowNs();
+    if (const qint64 startedNs = qgetenv(bench::startedEnvironment).toLongLong(); startedNs > 0)
+        std::fprintf(stderr, "%7.1f ms from the process's start to main\n", double(mainNs - startedNs) / 1e6);
     queue_waits::observe([](qint64 queuedNs, qint64 handedNs) { queueWaits.push_back({queuedNs, handedNs}); });
     QGuiApplication application(argc, argv);
     note("application");

@@ -15,12 +15,19 @@
 #include "ui/scene_manager.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QQuickWindow>
 
 Client::Client(const ClientOptions& options)
     // The first layout looks its file up in the index of them all, which is made meanwhile.
-    : m_layoutIndex(std::async(std::launch::async, [] { layouts::exists({}); }))
+    : m_layoutIndex(std::async(std::launch::async, [] { layouts::exists({}); })),
+      // The fonts are looked up, the language tables read and the splash's layout compiled, each on a thread, while
+      // the rest is set up.
+      m_fonts(std::async(std::launch::async, [] { QFontDatabase::families(); }))
 {
+    LanguageManager::readAhead();
+    Stage::Instance();
+    layouts::prepare(SplashView::staticMetaObject.className());
     appSettings() = options.settings;
     LogManager::IsDebug = options.settings.debug;
     DataFolder::Instance().open(options.dataFolder);

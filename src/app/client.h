@@ -26,6 +26,7 @@ public:
 
 private:
     std::future<void> m_layoutIndex;
+    std::future<void> m_fonts;
 };
 
 // The services of a desktop, with secrets in its keychain.

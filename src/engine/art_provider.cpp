@@ -248,8 +248,9 @@ QImage ArtProvider::requestImage(const QString& request, QSize* size, const QSiz
 
     const bool kept = isKept(art, pixels);
     std::shared_future<QImage> drawing;
-    if (const QMutexLocker lock(&m_mutex); kept) {
-        if (const QImage* image = m_drawn.object(request)) {
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (const QImage* image = kept ? m_drawn.object(request) : nullptr) {
             *size = image->size();
             return *image;
         }
@@ -265,7 +266,8 @@ QImage ArtProvider::requestImage(const QString& request, QSize* size, const QSiz
 
 void ArtProvider::drawAhead(const QString& art, QSize pixels, bool grey)
 {
-    if (!isKept(art, pixels))
+    // A bundle's art could be unmounted while a thread draws it.
+    if (pixels.isEmpty() || !(art.startsWith(u"builtin/") || art.startsWith(emojiPrefix)))
         return;
     const QString request = requestOf(art, pixels, grey);
     const QMutexLocker lock(&m_mutex);
@@ -274,6 +276,12 @@ void ArtProvider::drawAhead(const QString& art, QSize pixels, bool grey)
     auto drawn = std::make_shared<std::promise<QImage>>();
     m_drawing.insert(request, drawn->get_future().share());
     m_worker.start([this, drawn, art, pixels, grey] { drawn->set_value(drawFor(art, pixels, grey)); });
+}
+
+void ArtProvider::forgetDrawnAhead()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_drawing.clear();
 }
 
 QImage ArtProvider::drawFor(const QString& art, QSize pixels, bool grey)

@@ -37,9 +37,11 @@ public:
     // The size that a held picture is kept at; empty for one not held.
     QSize heldSize(const QString& art);
 
-    // Starts drawing large built-in art on another thread, for a picture that is yet to show it at that size:
-    // the scene that shows it next then finds it drawn. Other art is drawn when it is shown.
+    // Starts drawing built-in art or an emoji on another thread, for a picture that is yet to show it at that size:
+    // the scene that shows it next then finds it drawn. A bundle's art is drawn when it is shown.
     void drawAhead(const QString& art, QSize pixels, bool grey);
+    // Lets go of what was drawn ahead and not asked for since.
+    void forgetDrawnAhead();
 
     QImage requestImage(const QString& request, QSize* size, const QSize& requestedSize) override;
     // Fitted into the size; null for an unknown name.

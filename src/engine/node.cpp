@@ -91,6 +91,14 @@ void Node::silenceTree(QQuickItem* root)
     }
 }
 
+void Node::buildAheadIn(QQuickItem* root)
+{
+    for (const QPointer<Node>& node : nodesIn(root)) {
+        if (isAlive(node) && !node->m_found)
+            node->onBuiltAhead();
+    }
+}
+
 void Node::enableFrames()
 {
     Clock::Instance().onFrame.add(this, [this](double seconds) {

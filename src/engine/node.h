@@ -45,10 +45,15 @@ public:
     static void bringToLife(QQuickItem* root);
     // Ends the nodes in the tree without running any hook, for when the whole run ends.
     static void silenceTree(QQuickItem* root);
+    // For a tree built out of sight ahead of its showing: lets each node make what it would make as it is created.
+    static void buildAheadIn(QQuickItem* root);
 
 protected:
     // Runs once, visible or not, when the layout is complete and every Ref is filled.
     virtual void onCreated() {}
+    // Runs before onCreated() where the tree is built ahead: what is made here must not live, listen or send before
+    // onCreated() brings it in.
+    virtual void onBuiltAhead() {}
     virtual void onActivated() {}
     virtual void onStarted() {}
     virtual void onDeactivated() {}

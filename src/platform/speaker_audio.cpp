@@ -1,53 +1,33 @@
 #include "platform/speaker_audio.h"
 
 #include "platform/data_folder.h"
+#include "platform/speaker_output.h"
 
-#include <QAudioSink>
-#include <QEventLoop>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 #include <QResource>
 #include <QThread>
 
+#include <span>
+
 namespace {
 
-// Short enough for a click to be heard with its tap.
-constexpr qint64 bufferMicroseconds = 80'000;
+void render(void* mixer, qint16* samples, std::size_t count)
+{
+    static_cast<Mixer*>(mixer)->render(std::span(samples, count));
+}
 
-class MixerStream : public QIODevice {
-public:
-    explicit MixerStream(Mixer& mixer) : m_mixer(mixer) { open(ReadOnly | Unbuffered); }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
-
-protected:
-    qint64 readData(char* data, qint64 size) override
-    {
-        const std::span samples(reinterpret_cast<qint16*>(data), std::size_t(size) / sizeof(qint16));
-        m_mixer.render(samples);
-        return qint64(samples.size_bytes());
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    Mixer& m_mixer;
-};
-
+// Silence where the module is missing or there is no output.
 void playUntilQuit(Mixer& mixer)
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(speaker_output::moduleName));
+    const auto play = reinterpret_cast<speaker_output::PlayUntilQuit>(module.resolve(speaker_output::entryName));
+    if (!play) {
+        qWarning().noquote() << "No sound:" << module.errorString();
         return;
-    QAudioFormat format;
-    format.setSampleRate(Mixer::sampleRate);
-    format.setChannelConfig(QAudioFormat::ChannelConfigMono);
-    format.setSampleFormat(QAudioFormat::Int16);
-
-    MixerStream stream(mixer);
-    QAudioSink sink(device, format);
-    sink.setBufferSize(format.bytesForDuration(bufferMicroseconds));
-    sink.start(&stream);
-    QEventLoop().exec();
+    }
+    play(Mixer::sampleRate, render, &mixer);
 }
 
 // The program's own files, which stay where they are for as long as it runs. A program without them has neither.

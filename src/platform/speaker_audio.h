@@ -1,6 +1,7 @@
 // Sound through the system's default output, or silence where there is none.
 //
-// The output is opened at the first sound and on a thread of its own, so no frame ever waits for the sound system.
+// The output is opened at the first sound and on a thread of its own, so no frame ever waits for the sound system, and
+// the sound system is loaded then, from a module beside the program.
 #pragma once
 
 #include "platform/audio.h"

@@ -6,6 +6,33 @@
 
 #include <QXmlStreamReader>
 
+#include <future>
+
+namespace {
+
+std::vector<std::future<std::optional<LanguageManager::Table>>> readTables(std::launch how)
+{
+    std::vector<std::future<std::optional<LanguageManager::Table>>> tables;
+    for (const QString& language : LanguageManager::lstLanguage)
+        tables.push_back(std::async(how, [language] {
+            return LanguageManager::parse(readFile(":/bundles/builtin/language/" + language + ".xml"));
+        }));
+    return tables;
+}
+
+std::vector<std::future<std::optional<LanguageManager::Table>>>& readingAhead()
+{
+    static std::vector<std::future<std::optional<LanguageManager::Table>>> tables;
+    return tables;
+}
+
+} // namespace
+
+void LanguageManager::readAhead()
+{
+    readingAhead() = readTables(std::launch::async);
+}
+
 LanguageManager::LanguageManager()
 {
     SettingsStore& store = SettingsStore::Instance();
@@ -16,8 +43,12 @@ LanguageManager::LanguageManager()
     }
     clientConfigs().CurrentLanguage = store.text(settingsKey);
 
-    for (const QString& language : lstLanguage) {
-        const std::optional<Table> table = parse(readFile(":/bundles/builtin/language/" + language + ".xml"));
+    std::vector<std::future<std::optional<Table>>> tables = std::exchange(readingAhead(), {});
+    if (tables.size() != std::size_t(lstLanguage.size()))
+        tables = readTables(std::launch::deferred);
+    for (qsizetype at = 0; at < lstLanguage.size(); ++at) {
+        const QString& language = lstLanguage[at];
+        const std::optional<Table> table = tables[std::size_t(at)].get();
         if (!table)
             qFatal("The language table %s is not well formed", qPrintable(language));
         clientConfigs().LanguageDictionary.insert(language, *table);

@@ -11,6 +11,8 @@ public:
 
     // Takes the stored language, or stores "ca", and loads every table.
     LanguageManager();
+    // Starts reading the tables on threads of their own, for the manager that is made next.
+    static void readAhead();
 
     // The text in the current language. Write the key as a literal: a test checks that both tables have it.
     static QString LoadKey(const QString& key, const QString& df = u""_qs);

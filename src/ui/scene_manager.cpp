@@ -1,6 +1,41 @@
 #include "ui/scene_manager.h"
 
+#include "core/ienumerator_helper.h"
+#include "engine/art_provider.h"
+#include "engine/widgets/drawn_at_size.h"
+#include "engine/widgets/plate.h"
 #include "ui/layers.h"
+
+namespace {
+
+// Shown for a moment, with nothing drawn meanwhile, the tree lays its texts out, and the pictures that will show when
+// it does are drawn on threads while the scene before it still shows. Those drawn for nothing are let go once the
+// scene has shown.
+void drawAheadIn(QQuickItem* holder)
+{
+    holder->setVisible(true);
+    for (const DrawnAtSize* drawn : holder->findChildren<DrawnAtSize*>()) {
+        if (drawn->isVisible())
+            drawn->drawAhead();
+    }
+    holder->setVisible(false);
+}
+
+void forgetDrawnAhead()
+{
+    if (ArtProvider* art = ArtProvider::current())
+        art->forgetDrawnAhead();
+    if (PlateProvider* plates = PlateProvider::current())
+        plates->forgetDrawnAhead();
+}
+
+Routine forgetDrawnAheadSoon()
+{
+    co_await seconds(1);
+    forgetDrawnAhead();
+}
+
+} // namespace
 
 void SceneManager::prepare(const QString& name)
 {
@@ -18,6 +53,7 @@ bool SceneManager::buildAhead(const QString& name)
     if (!type || !layouts::isPrepared(layout))
         return false;
     self.takeAhead({});
+    forgetDrawnAhead();
     QQuickItem* layer = layerItem(Layer::Scene);
     // Inside the layer, so that what the tree lays out is laid out at the size that it is shown in.
     auto* holder = new QQuickItem(layer);
@@ -27,7 +63,9 @@ bool SceneManager::buildAhead(const QString& name)
     IncomeMessageProcessor& income = IncomeMessageProcessor::Instance();
     income.DeferPushes(&ahead.pushes);
     ahead.root = layouts::instantiate(layout, *type, holder);
+    Node::buildAheadIn(ahead.root);
     income.DeferPushes(nullptr);
+    drawAheadIn(holder);
     self.m_ahead = std::move(ahead);
     return true;
 }
@@ -49,6 +87,7 @@ QQuickItem* SceneManager::takeAhead(const QString& name)
     // Where the scene would have been made, it now starts to listen.
     IncomeMessageProcessor::Instance().RegisterPushes(std::move(ahead->pushes));
     Node::bringToLife(root);
+    IEnumeratorHelper::Instance().start(forgetDrawnAheadSoon());
     return root;
 }
 

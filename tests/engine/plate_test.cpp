@@ -116,3 +116,20 @@ TEST(Plates, TheAddressHoldsTheWholeLookAndOthersAreRefused)
     QSize size;
     EXPECT_EQ(PlateProvider().requestImage("nonsense", &size, {}).size(), QSize(1, 1));
 }
+
+// What the address asks for is what was drawn ahead for it; once that is let go, it is drawn anew.
+TEST(Plates, APlateDrawnAheadIsTheOneThatItsAddressAsksFor)
+{
+    const Plate::Look look = coloured(Plate::lookOf({300, 64}, 14.5, 2.5, 4));
+    const QString request = PlateProvider::urlOf(look).toString().mid(QString("image://plate/").size());
+    const QImage drawn = Plate::draw(look);
+    PlateProvider provider;
+    for (const bool forgotten : {false, true}) {
+        provider.drawAhead(look);
+        if (forgotten)
+            provider.forgetDrawnAhead();
+        QSize size;
+        EXPECT_EQ(provider.requestImage(request, &size, {}), drawn) << forgotten;
+        EXPECT_EQ(size, drawn.size());
+    }
+}

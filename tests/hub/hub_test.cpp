@@ -7,6 +7,7 @@
 #include "hub/lobby.h"
 #include "hub/pot_label.h"
 #include "hub/push_handler.h"
+#include "hub/tiles/game_tiles.h"
 #include "hub/top_manager.h"
 #include "platform/settings_store.h"
 #include "sandbox/services/pot_service.h"
@@ -14,6 +15,9 @@
 #include "support/test_games.h"
 #include "ui/dialog_manager.h"
 #include "ui/scene_manager.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace {
 
@@ -101,6 +105,45 @@ protected:
     sandbox::WebCall held;
     QStringList opened;
 };
+
+// Tiles made with a tree built ahead, out of sight, come into it as the tiles made when it comes to life would.
+TEST_F(Hub, TilesMadeAheadComeInAsThoseMadeAtOnce)
+{
+    open();
+    SceneManager::add<GameTiles>("Tiles");
+    const auto tiles = [] {
+        QStringList seen;
+        auto* root = SceneManager::active<GameTiles>();
+        for (QQuickItem* item : root->findChild<QQuickItem*>("tileGrid")->childItems()) {
+            const auto* tile = qobject_cast<GameButton*>(item);
+            seen << QString("%1 %2 %3 %4 %5x%6")
+                        .arg(tile->objectName(), tile->text(), tile->property("icon").toString())
+                        .arg(tile->isActive())
+                        .arg(tile->width())
+                        .arg(tile->height());
+        }
+        for (const GameButton* left : root->findChildren<GameButton*>()) {
+            if (!left->parentItem())
+                seen << "left outside " + left->objectName();
+        }
+        return seen;
+    };
+    SceneManager::load("Tiles");
+    const QStringList first = tiles();
+    frames(2);
+    const QStringList all = tiles();
+    ASSERT_FALSE(first.isEmpty());
+
+    SceneManager::prepare("Tiles");
+    for (const QDeadlineTimer patience(30'000); !SceneManager::buildAhead("Tiles"); QThread::msleep(1)) {
+        ASSERT_FALSE(patience.hasExpired());
+        QCoreApplication::processEvents();
+    }
+    SceneManager::load("Tiles");
+    EXPECT_EQ(tiles(), first);
+    frames(2);
+    EXPECT_EQ(tiles(), all);
+}
 
 TEST_F(Hub, ATileFailsRetriesOpensSurvivesARestartAndOffersANewVersion)
 {

@@ -9,6 +9,10 @@ class DrawnAtSize : public Node {
     Q_OBJECT
     QML_ANONYMOUS
 
+public:
+    // Has the picture drawn on a thread at the size that the item has now, for when it shows.
+    virtual void drawAhead() const = 0;
+
 protected:
     // Chooses the picture for the item's present size, when the item is active.
     virtual void drawAtSize() = 0;

@@ -27,7 +27,7 @@ public:
 
     // Has the art drawn on a thread at the size that the picture is shown in, for when this picture or a like one
     // shows it; see ArtProvider::drawAhead().
-    void drawAhead() const;
+    void drawAhead() const override;
 
 signals:
     void sourceChanged();

@@ -72,11 +72,8 @@ QImage Plate::draw(const Look& look)
     return image;
 }
 
-// Like a picture's, the plate's is chosen once it is polished at its final size.
-void Plate::drawAtSize()
+Plate::Look Plate::lookAt(QSize pixels, double scale) const
 {
-    const double scale = Stage::Instance().pixelScale();
-    const QSize pixels = (size() * scale).toSize().boundedTo({largest, largest});
     Look look;
     if (!pixels.isEmpty()) {
         look = lookOf(pixels, m_radius * scale, m_lineWidth * scale, m_lift > 0 ? int(std::lround(m_lift * scale)) : 0);
@@ -85,6 +82,23 @@ void Plate::drawAtSize()
         look.line = m_line;
         look.shadow = m_shadow;
     }
+    return look;
+}
+
+void Plate::drawAhead() const
+{
+    const double scale = Stage::Instance().pixelScale();
+    const QSize pixels = (size() * scale).toSize().boundedTo({largest, largest});
+    if (PlateProvider* provider = PlateProvider::current(); provider && !pixels.isEmpty())
+        provider->drawAhead(lookAt(pixels, scale));
+}
+
+// Like a picture's, the plate's is chosen once it is polished at its final size.
+void Plate::drawAtSize()
+{
+    const double scale = Stage::Instance().pixelScale();
+    const QSize pixels = (size() * scale).toSize().boundedTo({largest, largest});
+    const Look look = lookAt(pixels, scale);
     const QSize shown(pixels.width(), pixels.height() + look.lift);
     if (std::exchange(m_drawn, look) == look && m_pixels == shown && m_scale == scale)
         return;
@@ -143,8 +157,52 @@ std::optional<Plate::Look> PlateProvider::lookIn(const QString& request)
     return look;
 }
 
+PlateProvider::PlateProvider() : QQuickImageProvider(Image)
+{
+    m_worker.setMaxThreadCount(1);
+}
+
+PlateProvider::~PlateProvider()
+{
+    m_worker.waitForDone();
+}
+
+PlateProvider* PlateProvider::current()
+{
+    Stage* stage = Stage::existing();
+    return stage ? static_cast<PlateProvider*>(stage->qml().imageProvider(id)) : nullptr;
+}
+
+void PlateProvider::drawAhead(const Plate::Look& look)
+{
+    // What follows the provider's id in the address.
+    const QString request = urlOf(look).toString().section(u'/', 3);
+    const QMutexLocker lock(&m_mutex);
+    if (m_drawing.contains(request))
+        return;
+    auto drawn = std::make_shared<std::promise<QImage>>();
+    m_drawing.insert(request, drawn->get_future().share());
+    m_worker.start([drawn, look] { drawn->set_value(Plate::draw(look)); });
+}
+
+void PlateProvider::forgetDrawnAhead()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_drawing.clear();
+}
+
 QImage PlateProvider::requestImage(const QString& request, QSize* size, const QSize&)
 {
+    std::shared_future<QImage> drawing;
+    {
+        const QMutexLocker lock(&m_mutex);
+        drawing = m_drawing.take(request);
+    }
+    if (drawing.valid()) {
+        QImage image = drawing.get();
+        *size = image.size();
+        return image;
+    }
     const std::optional<Plate::Look> look = lookIn(request);
     QImage image;
     if (look) {

@@ -7,8 +7,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMutex>
 #include <QQuickImageProvider>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <future>
 
 class Plate : public DrawnAtSize {
     Q_OBJECT
@@ -67,10 +71,14 @@ signals:
     void lookChanged();
     void drawnChanged();
 
+public:
+    void drawAhead() const override;
+
 protected:
     void drawAtSize() override;
 
 private:
+    Look lookAt(QSize pixels, double scale) const;
     template <class T>
     void change(T& value, const T& to)
     {
@@ -95,9 +103,22 @@ class PlateProvider : public QQuickImageProvider {
 public:
     static inline const QString id = QStringLiteral("plate");
 
-    PlateProvider() : QQuickImageProvider(Image) {}
+    PlateProvider();
+    ~PlateProvider() override;
+    // The provider of the running stage, or null.
+    static PlateProvider* current();
     static QUrl urlOf(const Plate::Look& look);
     // The look in a request, or nothing for a request that is not one.
     static std::optional<Plate::Look> lookIn(const QString& request);
     QImage requestImage(const QString& request, QSize* size, const QSize& requestedSize) override;
+
+    // Starts drawing the look on another thread, for a plate that is yet to show it.
+    void drawAhead(const Plate::Look& look);
+    // Lets go of what was drawn ahead and not asked for since.
+    void forgetDrawnAhead();
+
+private:
+    QMutex m_mutex; // guards m_drawing
+    QHash<QString, std::shared_future<QImage>> m_drawing;
+    QThreadPool m_worker;
 };

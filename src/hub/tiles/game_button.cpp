@@ -2,18 +2,38 @@
 
 #include "hub/push_handler.h"
 
-void GameButton::onCreated()
+QString GameButton::nameFor(GameKey key, const QString& prefix)
 {
-    UIButton::onCreated();
+    const GameEntry* entry = Games::find(key);
+    const QString game = entry && !entry->controlName.isEmpty() ? entry->controlName : GameHelper::nameOf(key.game);
+    return prefix + game + (key.index ? "_" + QString::number(key.index) : "");
+}
+
+bool GameButton::describe()
+{
     const GameEntry* entry = Games::find(key());
-    if (!entry) {
-        setVisible(false);
-        return;
-    }
+    if (!entry)
+        return false;
     setText(entry->displayTitle());
     m_icon = entry->icon();
     m_color = entry->color;
     refresh();
+    return true;
+}
+
+void GameButton::onBuiltAhead()
+{
+    UIButton::onBuiltAhead();
+    describe();
+}
+
+void GameButton::onCreated()
+{
+    UIButton::onCreated();
+    if (!describe()) {
+        setVisible(false);
+        return;
+    }
 
     onClick.add(this, &GameButton::OnDownloadClicked);
     GameDownloads::Instance().onChanged.add(this, [this](GameKey changedKey) {

@@ -28,11 +28,25 @@ public:
     template <class Button>
     static Button* createFor(GameKey key, QQuickItem* parent, const QString& prefix)
     {
-        const GameEntry* entry = Games::find(key);
-        const QString game = entry && !entry->controlName.isEmpty() ? entry->controlName : GameHelper::nameOf(key.game);
-        const QString name = prefix + game + (key.index ? "_" + QString::number(key.index) : "");
-        return layouts::create<Button>(parent, Button::staticMetaObject.className(),
-                                       {{"gameId", int(key.game)}, {"gameIndex", key.index}, {"objectName", name}});
+        return layouts::create<Button>(
+            parent, Button::staticMetaObject.className(),
+            {{"gameId", int(key.game)}, {"gameIndex", key.index}, {"objectName", nameFor(key, prefix)}});
+    }
+    // The same, owned by the owner but in no tree and not yet brought to life, until bringIn().
+    template <class Button>
+    static Button* buildFor(GameKey key, QObject* owner, const QString& prefix)
+    {
+        auto* button = static_cast<Button*>(layouts::instantiate(
+            Button::staticMetaObject.className(), Button::staticMetaObject, nullptr,
+            {{"gameId", int(key.game)}, {"gameIndex", key.index}, {"objectName", nameFor(key, prefix)}}));
+        button->setParent(owner);
+        return button;
+    }
+    static void bringIn(GameButton* button, QQuickItem* parent)
+    {
+        button->setParent(parent);
+        button->setParentItem(parent);
+        Node::bringToLife(button);
     }
 
     GameKey key() const { return {GameEnum(m_gameId), m_gameIndex}; }
@@ -47,9 +61,14 @@ signals:
 
 protected:
     void onCreated() override;
+    // Takes its look, so that what it shows is drawn ahead with it.
+    void onBuiltAhead() override;
     virtual void OnDownloadClicked() = 0;
 
 private:
+    // Its caption, icon, colour and state; false where its game is not registered.
+    bool describe();
+    static QString nameFor(GameKey key, const QString& prefix);
     void refresh();
     void OnHuUpdate(const HuAll_Response& pots);
 

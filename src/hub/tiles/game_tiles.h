@@ -33,15 +33,43 @@ protected:
             });
     }
 
+    // Where the lobby is built while the scene before it still shows, the tiles in sight are made then too, outside the
+    // tree, and come into it in their order as they would have been made.
+    void onBuiltAhead() override
+    {
+        const int shown = std::clamp(m_shownCount, 0, count());
+        for (int index = 0; index < shown; ++index) {
+            auto* tile = GameButton::buildFor<GameDownload>(Games::all()[std::size_t(index)].key, this, "tile");
+            tile->setSize(m_tileSize);
+            Node::buildAheadIn(tile);
+            m_builtAhead.emplace_back(tile);
+        }
+    }
+
 private:
     void addTiles(int from, int to)
     {
         for (int index = from; index < to; ++index) {
-            auto* tile = GameButton::createFor<GameDownload>(Games::all()[std::size_t(index)].key, grid, "tile");
+            const GameKey key = Games::all()[std::size_t(index)].key;
+            GameDownload* tile = nullptr;
+            if (std::size_t(index) < m_builtAhead.size())
+                tile = std::exchange(m_builtAhead[std::size_t(index)], nullptr);
+            if (tile && tile->key() == key) {
+                GameButton::bringIn(tile, grid);
+            } else {
+                delete tile;
+                tile = GameButton::createFor<GameDownload>(key, grid, "tile");
+            }
             tile->setSize(m_tileSize);
             connect(this, &GameTiles::tileSizeChanged, tile, [this, tile] { tile->setSize(m_tileSize); });
         }
+        if (to >= count()) {
+            for (const QPointer<GameDownload>& unused : std::exchange(m_builtAhead, {}))
+                delete unused.data();
+        }
     }
+
+    std::vector<QPointer<GameDownload>> m_builtAhead;
 
     Ref<> grid{this, "tileGrid"};
     QSizeF m_tileSize;
