@@ -11,6 +11,8 @@ std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
     // Blank text or null would read as an envelope of defaults: a failure, which a push would show the player.
     if (std::optional<ResponseObject> envelope = readEnvelope(packet.Content)) {
         envelope->senderId = packet.senderid;
+        if (envelope->status)
+            envelope->parsedData = json::parseValue(envelope->data);
         return envelope;
     }
     qWarning("The frame %s holds no valid envelope", qPrintable(packet.Command()));
@@ -67,11 +69,30 @@ void IncomeMessageProcessor::RegisterPushes(PendingPushes pending)
 
 void IncomeMessageProcessor::takeFrames()
 {
-    const QMutexLocker lock(&m_lock);
-    const bool isPriority = !queuePriority.empty();
-    if (isPriority || !queue.empty())
+    {
+        const QMutexLocker lock(&m_lock);
+        const bool isPriority = !queuePriority.empty();
+        if (!isPriority && queue.empty())
+            return;
         m_taken.push_back(
             {Clock::Instance().frameCount(), isPriority, std::exchange(isPriority ? queuePriority : queue, {})});
+    }
+    Batch& batch = m_taken.back();
+    for (Arrival& arrival : batch.arrivals) {
+        if (isListenedFor(arrival, batch.isPriority)) {
+            arrival.envelope = ConvertMessage(arrival.packet);
+            arrival.isRead = true;
+        }
+    }
+}
+
+bool IncomeMessageProcessor::isListenedFor(const Arrival& arrival, bool isPriority) const
+{
+    if (!isPriority && arrival.packet.senderid != 0)
+        return isAlive(ResponsePacketDataListeners.value(arrival.packet.senderid).Obj);
+    const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;
+    const auto listeners = table.find(arrival.command);
+    return listeners != table.end() && !listeners->second.isEmpty();
 }
 
 void IncomeMessageProcessor::dispatchTaken()
@@ -89,17 +110,18 @@ void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
     const MessagePacket& packet = arrival.packet;
     queue_waits::handedOn(arrival.queuedNs);
     const message_order::Handling handling(arrival.order);
+    const auto envelope = [&] { return arrival.isRead ? arrival.envelope : ConvertMessage(packet); };
     if (!isPriority && packet.senderid != 0) {
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
         const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);
         if (isAlive(listener.Obj))
-            listener.ActionCallback(ConvertMessage(packet).value_or(ResponseObject{.senderId = packet.senderid}));
+            listener.ActionCallback(envelope().value_or(ResponseObject{.senderId = packet.senderid}));
         return;
     }
     const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;
     const auto listeners = table.find(arrival.command);
     if (listeners == table.end())
         return;
-    if (const std::optional<ResponseObject> envelope = ConvertMessage(packet))
-        listeners->second.fire(*envelope);
+    if (const std::optional<ResponseObject> read = envelope())
+        listeners->second.fire(*read);
 }

@@ -1,7 +1,9 @@
 // Takes decoded frames from the socket's thread and hands them to their listeners on the main thread.
 //
 // Each fixed step takes every waiting priority frame or, if there is none, every waiting normal frame. They are handed
-// out in the next display frame, in the order they arrived.
+// out in the next display frame, in the order they arrived. A frame that somebody listens for is read when it is taken,
+// so that a large record, such as the pots of every game, costs the frame that takes it its reading and the next frame
+// only its mapping and its listeners.
 #pragma once
 
 #include "core/network/message_packet.h"
@@ -54,6 +56,8 @@ private:
         QString command; // upper case, as the listeners are kept
         quint64 order;   // counts from 1 in the order the frames came off the wire
         qint64 queuedNs; // for a measuring run, when the frame was queued
+        bool isRead = false;
+        std::optional<ResponseObject> envelope; // once read: nothing when the payload is no envelope
     };
     struct Batch {
         qint64 takenInFrame;
@@ -62,6 +66,7 @@ private:
     };
 
     void takeFrames();
+    bool isListenedFor(const Arrival& arrival, bool isPriority) const;
     void dispatchTaken();
     void dispatch(const Arrival& arrival, bool isPriority);
 
