@@ -148,12 +148,13 @@ TEST_F(Wire, PriorityFramesGoFirstAndAllComeOneFrameAfterTheirStep)
     EXPECT_EQ(table->frames, QList<qint64>({2, 2, 3, 3}));
 }
 
-// A frame is read when its step takes it if somebody listens then, and handed out a frame later to whoever listens by
-// then: one that came in between, and one that took the place of a view that went.
+// A large frame is read when its step takes it if somebody listens then, and handed out a frame later to whoever
+// listens by then: one that came in between, and one that took the place of a view that went.
 TEST_F(Wire, ListenersThatComeOrGoBetweenTheStepAndTheHandOutAreHeard)
 {
-    push(7, 71);
-    push(1, 11);
+    const QString large(600, u'x');
+    sandbox.game.push("tst", 7, Bet{large, 71});
+    sandbox.game.push("tst", 1, Bet{large, 11});
     frames(1); // taken
     auto* other = Node::create<OtherTable>(show("Item {}"));
     table->destroy();

@@ -6,6 +6,10 @@
 
 namespace {
 
+// A smaller frame is read at its hand-out: it costs little either way, and a step that takes thousands of them would
+// otherwise hold all that it read until the next frame.
+constexpr qsizetype readAheadBytes = 512;
+
 std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
 {
     // Blank text or null would read as an envelope of defaults: a failure, which a push would show the player.
@@ -78,11 +82,10 @@ void IncomeMessageProcessor::takeFrames()
             {Clock::Instance().frameCount(), isPriority, std::exchange(isPriority ? queuePriority : queue, {})});
     }
     Batch& batch = m_taken.back();
-    for (Arrival& arrival : batch.arrivals) {
-        if (isListenedFor(arrival, batch.isPriority)) {
-            arrival.envelope = ConvertMessage(arrival.packet);
-            arrival.isRead = true;
-        }
+    for (std::size_t at = 0; at < batch.arrivals.size(); ++at) {
+        const Arrival& arrival = batch.arrivals[at];
+        if (arrival.packet.Content.size() >= readAheadBytes && isListenedFor(arrival, batch.isPriority))
+            batch.read.emplace(at, ConvertMessage(arrival.packet));
     }
 }
 
@@ -100,17 +103,20 @@ void IncomeMessageProcessor::dispatchTaken()
     while (!m_taken.empty() && m_taken.front().takenInFrame < Clock::Instance().frameCount()) {
         const Batch batch = std::move(m_taken.front());
         m_taken.pop_front();
-        for (const Arrival& arrival : batch.arrivals)
-            dispatch(arrival, batch.isPriority);
+        for (std::size_t at = 0; at < batch.arrivals.size(); ++at) {
+            const auto read = batch.read.find(at);
+            dispatch(batch.arrivals[at], batch.isPriority, read != batch.read.end() ? &read->second : nullptr);
+        }
     }
 }
 
-void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
+void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority,
+                                      const std::optional<ResponseObject>* read)
 {
     const MessagePacket& packet = arrival.packet;
     queue_waits::handedOn(arrival.queuedNs);
     const message_order::Handling handling(arrival.order);
-    const auto envelope = [&] { return arrival.isRead ? arrival.envelope : ConvertMessage(packet); };
+    const auto envelope = [&] { return read ? *read : ConvertMessage(packet); };
     if (!isPriority && packet.senderid != 0) {
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
         const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);
@@ -122,6 +128,6 @@ void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
     const auto listeners = table.find(arrival.command);
     if (listeners == table.end())
         return;
-    if (const std::optional<ResponseObject> read = envelope())
-        listeners->second.fire(*read);
+    if (const std::optional<ResponseObject> envelopeRead = envelope())
+        listeners->second.fire(*envelopeRead);
 }
