@@ -15,8 +15,6 @@ std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
     // Blank text or null would read as an envelope of defaults: a failure, which a push would show the player.
     if (std::optional<ResponseObject> envelope = readEnvelope(packet.Content)) {
         envelope->senderId = packet.senderid;
-        if (envelope->status)
-            envelope->parsedData = json::parseValue(envelope->data);
         return envelope;
     }
     qWarning("The frame %s holds no valid envelope", qPrintable(packet.Command()));
@@ -84,8 +82,13 @@ void IncomeMessageProcessor::takeFrames()
     Batch& batch = m_taken.back();
     for (std::size_t at = 0; at < batch.arrivals.size(); ++at) {
         const Arrival& arrival = batch.arrivals[at];
-        if (arrival.packet.Content.size() >= readAheadBytes && isListenedFor(arrival, batch.isPriority))
-            batch.read.emplace(at, ConvertMessage(arrival.packet));
+        if (arrival.packet.Content.size() < readAheadBytes || !isListenedFor(arrival, batch.isPriority))
+            continue;
+        std::optional<ResponseObject> envelope = ConvertMessage(arrival.packet);
+        // Its record too, which a frame read at its hand-out reads only where a handler waits for it.
+        if (envelope && envelope->status)
+            envelope->parsedData = json::parseValue(envelope->data);
+        batch.read.emplace(at, std::move(envelope));
     }
 }
 
