@@ -54,7 +54,7 @@ void RequestControllerBase::onResponse(const ResponseObject& response)
         return;
     if (!response.status)
         HandleErrorMessage(response.error.value_or(ApiErrorConfig::API_FORMAT_ERROR));
-    else if (deliver(response.data) != Outcome::Delivered)
+    else if (deliver(response) != Outcome::Delivered)
         HandleErrorMessage(ApiErrorConfig::API_FORMAT_ERROR); // the view may be holding a spinner or a locked button
 }
 

@@ -57,7 +57,7 @@ public:
     Event<Response> handler;
 
 private:
-    Outcome deliver(const QByteArray& data) override { return decodeFor(handler, data); }
+    Outcome deliver(const ResponseObject& response) override { return decodeFor(handler, response); }
 };
 
 template <ServiceCode Code, int Type, class Request, class Response>

@@ -19,17 +19,36 @@ protected:
     ControllerBase(ControllerOwner* view, QString code, int type);
 
     enum class Outcome { Delivered, Unreadable, FailedCheck };
-    // Decodes `data` as the controller's record and hands it to the handlers.
-    virtual Outcome deliver(const QByteArray& data) = 0;
+    // Decodes the envelope's data as the controller's record and hands it to the handlers.
+    virtual Outcome deliver(const ResponseObject& response) = 0;
+
+    // The envelope's record, from its text or from what was parsed of it ahead.
+    template <class Record>
+    static std::optional<Record> recordOf(const ResponseObject& response)
+    {
+        return response.parsedData ? json::fromValue<Record>(*response.parsedData) : json::parse<Record>(response.data);
+    }
 
     // A record with `bool valid() const` checks itself. Without a handler nobody waits for the record, so it is not
     // read at all.
     template <class Record>
+    static Outcome decodeFor(const Event<Record>& handler, const ResponseObject& response)
+    {
+        return handler.isEmpty() ? Outcome::Delivered : handOut(handler, recordOf<Record>(response));
+    }
+    template <class Record>
     static Outcome decodeFor(const Event<Record>& handler, const QByteArray& data)
     {
-        if (handler.isEmpty())
-            return Outcome::Delivered;
-        const std::optional<Record> record = json::parse<Record>(data);
+        return handler.isEmpty() ? Outcome::Delivered : handOut(handler, json::parse<Record>(data));
+    }
+
+    // Null once the view is destroyed.
+    ControllerOwner* view;
+
+private:
+    template <class Record>
+    static Outcome handOut(const Event<Record>& handler, const std::optional<Record>& record)
+    {
         if (!record)
             return Outcome::Unreadable;
         if constexpr (requires { record->valid(); }) {
@@ -40,10 +59,6 @@ protected:
         return Outcome::Delivered;
     }
 
-    // Null once the view is destroyed.
-    ControllerOwner* view;
-
-private:
     QString m_code;
     int m_type;
 };

@@ -17,7 +17,7 @@ void PushControllerBase::HandlerResponse(const ResponseObject& response)
         view->handleErrorMessage(code(), type(), response.error.value_or(ApiErrorConfig::API_FORMAT_ERROR));
         return;
     }
-    const Outcome outcome = deliver(response.data);
+    const Outcome outcome = deliver(response);
     if (outcome == Outcome::FailedCheck)
         view->handleErrorMessage(code(), type(), ApiErrorConfig::API_FORMAT_ERROR);
     else if (outcome == Outcome::Unreadable)

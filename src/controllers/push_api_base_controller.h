@@ -31,7 +31,7 @@ public:
     Event<Push> handler;
 
 private:
-    Outcome deliver(const QByteArray& data) override { return decodeFor(handler, data); }
+    Outcome deliver(const ResponseObject& response) override { return decodeFor(handler, response); }
 };
 
 template <ServiceCode Code, int Type, class Push, bool IsPriority = false>

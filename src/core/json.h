@@ -168,15 +168,22 @@ void write(QByteArray& out, const T& value)
 // that member once, as a text that is well-formed, with no escaped key beside it; Qt then reads it as usual.
 std::optional<QByteArray> takeTextMember(QByteArray& objectText, QLatin1StringView key);
 
-// Nothing when the text is not JSON or does not fit the record. Blank text and "null" give the default record.
+// Nothing when the value is undefined, as text that is not JSON reads, or does not fit the record; null gives the
+// default record.
 template <class T>
-std::optional<T> parse(const QByteArray& text)
+std::optional<T> fromValue(const QJsonValue& value)
 {
-    const QJsonValue value = parseValue(text);
     std::optional<T> record(std::in_place);
     if (value.isUndefined() || !read(value, *record))
         record.reset();
     return record;
+}
+
+// Nothing when the text is not JSON or does not fit the record. Blank text and "null" give the default record.
+template <class T>
+std::optional<T> parse(const QByteArray& text)
+{
+    return fromValue<T>(parseValue(text));
 }
 
 template <class T>

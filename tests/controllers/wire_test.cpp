@@ -55,6 +55,13 @@ struct LateTable : Table {
     LatePushApi latePush{this, &LateTable::onPush};
 };
 
+using OtherPushApi = PushApiBaseController<"tst", 7, Bet>;
+
+// Listens to a command that nobody else listens to.
+struct OtherTable : Table {
+    OtherPushApi otherPush{this, &OtherTable::onPush};
+};
+
 struct Wire : ClientTest {
     Wire()
     {
@@ -139,6 +146,22 @@ TEST_F(Wire, PriorityFramesGoFirstAndAllComeOneFrameAfterTheirStep)
     frames(4);
     EXPECT_EQ(table->take(), "91, 92, 1, 2");
     EXPECT_EQ(table->frames, QList<qint64>({2, 2, 3, 3}));
+}
+
+// A large frame is read when its step takes it if somebody listens then, and handed out a frame later to whoever
+// listens by then: one that came in between, and one that took the place of a view that went.
+TEST_F(Wire, ListenersThatComeOrGoBetweenTheStepAndTheHandOutAreHeard)
+{
+    const QString large(600, u'x');
+    sandbox.game.push("tst", 7, Bet{large, 71});
+    sandbox.game.push("tst", 1, Bet{large, 11});
+    frames(1); // taken
+    auto* other = Node::create<OtherTable>(show("Item {}"));
+    table->destroy();
+    auto* second = Node::create<Table>(other->parentItem());
+    frames(1);
+    EXPECT_EQ(other->take(), "71, 11");
+    EXPECT_EQ(second->take(), "11");
 }
 
 // Listeners kept aside, as those of a scene built before it shows, hear nothing and make no command a priority one

@@ -23,9 +23,9 @@ public:
     Event<SLOVQMMSpin_Response> handlerVQMMSpin;
 
 private:
-    Outcome deliver(const QByteArray& data) override
+    Outcome deliver(const ResponseObject& response) override
     {
-        const std::optional<SLO3_Response> reply = json::parse<SLO3_Response>(data);
+        const std::optional<SLO3_Response> reply = recordOf<SLO3_Response>(response);
         if (!reply)
             return Outcome::Unreadable;
         if (!handler.isEmpty())

@@ -42,9 +42,9 @@ protected:
     }
 
 private:
-    Outcome deliver(const QByteArray& data) override
+    Outcome deliver(const ResponseObject& response) override
     {
-        const std::optional<XHK6_Response> reply = json::parse<XHK6_Response>(data);
+        const std::optional<XHK6_Response> reply = recordOf<XHK6_Response>(response);
         if (!reply)
             return Outcome::Unreadable;
         return decodeFor(handlerPlayResponse, reply->content.toUtf8());

@@ -6,6 +6,10 @@
 
 namespace {
 
+// A smaller frame is read at its hand-out: it costs little either way, and a step that takes thousands of them would
+// otherwise hold all that it read until the next frame.
+constexpr qsizetype readAheadBytes = 512;
+
 std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
 {
     // Blank text or null would read as an envelope of defaults: a failure, which a push would show the player.
@@ -67,11 +71,34 @@ void IncomeMessageProcessor::RegisterPushes(PendingPushes pending)
 
 void IncomeMessageProcessor::takeFrames()
 {
-    const QMutexLocker lock(&m_lock);
-    const bool isPriority = !queuePriority.empty();
-    if (isPriority || !queue.empty())
+    {
+        const QMutexLocker lock(&m_lock);
+        const bool isPriority = !queuePriority.empty();
+        if (!isPriority && queue.empty())
+            return;
         m_taken.push_back(
             {Clock::Instance().frameCount(), isPriority, std::exchange(isPriority ? queuePriority : queue, {})});
+    }
+    Batch& batch = m_taken.back();
+    for (std::size_t at = 0; at < batch.arrivals.size(); ++at) {
+        const Arrival& arrival = batch.arrivals[at];
+        if (arrival.packet.Content.size() < readAheadBytes || !isListenedFor(arrival, batch.isPriority))
+            continue;
+        std::optional<ResponseObject> envelope = ConvertMessage(arrival.packet);
+        // Its record too, which a frame read at its hand-out reads only where a handler waits for it.
+        if (envelope && envelope->status)
+            envelope->parsedData = json::parseValue(envelope->data);
+        batch.read.emplace(at, std::move(envelope));
+    }
+}
+
+bool IncomeMessageProcessor::isListenedFor(const Arrival& arrival, bool isPriority) const
+{
+    if (!isPriority && arrival.packet.senderid != 0)
+        return isAlive(ResponsePacketDataListeners.value(arrival.packet.senderid).Obj);
+    const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;
+    const auto listeners = table.find(arrival.command);
+    return listeners != table.end() && !listeners->second.isEmpty();
 }
 
 void IncomeMessageProcessor::dispatchTaken()
@@ -79,27 +106,31 @@ void IncomeMessageProcessor::dispatchTaken()
     while (!m_taken.empty() && m_taken.front().takenInFrame < Clock::Instance().frameCount()) {
         const Batch batch = std::move(m_taken.front());
         m_taken.pop_front();
-        for (const Arrival& arrival : batch.arrivals)
-            dispatch(arrival, batch.isPriority);
+        for (std::size_t at = 0; at < batch.arrivals.size(); ++at) {
+            const auto read = batch.read.find(at);
+            dispatch(batch.arrivals[at], batch.isPriority, read != batch.read.end() ? &read->second : nullptr);
+        }
     }
 }
 
-void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
+void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority,
+                                      const std::optional<ResponseObject>* read)
 {
     const MessagePacket& packet = arrival.packet;
     queue_waits::handedOn(arrival.queuedNs);
     const message_order::Handling handling(arrival.order);
+    const auto envelope = [&] { return read ? *read : ConvertMessage(packet); };
     if (!isPriority && packet.senderid != 0) {
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
         const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);
         if (isAlive(listener.Obj))
-            listener.ActionCallback(ConvertMessage(packet).value_or(ResponseObject{.senderId = packet.senderid}));
+            listener.ActionCallback(envelope().value_or(ResponseObject{.senderId = packet.senderid}));
         return;
     }
     const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;
     const auto listeners = table.find(arrival.command);
     if (listeners == table.end())
         return;
-    if (const std::optional<ResponseObject> envelope = ConvertMessage(packet))
-        listeners->second.fire(*envelope);
+    if (const std::optional<ResponseObject> envelopeRead = envelope())
+        listeners->second.fire(*envelopeRead);
 }

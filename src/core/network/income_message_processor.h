@@ -1,7 +1,9 @@
 // Takes decoded frames from the socket's thread and hands them to their listeners on the main thread.
 //
 // Each fixed step takes every waiting priority frame or, if there is none, every waiting normal frame. They are handed
-// out in the next display frame, in the order they arrived.
+// out in the next display frame, in the order they arrived. A large frame that somebody listens for is read when it is
+// taken, so that its record, such as the pots of every game, costs the frame that takes it its reading and the next
+// frame only its mapping and its listeners.
 #pragma once
 
 #include "core/network/message_packet.h"
@@ -59,11 +61,15 @@ private:
         qint64 takenInFrame;
         bool isPriority;
         std::vector<Arrival> arrivals;
+        // The envelopes of those read when taken, by their place in `arrivals`: nothing when one is no envelope.
+        std::map<std::size_t, std::optional<ResponseObject>> read;
     };
 
     void takeFrames();
+    bool isListenedFor(const Arrival& arrival, bool isPriority) const;
     void dispatchTaken();
-    void dispatch(const Arrival& arrival, bool isPriority);
+    // `read` is the envelope read when the frame was taken, if it was.
+    void dispatch(const Arrival& arrival, bool isPriority, const std::optional<ResponseObject>* read);
 
     QMutex m_lock; // guards the next four
     std::vector<Arrival> queue;

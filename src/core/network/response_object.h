@@ -17,6 +17,8 @@ struct ResponseObject {
     QByteArray data; // the JSON text of the typed record, in UTF-8
 
     int senderId{}; // from the frame's header; 0 in a push
+    // `data` already parsed, when the frame was read before its hand-out: undefined when the text is not JSON.
+    std::optional<QJsonValue> parsedData;
 };
 BOOST_DESCRIBE_STRUCT(ResponseObject, (), (status, error, data))
 

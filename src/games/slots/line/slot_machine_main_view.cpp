@@ -734,8 +734,8 @@ Routine SlotMachineMainView::showWinLines(QPointer<SlotMachineMainView> view, QL
     if (!view) {
         co_return;
     }
-    for (const LineResult& line : lines)
-        view->drawWinLine(line);
+    view->lineRenders.drawAll(view->lineLayer, view->lstReel.all(), lines,
+                              [&](const LineResult& line) { return view->lstLineRender[line.lineId]; });
     co_await seconds(allLinesHold);
     if (!view || view->m_spin != spin) {
         co_return;

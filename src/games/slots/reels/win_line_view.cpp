@@ -29,6 +29,56 @@ QPointF WinLineView::yUp(QQuickItem* line, QQuickItem* item, QPointF point)
     return {local.x(), line->height() - local.y()};
 }
 
+namespace {
+
+// Whether an item that can be seen lies above this one among its siblings.
+bool isCovered(QQuickItem* item)
+{
+    const QList<QQuickItem*> siblings = item->parentItem() ? item->parentItem()->childItems() : QList<QQuickItem*>();
+    for (qsizetype i = siblings.size() - 1; i >= 0 && siblings[i] != item; --i) {
+        if (siblings[i]->isVisible() && siblings[i]->opacity() > 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Where the cells of the reels come to rest, in the layer's space, each worked out once: a reel still landing, or a
+// cell that pulses, moves no line, and a line drawn again through the same cells keeps its paths.
+class WinLineSet::Cells {
+public:
+    Cells(QQuickItem* layer, const QList<ReelView*>& reels) : m_layer(layer), m_reels(reels) {}
+
+    int reelCount() const { return int(m_reels.size()); }
+    SymbolView* cell(int reel, int row) const { return m_reels[reel] ? m_reels[reel]->cell(row) : nullptr; }
+
+    QPointF restingCentre(int reel, int row)
+    {
+        const auto key = std::pair(reel, row);
+        if (const auto known = m_centres.constFind(key); known != m_centres.cend())
+            return *known;
+        ReelView* onReel = m_reels[reel];
+        SymbolView* symbol = onReel->cell(row);
+        QQuickItem* holder = symbol->parentItem();
+        const QPointF centre = symbol->position() + QPointF(symbol->width() / 2, symbol->height() / 2);
+        const QPointF resting =
+            holder ? onReel->mapToItem(m_layer, holder->mapToItem(onReel, centre) + QPointF(0, onReel->lift()))
+                   : centreOf(symbol);
+        m_centres.insert(key, resting);
+        return resting;
+    }
+    QPointF centreOf(QQuickItem* item) const
+    {
+        return item->mapToItem(m_layer, QPointF(item->width() / 2, item->height() / 2));
+    }
+
+private:
+    QQuickItem* m_layer;
+    const QList<ReelView*>& m_reels;
+    QHash<std::pair<int, int>, QPointF> m_centres;
+};
+
 WinLineView* WinLineSet::lineFor(QQuickItem* layer, int lineId)
 {
     QPointer<WinLineView>& line = m_lines[lineId];
@@ -50,7 +100,8 @@ void WinLineSet::prepare(QQuickItem* layer, int count)
 WinLineView* WinLineSet::show(QQuickItem* layer, int lineId)
 {
     WinLineView* line = lineFor(layer, lineId);
-    bringToFront(line);
+    if (isCovered(line))
+        bringToFront(line);
     m_shown.removeAll(line);
     m_shown.append(line);
     line->setSize(layer->size());
@@ -61,36 +112,40 @@ WinLineView* WinLineSet::show(QQuickItem* layer, int lineId)
 WinLineView* WinLineSet::draw(QQuickItem* layer, const QList<ReelView*>& reels, const LineResult& line,
                               QQuickItem* marker)
 {
-    if (line.lineId < 0 || line.items.size() != reels.size())
+    Cells cells(layer, reels);
+    return draw(layer, cells, line, marker);
+}
+
+void WinLineSet::drawAll(QQuickItem* layer, const QList<ReelView*>& reels, const QList<LineResult>& lines,
+                         const std::function<QQuickItem*(const LineResult&)>& markerOf)
+{
+    Cells cells(layer, reels);
+    for (const LineResult& line : lines)
+        draw(layer, cells, line, markerOf(line));
+}
+
+WinLineView* WinLineSet::draw(QQuickItem* layer, Cells& cells, const LineResult& line, QQuickItem* marker)
+{
+    if (line.lineId < 0 || line.items.size() != cells.reelCount())
         return nullptr;
-    QList<SymbolView*> cells;
-    for (int reel = 0; reel < reels.size(); ++reel) {
-        SymbolView* cell = reels[reel] ? reels[reel]->cell(line.items[reel]) : nullptr;
-        if (!cell)
+    for (int reel = 0; reel < cells.reelCount(); ++reel) {
+        if (!cells.cell(reel, line.items[reel]))
             return nullptr;
-        cells << cell;
     }
     WinLineView* render = show(layer, line.lineId);
-    const auto centreOf = [render](QQuickItem* item) {
-        return WinLineView::yUp(render, item, {item->width() / 2, item->height() / 2});
-    };
-    // Where the cell's centre is once its reel is at rest: a reel still landing, or a cell that pulses, moves no line,
-    // and a line drawn again through the same cells keeps its paths.
-    const auto restingCentreOf = [&](ReelView* reel, SymbolView* cell) {
-        QQuickItem* holder = cell->parentItem();
-        if (!holder)
-            return centreOf(cell);
-        const QPointF centre = cell->position() + QPointF(cell->width() / 2, cell->height() / 2);
-        return WinLineView::yUp(render, reel, holder->mapToItem(reel, centre) + QPointF(0, reel->lift()));
+    // The line lies at its place in the layer, at the layer's size.
+    const auto yUp = [render](QPointF inLayer) {
+        const QPointF local = inLayer - render->position();
+        return QPointF(local.x(), render->height() - local.y());
     };
     const bool isLeft = marker && marker->property("isLeft").toBool();
     QList<QPointF> points;
     if (marker && isLeft)
-        points << centreOf(marker);
-    for (int reel = 0; reel < reels.size(); ++reel)
-        points << restingCentreOf(reels[reel], cells[reel]);
+        points << yUp(cells.centreOf(marker));
+    for (int reel = 0; reel < cells.reelCount(); ++reel)
+        points << yUp(cells.restingCentre(reel, line.items[reel]));
     if (marker && !isLeft)
-        points << centreOf(marker);
+        points << yUp(cells.centreOf(marker));
     render->setLine(line.lineId, points);
     return render;
 }

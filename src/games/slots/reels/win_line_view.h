@@ -46,6 +46,8 @@ class ReelView;
 
 // The win lines of one layer, one kept for each line id. A line put away is hidden by its opacity: a path made visible
 // again, or given other points, is built anew, and a line drawn again through the same cells keeps what was built.
+// A line shown comes above the lines shown before it; it is moved in the layer's order only when one that can be seen
+// lies above it.
 class WinLineSet {
 public:
     // Makes the lines of ids 0 to count - 1 ahead, hidden, so that the first win of a line makes nothing in its frame.
@@ -57,11 +59,17 @@ public:
     // name a cell of every reel is not drawn, and gives null.
     WinLineView* draw(QQuickItem* layer, const QList<ReelView*>& reels, const LineResult& line,
                       QQuickItem* marker = nullptr);
+    // The same for several lines in their order, with the cells' places worked out once for them all. `markerOf` gives
+    // a line's marker, or null.
+    void drawAll(QQuickItem* layer, const QList<ReelView*>& reels, const QList<LineResult>& lines,
+                 const std::function<QQuickItem*(const LineResult&)>& markerOf);
     void hide(WinLineView* line);
     void hideAll();
 
 private:
+    class Cells;
     WinLineView* lineFor(QQuickItem* layer, int lineId);
+    WinLineView* draw(QQuickItem* layer, Cells& cells, const LineResult& line, QQuickItem* marker);
 
     QHash<int, QPointer<WinLineView>> m_lines;
     QList<QPointer<WinLineView>> m_shown;
