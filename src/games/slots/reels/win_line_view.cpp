@@ -23,12 +23,6 @@ QPolygonF WinLineView::drawn() const
     return points;
 }
 
-QPointF WinLineView::yUp(QQuickItem* line, QQuickItem* item, QPointF point)
-{
-    const QPointF local = item->mapToItem(line, point);
-    return {local.x(), line->height() - local.y()};
-}
-
 namespace {
 
 // Whether an item that can be seen lies above this one among its siblings.

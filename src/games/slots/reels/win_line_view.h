@@ -30,9 +30,6 @@ public:
     bool isDrawn() const { return m_points.size() >= 2; }
     int look() const { return m_look; }
 
-    // A point of the item, in y-up coordinates of this line.
-    static QPointF yUp(QQuickItem* line, QQuickItem* item, QPointF point);
-
 signals:
     void pointsChanged();
 
