@@ -190,10 +190,7 @@ bool ArtProvider::exists(const QString& art)
     return art.startsWith(emojiPrefix) || !fileOf(art).isEmpty();
 }
 
-ArtProvider::ArtProvider() : QQuickImageProvider(Image)
-{
-    m_worker.setMaxThreadCount(1);
-}
+ArtProvider::ArtProvider() : QQuickImageProvider(Image) {}
 
 ArtProvider::~ArtProvider()
 {
@@ -202,7 +199,7 @@ ArtProvider::~ArtProvider()
 
 void ArtProvider::finishKeeping()
 {
-    m_worker.waitForDone();
+    m_ahead.worker().waitForDone();
 }
 
 void ArtProvider::keepEmojiIn(const QString& folder)
@@ -247,15 +244,11 @@ QImage ArtProvider::requestImage(const QString& request, QSize* size, const QSiz
     const QString art = QString::fromUtf8(QByteArray::fromHex(fields.value(3).toLatin1()));
 
     const bool kept = isKept(art, pixels);
-    std::shared_future<QImage> drawing;
-    {
-        const QMutexLocker lock(&m_mutex);
-        if (const QImage* image = kept ? m_drawn.object(request) : nullptr) {
-            *size = image->size();
-            return *image;
-        }
-        drawing = m_drawing.take(request);
+    if (const QMutexLocker lock(&m_mutex); const QImage* image = kept ? m_drawn.object(request) : nullptr) {
+        *size = image->size();
+        return *image;
     }
+    const std::shared_future<QImage> drawing = m_ahead.take(request);
 
     QImage image = drawing.valid() ? drawing.get() : drawFor(art, pixels, fields.value(2) == u"1");
     *size = image.size();
@@ -270,18 +263,14 @@ void ArtProvider::drawAhead(const QString& art, QSize pixels, bool grey)
     if (pixels.isEmpty() || !(art.startsWith(u"builtin/") || art.startsWith(emojiPrefix)))
         return;
     const QString request = requestOf(art, pixels, grey);
-    const QMutexLocker lock(&m_mutex);
-    if (m_drawn.contains(request) || m_drawing.contains(request))
+    if (const QMutexLocker lock(&m_mutex); m_drawn.contains(request))
         return;
-    auto drawn = std::make_shared<std::promise<QImage>>();
-    m_drawing.insert(request, drawn->get_future().share());
-    m_worker.start([this, drawn, art, pixels, grey] { drawn->set_value(drawFor(art, pixels, grey)); });
+    m_ahead.start(request, [this, art, pixels, grey] { return drawFor(art, pixels, grey); });
 }
 
 void ArtProvider::forgetDrawnAhead()
 {
-    const QMutexLocker lock(&m_mutex);
-    m_drawing.clear();
+    m_ahead.forget();
 }
 
 QImage ArtProvider::drawFor(const QString& art, QSize pixels, bool grey)
@@ -301,7 +290,7 @@ QImage ArtProvider::draw(const QString& art, QSize pixels)
     if (const QMutexLocker lock(&m_mutex); m_held.contains(art))
         return fitted(m_held[art], pixels);
     if (art.startsWith(emojiPrefix))
-        return cachedEmoji(art.mid(emojiPrefix.size()), pixels, m_worker);
+        return cachedEmoji(art.mid(emojiPrefix.size()), pixels, m_ahead.worker());
     const QString file = fileOf(art);
     return file.endsWith(u".svg") ? drawSvg(file, pixels) : fitted(QImage(file), pixels);
 }

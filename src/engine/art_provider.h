@@ -3,12 +3,11 @@
 // An art name is "<bundle>/<file>" with or without its ending, "emoji/<character>", or what hold() returned.
 #pragma once
 
+#include "engine/drawing_ahead.h"
+
 #include <QCache>
 #include <QMutex>
 #include <QQuickImageProvider>
-#include <QThreadPool>
-
-#include <future>
 
 class ArtProvider : public QQuickImageProvider {
 public:
@@ -51,14 +50,12 @@ private:
     // Never null: what cannot be drawn is a blank pixel, with a warning.
     QImage drawFor(const QString& art, QSize pixels, bool grey);
 
-    QMutex m_mutex; // guards the next three
+    QMutex m_mutex; // guards the next two
     QHash<QString, QImage> m_held;
     // Large built-in art, by request, once drawn. Each scene has the same backdrop, which would otherwise be drawn
     // again at every change of scene, and Qt forgets a picture that large as soon as nothing shows it.
     QCache<QString, QImage> m_drawn{keptKiB};
     static constexpr int keptKiB = 4096;
-    // What drawAhead() drew or is drawing, by request, until it is asked for.
-    QHash<QString, std::shared_future<QImage>> m_drawing;
-    // Draws ahead and writes the emoji, one task at a time: each thread that draws would keep memory of its own.
-    QThreadPool m_worker;
+    // What drawAhead() drew or is drawing, until it is asked for; its thread also writes the emoji.
+    DrawingAhead m_ahead;
 };

@@ -157,16 +157,6 @@ std::optional<Plate::Look> PlateProvider::lookIn(const QString& request)
     return look;
 }
 
-PlateProvider::PlateProvider() : QQuickImageProvider(Image)
-{
-    m_worker.setMaxThreadCount(1);
-}
-
-PlateProvider::~PlateProvider()
-{
-    m_worker.waitForDone();
-}
-
 PlateProvider* PlateProvider::current()
 {
     Stage* stage = Stage::existing();
@@ -177,28 +167,17 @@ void PlateProvider::drawAhead(const Plate::Look& look)
 {
     // What follows the provider's id in the address.
     const QString request = urlOf(look).toString().section(u'/', 3);
-    const QMutexLocker lock(&m_mutex);
-    if (m_drawing.contains(request))
-        return;
-    auto drawn = std::make_shared<std::promise<QImage>>();
-    m_drawing.insert(request, drawn->get_future().share());
-    m_worker.start([drawn, look] { drawn->set_value(Plate::draw(look)); });
+    m_ahead.start(request, [look] { return Plate::draw(look); });
 }
 
 void PlateProvider::forgetDrawnAhead()
 {
-    const QMutexLocker lock(&m_mutex);
-    m_drawing.clear();
+    m_ahead.forget();
 }
 
 QImage PlateProvider::requestImage(const QString& request, QSize* size, const QSize&)
 {
-    std::shared_future<QImage> drawing;
-    {
-        const QMutexLocker lock(&m_mutex);
-        drawing = m_drawing.take(request);
-    }
-    if (drawing.valid()) {
+    if (std::shared_future<QImage> drawing = m_ahead.take(request); drawing.valid()) {
         QImage image = drawing.get();
         *size = image.size();
         return image;

@@ -3,16 +3,13 @@
 // instead of a drawing of its own for each rounded corner.
 #pragma once
 
+#include "engine/drawing_ahead.h"
 #include "engine/widgets/drawn_at_size.h"
 
 #include <QColor>
 #include <QImage>
-#include <QMutex>
 #include <QQuickImageProvider>
-#include <QThreadPool>
 #include <QUrl>
-
-#include <future>
 
 class Plate : public DrawnAtSize {
     Q_OBJECT
@@ -103,8 +100,7 @@ class PlateProvider : public QQuickImageProvider {
 public:
     static inline const QString id = QStringLiteral("plate");
 
-    PlateProvider();
-    ~PlateProvider() override;
+    PlateProvider() : QQuickImageProvider(Image) {}
     // The provider of the running stage, or null.
     static PlateProvider* current();
     static QUrl urlOf(const Plate::Look& look);
@@ -118,7 +114,5 @@ public:
     void forgetDrawnAhead();
 
 private:
-    QMutex m_mutex; // guards m_drawing
-    QHash<QString, std::shared_future<QImage>> m_drawing;
-    QThreadPool m_worker;
+    DrawingAhead m_ahead;
 };
