@@ -88,6 +88,39 @@ TEST_F(LineSlot, AnAutoSpinsLineRunsThroughTheCellsAtRest)
         EXPECT_DOUBLE_EQ(point.y(), points[1].y()) << "the middle line is straight";
 }
 
+// A line keeps the points it was drawn through only while its reels stay where they were.
+TEST_F(LineSlot, ALineDrawnAgainAfterItsReelMovedRunsThroughItsNewPlace)
+{
+    openMachine();
+    enterReal();
+    machines.nextFaces.push_back(middleLine(1));
+    machines.nextFaces.push_back(middleLine(1));
+    const auto shownPoints = [&]() -> QList<QPointF> {
+        if (QQuickItem* layer = driver.find("lineLayer")) {
+            for (QQuickItem* child : layer->childItems()) {
+                const auto* line = qobject_cast<WinLineView*>(child);
+                if (line && line->opacity() > 0 && line->isDrawn())
+                    return line->points();
+            }
+        }
+        return {};
+    };
+    tap("spin");
+    ASSERT_TRUE(waitUntil([&] { return !shownPoints().isEmpty(); }, 30));
+    const QList<QPointF> before = shownPoints();
+    ASSERT_EQ(before.size(), 6); // the marker, then a cell of each reel
+    wait(12);
+    QQuickItem* firstReel = driver.find("reel0");
+    ASSERT_TRUE(firstReel);
+    firstReel->setX(firstReel->x() + 20);
+    tap("spin");
+    ASSERT_TRUE(waitUntil([&] { return !shownPoints().isEmpty(); }, 30));
+    const QList<QPointF> after = shownPoints();
+    ASSERT_EQ(after.size(), 6);
+    EXPECT_DOUBLE_EQ(after[1].x(), before[1].x() + 20) << "the moved reel's cell";
+    EXPECT_EQ(after.mid(2), before.mid(2)) << "the reels that stayed";
+}
+
 TEST_F(LineSlot, ASpinFromTheLobbyLandsItsReelsAndPaysItsLines)
 {
     openMachine();

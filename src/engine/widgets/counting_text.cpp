@@ -26,10 +26,12 @@ QTextLine layOut(QTextLayout& layout)
     return line;
 }
 
+} // namespace
+
 // The glyphs of one font, shaped a character or a pair at a time as they are first asked for.
-class FontGlyphs {
+class CountingGlyphs {
 public:
-    explicit FontGlyphs(const QFont& font) : m_font(font)
+    explicit CountingGlyphs(const QFont& font) : m_font(font)
     {
         QTextLayout layout(QStringLiteral("0"), font);
         const QTextLine line = layOut(layout);
@@ -83,6 +85,35 @@ public:
         return step;
     }
 
+    // Learns the steps of every pair side by side in the text from one layout of it, where it has pairs not yet
+    // shaped and shapes as its glyphs alone: a figure of many digits new to the font would otherwise be shaped a pair
+    // at a time. A text that does not is left to step(), a pair at a time.
+    void learnPairs(const QString& text)
+    {
+        bool isNew = false;
+        for (qsizetype i = 1; i < text.size() && !isNew; ++i)
+            isNew = !m_steps.contains(quint32(text[i - 1].unicode()) << 16 | text[i].unicode());
+        if (!isNew || text.size() < 3)
+            return;
+        QTextLayout layout(text, m_font);
+        const QTextLine line = layOut(layout);
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        if (runs.size() != 1 || runs.first().rawFont() != raw)
+            return;
+        const QList<quint32> indexes = runs.first().glyphIndexes();
+        const QList<QPointF> positions = runs.first().positions();
+        if (indexes.size() != text.size() || positions.size() != text.size())
+            return;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const Glyph& alone = glyph(text[i]);
+            if (!alone.usable || indexes[i] != alone.index || positions[i].y() != positions[0].y())
+                return;
+        }
+        for (qsizetype i = 1; i < text.size(); ++i)
+            m_steps.insert(quint32(text[i - 1].unicode()) << 16 | text[i].unicode(),
+                           positions[i].x() - positions[i - 1].x());
+    }
+
     QRawFont raw;
     double ascent = 0;
     double height = 0;
@@ -93,20 +124,22 @@ private:
     QHash<quint32, std::optional<double>> m_steps;
 };
 
+namespace {
+
 // The shaped glyphs of every font in use, for the run.
 class GlyphCache {
 public:
-    FontGlyphs& of(const QFont& font)
+    std::shared_ptr<CountingGlyphs> of(const QFont& font)
     {
         const QString key = font.key();
         auto found = m_fonts.find(key);
         if (found == m_fonts.end())
-            found = m_fonts.insert(key, std::make_shared<FontGlyphs>(font));
-        return **found;
+            found = m_fonts.insert(key, std::make_shared<CountingGlyphs>(font));
+        return *found;
     }
 
 private:
-    QHash<QString, std::shared_ptr<FontGlyphs>> m_fonts;
+    QHash<QString, std::shared_ptr<CountingGlyphs>> m_fonts;
 };
 
 } // namespace
@@ -130,6 +163,7 @@ void CountingText::setFont(const QFont& font)
     if (font == m_font)
         return;
     m_font = font;
+    m_glyphs.reset();
     compose();
     emit fontChanged();
 }
@@ -161,7 +195,12 @@ void CountingText::geometryChange(const QRectF& now, const QRectF& before)
 
 void CountingText::compose()
 {
-    FontGlyphs& font = Singleton<GlyphCache>::Instance().of(m_font);
+    // A font's key is a text made anew at each call: the glyphs are looked up once for each font that the item is
+    // given.
+    if (!m_glyphs)
+        m_glyphs = Singleton<GlyphCache>::Instance().of(m_font);
+    CountingGlyphs& font = *m_glyphs;
+    font.learnPairs(m_text);
     QList<quint32> indexes;
     QList<QPointF> positions;
     indexes.reserve(m_text.size());
@@ -170,7 +209,7 @@ void CountingText::compose()
     bool usable = font.raw.isValid() && (m_text.isEmpty() || (!m_text.front().isSpace() && !m_text.back().isSpace()));
     double x = 0;
     for (qsizetype i = 0; usable && i < m_text.size(); ++i) {
-        const FontGlyphs::Glyph& glyph = font.glyph(m_text[i]);
+        const CountingGlyphs::Glyph& glyph = font.glyph(m_text[i]);
         if (!glyph.usable) {
             usable = false;
             break;

@@ -11,6 +11,10 @@
 #include <QGlyphRun>
 #include <QQuickItem>
 
+#include <memory>
+
+class CountingGlyphs;
+
 class CountingText : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -56,6 +60,7 @@ private:
 
     QString m_text;
     QFont m_font;
+    std::shared_ptr<CountingGlyphs> m_glyphs; // those of m_font
     QColor m_color = Qt::black;
     int m_alignment = Qt::AlignLeft;
     bool m_usable = false; // every character shaped alone, and every pair

@@ -30,7 +30,7 @@ LabelBase {
         height: width
         source: ["builtin/coin", "builtin/gem", "builtin/fish_coin"][root.moneyType]
     }
-    Label {
+    CountingLabel {
         anchors { fill: parent; leftMargin: coin.width + 20; rightMargin: 18 }
         text: root.text
         color: root.color

@@ -42,7 +42,7 @@ GetMoneyEffect {
                 align: Text.AlignHCenter
                 text: Lang.t("WIN_" + root.grade.toUpperCase())
             }
-            Label {
+            CountingLabel {
                 objectName: "winAmount"
                 x: 155
                 y: 384 - height / 2

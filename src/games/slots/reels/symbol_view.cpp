@@ -32,10 +32,17 @@ void SymbolView::RandomSymbol(int maxIndex)
         SetImage(Random::Instance().between(0, maxIndex - 1), false);
 }
 
+void SymbolView::showLit(bool isLit)
+{
+    plain->setOpacity(isLit ? 0 : 1);
+    lit->setOpacity(isLit ? 1 : 0);
+    emit highlightChanged();
+}
+
 void SymbolView::ShowEffectHighlight()
 {
     if (!std::exchange(m_isHighlighted, true))
-        emit highlightChanged();
+        showLit(true);
 }
 
 void SymbolView::ShowEffectTween()
@@ -46,7 +53,7 @@ void SymbolView::ShowEffectTween()
 void SymbolView::ClearEffect()
 {
     if (std::exchange(m_isHighlighted, false))
-        emit highlightChanged();
+        showLit(false);
     tween::killAll(this);
     setScale(1);
 }

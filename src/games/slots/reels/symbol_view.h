@@ -33,7 +33,11 @@ signals:
     void pictureChanged();
 
 private:
+    void showLit(bool isLit);
+
     Ref<Picture> image{this, "symbol"};
+    Ref<QQuickItem> plain{this, "plain"};
+    Ref<QQuickItem> lit{this, "lit"};
     const Owner* m_owner = nullptr;
     int m_symbol = -1;
     bool m_isHighlighted = false;

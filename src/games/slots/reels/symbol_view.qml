@@ -9,13 +9,26 @@ SymbolView {
     height: 126
     transformOrigin: Item.Center
 
+    // The plain look and the lit one are both made with the cell; lighting it swaps them by opacity, which evaluates
+    // nothing.
     Rectangle {
+        objectName: "plain"
         anchors.fill: parent
         anchors.margins: 4
         radius: 18
         color: cell.isFreeSpin ? "#3a2a6e" : "#1f1238"
-        border.width: cell.isHighlighted ? 5 : 1
-        border.color: cell.isHighlighted ? Theme.gold : "#4d3a7a"
+        border.width: 1
+        border.color: "#4d3a7a"
+    }
+    Rectangle {
+        objectName: "lit"
+        anchors.fill: parent
+        anchors.margins: 4
+        radius: 18
+        opacity: 0
+        color: cell.isFreeSpin ? "#3a2a6e" : "#1f1238"
+        border.width: 5
+        border.color: Theme.gold
     }
     // The reel's strip draws its pictures at this size too.
     Picture {

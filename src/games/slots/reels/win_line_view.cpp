@@ -46,6 +46,15 @@ public:
 
     int reelCount() const { return int(m_reels.size()); }
     SymbolView* cell(int reel, int row) const { return m_reels[reel] ? m_reels[reel]->cell(row) : nullptr; }
+    // Where each reel stands in the layer, whose moves a line must follow.
+    const QList<QPointF>& reelPlaces()
+    {
+        if (m_places.isEmpty()) {
+            for (const ReelView* reel : m_reels)
+                m_places << (reel ? reel->mapToItem(m_layer, QPointF()) : QPointF());
+        }
+        return m_places;
+    }
 
     QPointF restingCentre(int reel, int row)
     {
@@ -71,6 +80,7 @@ private:
     QQuickItem* m_layer;
     const QList<ReelView*>& m_reels;
     QHash<std::pair<int, int>, QPointF> m_centres;
+    QList<QPointF> m_places;
 };
 
 WinLineView* WinLineSet::lineFor(QQuickItem* layer, int lineId)
@@ -127,20 +137,26 @@ WinLineView* WinLineSet::draw(QQuickItem* layer, Cells& cells, const LineResult&
             return nullptr;
     }
     WinLineView* render = show(layer, line.lineId);
-    // The line lies at its place in the layer, at the layer's size.
-    const auto yUp = [render](QPointF inLayer) {
-        const QPointF local = inLayer - render->position();
-        return QPointF(local.x(), render->height() - local.y());
-    };
-    const bool isLeft = marker && marker->property("isLeft").toBool();
-    QList<QPointF> points;
-    if (marker && isLeft)
-        points << yUp(cells.centreOf(marker));
-    for (int reel = 0; reel < cells.reelCount(); ++reel)
-        points << yUp(cells.restingCentre(reel, line.items[reel]));
-    if (marker && !isLeft)
-        points << yUp(cells.centreOf(marker));
-    render->setLine(line.lineId, points);
+    Drawn made{layer, layer->size(), render->position(), line.items, cells.reelPlaces(), marker, marker != nullptr, {}};
+    Drawn& drawn = m_drawn[line.lineId];
+    if (!(drawn == made)) {
+        // The line lies at its place in the layer, at the layer's size.
+        const auto yUp = [render](QPointF inLayer) {
+            const QPointF local = inLayer - render->position();
+            return QPointF(local.x(), render->height() - local.y());
+        };
+        const bool isLeft = marker && marker->property("isLeft").toBool();
+        QList<QPointF> points;
+        if (marker && isLeft)
+            points << yUp(cells.centreOf(marker));
+        for (int reel = 0; reel < cells.reelCount(); ++reel)
+            points << yUp(cells.restingCentre(reel, line.items[reel]));
+        if (marker && !isLeft)
+            points << yUp(cells.centreOf(marker));
+        made.points = std::move(points);
+        drawn = std::move(made);
+    }
+    render->setLine(line.lineId, drawn.points);
     return render;
 }
 

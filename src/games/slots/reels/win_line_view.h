@@ -65,9 +65,29 @@ public:
 
 private:
     class Cells;
+    // The points of a line as last drawn, and what they were made from: the cells of a machine lie still once it is
+    // laid out, so a line through the same cells and marker, with the reels where they were in a layer of the same
+    // size, is drawn again through the same points without mapping a cell.
+    struct Drawn {
+        QPointer<QQuickItem> layer;
+        QSizeF layerSize;
+        QPointF at;
+        QList<int> items;
+        QList<QPointF> reelsAt;
+        QPointer<QQuickItem> marker;
+        bool hasMarker = false;
+        QList<QPointF> points;
+
+        bool operator==(const Drawn& other) const
+        {
+            return layer == other.layer && layerSize == other.layerSize && at == other.at && items == other.items &&
+                   reelsAt == other.reelsAt && marker == other.marker && hasMarker == other.hasMarker;
+        }
+    };
     WinLineView* lineFor(QQuickItem* layer, int lineId);
     WinLineView* draw(QQuickItem* layer, Cells& cells, const LineResult& line, QQuickItem* marker);
 
     QHash<int, QPointer<WinLineView>> m_lines;
     QList<QPointer<WinLineView>> m_shown;
+    QHash<int, Drawn> m_drawn;
 };
