@@ -131,7 +131,35 @@ void CountingText::setFont(const QFont& font)
         return;
     m_font = font;
     compose();
+    shapeAhead();
     emit fontChanged();
+}
+
+void CountingText::setAhead(const QString& characters)
+{
+    if (characters == m_ahead)
+        return;
+    m_ahead = characters;
+    shapeAhead();
+    emit aheadChanged();
+}
+
+void CountingText::componentComplete()
+{
+    QQuickItem::componentComplete();
+    shapeAhead();
+}
+
+void CountingText::shapeAhead()
+{
+    // The font is bound by the time the layout completes: shaping the one before it would be wasted.
+    if (m_ahead.isEmpty() || !isComponentComplete())
+        return;
+    FontGlyphs& font = Singleton<GlyphCache>::Instance().of(m_font);
+    for (const QChar first : m_ahead) {
+        for (const QChar second : m_ahead)
+            font.step(first, second);
+    }
 }
 
 void CountingText::setColor(const QColor& color)
