@@ -22,10 +22,12 @@ protected:
     // Decodes the envelope's data as the controller's record and hands it to the handlers.
     virtual Outcome deliver(const ResponseObject& response) = 0;
 
-    // The envelope's record, from its text or from what was parsed of it ahead.
+    // The envelope's record, from its text, from what was parsed of it ahead, or as it was mapped ahead.
     template <class Record>
     static std::optional<Record> recordOf(const ResponseObject& response)
     {
+        if (response.mapped && *response.mappedType == typeid(Record))
+            return *static_cast<const std::optional<Record>*>(response.mapped.get());
         return response.parsedData ? json::fromValue<Record>(*response.parsedData) : json::parse<Record>(response.data);
     }
 

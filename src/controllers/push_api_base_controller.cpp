@@ -9,6 +9,12 @@ PushControllerBase::PushControllerBase(ControllerOwner* owner, const QString& co
                                                     bindTo(this, &PushControllerBase::HandlerResponse));
 }
 
+void PushControllerBase::mapAhead(const QString& code, int type, const std::type_info& record,
+                                  std::shared_ptr<const void> (*map)(const QJsonValue&))
+{
+    IncomeMessageProcessor::Instance().RegisterReader(code + QString::number(type), record, map);
+}
+
 void PushControllerBase::HandlerResponse(const ResponseObject& response)
 {
     if (!view || !accepts(response))

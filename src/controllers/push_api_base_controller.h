@@ -15,6 +15,10 @@ protected:
     // A priority listener also gets the replies of its command; this tells them from pushes.
     virtual bool accepts(const ResponseObject&) const { return true; }
 
+    // Lets a large push of the command be mapped to its record as it comes, off the main thread.
+    static void mapAhead(const QString& code, int type, const std::type_info& record,
+                         std::shared_ptr<const void> (*map)(const QJsonValue&));
+
 private:
     void HandlerResponse(const ResponseObject& response);
 };
@@ -26,6 +30,11 @@ public:
     PushController(ControllerOwner* view, const QString& code, int type, bool isPriority = false)
         : PushControllerBase(view, code, type, isPriority)
     {
+        // Reading a record with an afterRead may do more than fill it, which belongs on the main thread.
+        if constexpr (json::readsOnlyItself<Push>())
+            mapAhead(code, type, typeid(Push), [](const QJsonValue& value) -> std::shared_ptr<const void> {
+                return std::make_shared<const std::optional<Push>>(json::fromValue<Push>(value));
+            });
     }
 
     Event<Push> handler;

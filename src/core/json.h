@@ -168,6 +168,37 @@ void write(QByteArray& out, const T& value)
 // that member once, as a text that is well-formed, with no escaped key beside it; Qt then reads it as usual.
 std::optional<QByteArray> takeTextMember(QByteArray& objectText, QLatin1StringView key);
 
+// Whether reading a T fills the T and does nothing else: no record in it has an afterRead, which may do more. One
+// nested more than a few levels deep counts as one that may, since a record can hold itself.
+template <class T, int Depth = 0>
+constexpr bool readsOnlyItself()
+{
+    if constexpr (Depth > 8) {
+        return false;
+    } else if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, QByteArray> || std::is_same_v<T, QJsonValue>) {
+        return true;
+    } else if constexpr (detail::Optional<T>) {
+        return readsOnlyItself<typename T::value_type, Depth + 1>();
+    } else if constexpr (detail::Record<T>) {
+        if constexpr (requires(T & record, const QJsonObject& object) { record.afterRead(object); }) {
+            return false;
+        } else {
+            bool isPure = true;
+            boost::mp11::mp_for_each<detail::Members<T>>([&](auto member) {
+                using Member = std::remove_cvref_t<decltype(std::declval<T&>().*member.pointer)>;
+                isPure = isPure && readsOnlyItself<Member, Depth + 1>();
+            });
+            return isPure;
+        }
+    } else if constexpr (detail::Map<T>) {
+        return readsOnlyItself<typename T::mapped_type, Depth + 1>();
+    } else if constexpr (requires { typename T::value_type; }) {
+        return readsOnlyItself<typename T::value_type, Depth + 1>();
+    } else {
+        return true;
+    }
+}
+
 // Nothing when the value is undefined, as text that is not JSON reads, or does not fit the record; null gives the
 // default record.
 template <class T>

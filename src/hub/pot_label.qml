@@ -12,5 +12,5 @@ PotLabelBase {
     implicitWidth: amount.implicitWidth
     implicitHeight: size * 1.4
 
-    Label { id: amount; anchors.fill: parent; text: root.text; color: root.color; bold: true }
+    CountingLabel { id: amount; anchors.fill: parent; text: root.text; color: root.color; bold: true }
 }

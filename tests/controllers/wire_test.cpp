@@ -148,8 +148,8 @@ TEST_F(Wire, PriorityFramesGoFirstAndAllComeOneFrameAfterTheirStep)
     EXPECT_EQ(table->frames, QList<qint64>({2, 2, 3, 3}));
 }
 
-// A large frame is read when its step takes it if somebody listens then, and handed out a frame later to whoever
-// listens by then: one that came in between, and one that took the place of a view that went.
+// A large frame is read ahead, and handed out a frame after its step to whoever listens by then: one that came in
+// between, and one that took the place of a view that went.
 TEST_F(Wire, ListenersThatComeOrGoBetweenTheStepAndTheHandOutAreHeard)
 {
     const QString large(600, u'x');
@@ -162,6 +162,56 @@ TEST_F(Wire, ListenersThatComeOrGoBetweenTheStepAndTheHandOutAreHeard)
     frames(1);
     EXPECT_EQ(other->take(), "71, 11");
     EXPECT_EQ(second->take(), "11");
+}
+
+struct Amount {
+    Money amount{};
+};
+BOOST_DESCRIBE_STRUCT(Amount, (), (amount))
+
+// Looks at what it was read from, as the player's record does, which may publish a balance.
+struct Noted {
+    QString userPassword;
+    Money amount{};
+    bool isReadOnMainThread = false;
+    void afterRead(const QJsonObject&) { isReadOnMainThread = QThread::currentThread() == qApp->thread(); }
+};
+BOOST_DESCRIBE_STRUCT(Noted, (), (userPassword, amount))
+
+// Listens to "tst" 5 with two records, and to "tst" 6 with one that looks at what it was read from.
+struct MixedTable : Table {
+    void onAmount(const Amount& push) { note("amount " + QString::number(push.amount)); }
+    void onNoted(const Noted& push)
+    {
+        note(QString::number(push.amount) + (push.isReadOnMainThread ? " on the main thread" : " elsewhere"));
+    }
+
+    PushApiBaseController<"tst", 5, Bet> betFivePush{this, &MixedTable::onPush};
+    PushApiBaseController<"tst", 5, Amount> amountPush{this, &MixedTable::onAmount};
+    PushApiBaseController<"tst", 6, Noted> notedPush{this, &MixedTable::onNoted};
+};
+
+// A large push is mapped as it comes, off the main thread, only where its record does nothing but fill itself and all
+// who listen read the same record; each listener hears its own record either way.
+TEST_F(Wire, ALargePushIsMappedAheadOnlyWhereThatReadsOneRecordAndNothingElse)
+{
+    auto* mixed = Node::create<MixedTable>(show("Item {}"));
+    QStringList mappedAhead;
+    for (const char* command : {"TST1", "TST5", "TST6"})
+        IncomeMessageProcessor::Instance().RegisterPush(command, false, mixed,
+                                                        [&, command](const ResponseObject& push) {
+                                                            if (push.mapped)
+                                                                mappedAhead << command;
+                                                        });
+    const QString large(600, u'x');
+    sandbox.game.push("tst", 1, Bet{large, 11});
+    sandbox.game.push("tst", 5, Bet{large, 55});
+    sandbox.game.push("tst", 6, Bet{large, 66});
+    sandbox.game.push("tst", 1, Bet{{}, 12}); // small, read at its hand-out
+    frames(2);
+    EXPECT_EQ(mappedAhead, QStringList{"TST1"});
+    EXPECT_EQ(table->take(), "11, 12");
+    EXPECT_EQ(mixed->take(), "11, 55, amount 55, 66 on the main thread, 12");
 }
 
 // Listeners kept aside, as those of a scene built before it shows, hear nothing and make no command a priority one

@@ -21,6 +21,24 @@ struct Record {
 };
 BOOST_DESCRIBE_STRUCT(Record, (), (money, text, rows, extra, map, rate))
 
+// A record that holds itself, and one that looks at what it was read from somewhere inside lists and maps.
+struct Tree {
+    QList<Tree> branches;
+};
+BOOST_DESCRIBE_STRUCT(Tree, (), (branches))
+struct Looks {
+    void afterRead(const QJsonObject&) {}
+};
+BOOST_DESCRIBE_STRUCT(Looks, (), ())
+struct HoldsLooks {
+    QMap<QString, QList<std::optional<Looks>>> deep;
+};
+BOOST_DESCRIBE_STRUCT(HoldsLooks, (), (deep))
+
+static_assert(json::readsOnlyItself<Record>() && json::readsOnlyItself<QList<Record>>());
+static_assert(!json::readsOnlyItself<Looks>() && !json::readsOnlyItself<HoldsLooks>());
+static_assert(!json::readsOnlyItself<Tree>(), "a record that may hold itself without end is not known to be pure");
+
 TEST(Json, RoundTripsInDeclaredOrder)
 {
     for (

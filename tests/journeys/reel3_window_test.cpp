@@ -2,6 +2,7 @@
 #include "core/string_class.h"
 #include "engine/widgets/label.h"
 #include "games/slots/reel3/collective_view.h"
+#include "games/slots/reel3/slot33_main_view.h"
 #include "hub/top_manager.h"
 #include "journeys/line_slot_journey.h"
 #include "sandbox/services/pot_service.h"
@@ -164,4 +165,36 @@ TEST_F(Reel3Windows, RoomsOfOneFamilyKeepTheirOwnRoundsAndPotsAndTheMetersFillFr
     EXPECT_EQ(inFlight(), 0);
     EXPECT_EQ(meter(1)->litCount(), 4);
     EXPECT_EQ(user().m, account().user.m);
+}
+
+// A win line lights its cells while it shows; a spin that starts meanwhile puts them out, though the line's own end
+// does not come.
+TEST_F(Reel3Windows, AWinLinesCellsGoOutWhenTheNextSpinStarts)
+{
+    openMachine();
+    enterReal();
+    openWindow(GameEnum::Slot33, 1, "windowSL3_1");
+    Slot33MainView* window = nullptr;
+    for (QQuickItem* item = driver.find("windowSL3_1/s3Reel0"); item && !window; item = item->parentItem())
+        window = qobject_cast<Slot33MainView*>(item);
+    ASSERT_TRUE(window);
+    const auto lit = [&] {
+        int cells = 0;
+        for (int reel = 0; reel < 3; ++reel)
+            for (int cell = 0; cell < 3; ++cell)
+                cells += window->reel(reel)->cell(cell)->isHighlighted() ? 1 : 0;
+        return cells;
+    };
+    // Every line wins, and they show one after another, longer than the spin takes to end.
+    reel3.nextFaces = {{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {{1, 2, 3}, {4, 5, 6}, {2, 3, 4}}};
+    tap("windowSL3_1/s3Spin");
+    ASSERT_TRUE(waitUntil([&] { return lit() > 0; }, 6));
+    EXPECT_EQ(lit(), 3);
+    ASSERT_TRUE(waitUntil([&] { return !window->isSpinning(); }, 10));
+    EXPECT_EQ(lit(), 3);
+    tap("windowSL3_1/s3Spin");
+    EXPECT_EQ(sandbox.game.requestCount("sl3", 1), 2);
+    EXPECT_EQ(lit(), 0);
+    wait(6);
+    EXPECT_EQ(lit(), 0);
 }

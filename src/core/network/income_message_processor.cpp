@@ -4,21 +4,37 @@
 #include "core/network/queue_waits.h"
 #include "engine/clock.h"
 
+#include <QThread>
+
 namespace {
 
 // A smaller frame is read at its hand-out: it costs little either way, and a step that takes thousands of them would
 // otherwise hold all that it read until the next frame.
 constexpr qsizetype readAheadBytes = 512;
 
-std::optional<ResponseObject> ConvertMessage(const MessagePacket& packet)
+std::optional<ResponseObject> envelopeOf(const MessagePacket& packet)
 {
     // Blank text or null would read as an envelope of defaults: a failure, which a push would show the player.
-    if (std::optional<ResponseObject> envelope = readEnvelope(packet.Content)) {
+    std::optional<ResponseObject> envelope = readEnvelope(packet.Content);
+    if (envelope)
         envelope->senderId = packet.senderid;
-        return envelope;
-    }
+    return envelope;
+}
+
+// Told when the frame is handed out, wherever it was read.
+void warnUnreadable(const MessagePacket& packet)
+{
     qWarning("The frame %s holds no valid envelope", qPrintable(packet.Command()));
-    return std::nullopt;
+}
+
+// The envelope and, where it succeeded, its record's text parsed, which a frame read at its hand-out reads only where a
+// handler waits for it.
+std::optional<ResponseObject> readAhead(const MessagePacket& packet)
+{
+    std::optional<ResponseObject> envelope = envelopeOf(packet);
+    if (envelope && envelope->status)
+        envelope->parsedData = json::parseValue(envelope->data);
+    return envelope;
 }
 
 } // namespace
@@ -33,9 +49,18 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
 {
     const QString command = packet.Command().toUpper();
     const qint64 queuedNs = queue_waits::queuedNow();
+    // A large frame that comes on the socket's thread is read there, outside the lock, whether or not anybody listens:
+    // it costs the main thread nothing. A push is mapped there too where its record's type is known. A frame fed on the
+    // main thread waits for the step that takes it.
+    std::optional<std::optional<ResponseObject>> read;
+    if (packet.Content.size() >= readAheadBytes && QThread::currentThread() != thread()) {
+        read.emplace(readAhead(packet));
+        if (std::optional<ResponseObject>& envelope = *read; envelope && envelope->parsedData && packet.senderid == 0)
+            mapAhead(command, *envelope);
+    }
     const QMutexLocker lock(&m_lock);
     (m_priorityCommands.contains(command) ? queuePriority : queue)
-        .push_back({std::move(packet), command, ++m_arrivals, queuedNs});
+        .push_back({std::move(packet), command, ++m_arrivals, queuedNs, std::move(read)});
 }
 
 void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, Callback callback)
@@ -61,6 +86,29 @@ void IncomeMessageProcessor::RegisterPush(const QString& command, bool priority,
     }
 }
 
+void IncomeMessageProcessor::RegisterReader(const QString& command, const std::type_info& record, Reader reader)
+{
+    const QMutexLocker lock(&m_lock);
+    const QString key = command.toUpper();
+    if (const auto known = m_readers.find(key); known == m_readers.end())
+        m_readers.insert(key, {&record, reader});
+    else if (*known->record != record)
+        known->read = nullptr;
+}
+
+void IncomeMessageProcessor::mapAhead(const QString& command, ResponseObject& envelope)
+{
+    RecordReader reader{};
+    {
+        const QMutexLocker lock(&m_lock);
+        reader = m_readers.value(command);
+    }
+    if (reader.read) {
+        envelope.mapped = reader.read(*envelope.parsedData);
+        envelope.mappedType = reader.record;
+    }
+}
+
 void IncomeMessageProcessor::RegisterPushes(PendingPushes pending)
 {
     for (PendingPush& push : pending) {
@@ -80,15 +128,10 @@ void IncomeMessageProcessor::takeFrames()
             {Clock::Instance().frameCount(), isPriority, std::exchange(isPriority ? queuePriority : queue, {})});
     }
     Batch& batch = m_taken.back();
-    for (std::size_t at = 0; at < batch.arrivals.size(); ++at) {
-        const Arrival& arrival = batch.arrivals[at];
-        if (arrival.packet.Content.size() < readAheadBytes || !isListenedFor(arrival, batch.isPriority))
-            continue;
-        std::optional<ResponseObject> envelope = ConvertMessage(arrival.packet);
-        // Its record too, which a frame read at its hand-out reads only where a handler waits for it.
-        if (envelope && envelope->status)
-            envelope->parsedData = json::parseValue(envelope->data);
-        batch.read.emplace(at, std::move(envelope));
+    for (Arrival& arrival : batch.arrivals) {
+        if (!arrival.read && arrival.packet.Content.size() >= readAheadBytes &&
+            isListenedFor(arrival, batch.isPriority))
+            arrival.read.emplace(readAhead(arrival.packet));
     }
 }
 
@@ -106,20 +149,22 @@ void IncomeMessageProcessor::dispatchTaken()
     while (!m_taken.empty() && m_taken.front().takenInFrame < Clock::Instance().frameCount()) {
         const Batch batch = std::move(m_taken.front());
         m_taken.pop_front();
-        for (std::size_t at = 0; at < batch.arrivals.size(); ++at) {
-            const auto read = batch.read.find(at);
-            dispatch(batch.arrivals[at], batch.isPriority, read != batch.read.end() ? &read->second : nullptr);
-        }
+        for (const Arrival& arrival : batch.arrivals)
+            dispatch(arrival, batch.isPriority);
     }
 }
 
-void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority,
-                                      const std::optional<ResponseObject>* read)
+void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
 {
     const MessagePacket& packet = arrival.packet;
     queue_waits::handedOn(arrival.queuedNs);
     const message_order::Handling handling(arrival.order);
-    const auto envelope = [&] { return read ? *read : ConvertMessage(packet); };
+    const auto envelope = [&] {
+        std::optional<ResponseObject> read = arrival.read ? *arrival.read : envelopeOf(packet);
+        if (!read)
+            warnUnreadable(packet);
+        return read;
+    };
     if (!isPriority && packet.senderid != 0) {
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
         const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);

@@ -1,9 +1,10 @@
 // Takes decoded frames from the socket's thread and hands them to their listeners on the main thread.
 //
 // Each fixed step takes every waiting priority frame or, if there is none, every waiting normal frame. They are handed
-// out in the next display frame, in the order they arrived. A large frame that somebody listens for is read when it is
-// taken, so that its record, such as the pots of every game, costs the frame that takes it its reading and the next
-// frame only its mapping and its listeners.
+// out in the next display frame, in the order they arrived. A large frame, such as the pots of every game, is read
+// ahead, envelope and record text: on the socket's thread as it comes, where a push is also mapped to its record, so
+// that its frame costs only its listeners; or, when it was fed on the main thread, by the step that takes it if
+// somebody listens for it then.
 #pragma once
 
 #include "core/network/message_packet.h"
@@ -32,6 +33,12 @@ public:
     // Listens until the owner is destroyed. A priority listener also gets the replies of its command.
     void RegisterPush(const QString& command, bool priority, QObject* owner, Callback callback);
 
+    // Maps the record of a large push of the command as it comes on the socket's thread, so that its hand-out costs
+    // the main thread only its listeners. It must read the record and do nothing else. A command whose listeners read
+    // records of two types is mapped at its hand-out, by each as before.
+    using Reader = std::shared_ptr<const void> (*)(const QJsonValue&);
+    void RegisterReader(const QString& command, const std::type_info& record, Reader reader);
+
     // A push listener that is yet to be registered.
     struct PendingPush {
         QString command;
@@ -56,26 +63,33 @@ private:
         QString command; // upper case, as the listeners are kept
         quint64 order;   // counts from 1 in the order the frames came off the wire
         qint64 queuedNs; // for a measuring run, when the frame was queued
+        // The envelope, if the frame was read ahead: nothing in it when the frame holds no envelope.
+        std::optional<std::optional<ResponseObject>> read;
     };
     struct Batch {
         qint64 takenInFrame;
         bool isPriority;
         std::vector<Arrival> arrivals;
-        // The envelopes of those read when taken, by their place in `arrivals`: nothing when one is no envelope.
-        std::map<std::size_t, std::optional<ResponseObject>> read;
     };
 
+    // On the socket's thread, outside the lock.
+    void mapAhead(const QString& command, ResponseObject& envelope);
     void takeFrames();
     bool isListenedFor(const Arrival& arrival, bool isPriority) const;
     void dispatchTaken();
-    // `read` is the envelope read when the frame was taken, if it was.
-    void dispatch(const Arrival& arrival, bool isPriority, const std::optional<ResponseObject>* read);
+    void dispatch(const Arrival& arrival, bool isPriority);
 
-    QMutex m_lock; // guards the next four
+    struct RecordReader {
+        const std::type_info* record;
+        Reader read; // null where records of two types are read
+    };
+
+    QMutex m_lock; // guards the next five
     std::vector<Arrival> queue;
     std::vector<Arrival> queuePriority;
     QSet<QString> m_priorityCommands;
     quint64 m_arrivals = 0;
+    QHash<QString, RecordReader> m_readers;
 
     std::deque<Batch> m_taken;
     QHash<int, DataListener> ResponsePacketDataListeners;

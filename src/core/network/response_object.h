@@ -3,6 +3,9 @@
 
 #include "core/json.h"
 
+#include <memory>
+#include <typeinfo>
+
 struct ErrorMessage {
     static constexpr int notEnoughMoney = 3;
 
@@ -19,6 +22,9 @@ struct ResponseObject {
     int senderId{}; // from the frame's header; 0 in a push
     // `data` already parsed, when the frame was read before its hand-out: undefined when the text is not JSON.
     std::optional<QJsonValue> parsedData;
+    // The record too, when it was mapped ahead: a std::optional of `mappedType`, as json::fromValue gives it.
+    std::shared_ptr<const void> mapped;
+    const std::type_info* mappedType = nullptr;
 };
 BOOST_DESCRIBE_STRUCT(ResponseObject, (), (status, error, data))
 

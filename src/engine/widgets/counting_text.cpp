@@ -165,7 +165,35 @@ void CountingText::setFont(const QFont& font)
     m_font = font;
     m_glyphs.reset();
     compose();
+    shapeAhead();
     emit fontChanged();
+}
+
+void CountingText::setAhead(const QString& characters)
+{
+    if (characters == m_ahead)
+        return;
+    m_ahead = characters;
+    shapeAhead();
+    emit aheadChanged();
+}
+
+void CountingText::componentComplete()
+{
+    QQuickItem::componentComplete();
+    shapeAhead();
+}
+
+void CountingText::shapeAhead()
+{
+    // The font is bound by the time the layout completes: shaping the one before it would be wasted.
+    if (m_ahead.isEmpty() || !isComponentComplete())
+        return;
+    CountingGlyphs& font = glyphs();
+    for (const QChar first : m_ahead) {
+        for (const QChar second : m_ahead)
+            font.step(first, second);
+    }
 }
 
 void CountingText::setColor(const QColor& color)
@@ -193,13 +221,18 @@ void CountingText::geometryChange(const QRectF& now, const QRectF& before)
         place();
 }
 
-void CountingText::compose()
+CountingGlyphs& CountingText::glyphs()
 {
     // A font's key is a text made anew at each call: the glyphs are looked up once for each font that the item is
     // given.
     if (!m_glyphs)
         m_glyphs = Singleton<GlyphCache>::Instance().of(m_font);
-    CountingGlyphs& font = *m_glyphs;
+    return *m_glyphs;
+}
+
+void CountingText::compose()
+{
+    CountingGlyphs& font = glyphs();
     font.learnPairs(m_text);
     QList<quint32> indexes;
     QList<QPointF> positions;

@@ -24,6 +24,9 @@ class CountingText : public QQuickItem {
     // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight; the line is always centred from top to bottom.
     Q_PROPERTY(int horizontalAlignment READ horizontalAlignment WRITE setHorizontalAlignment NOTIFY alignmentChanged)
     Q_PROPERTY(bool composed READ composed NOTIFY composedChanged)
+    // Characters whose glyphs, and every pair of them, are shaped as soon as the font is known, so that a text made of
+    // them, such as a round number that comes every few seconds, never waits for a pair's first shaping.
+    Q_PROPERTY(QString ahead READ ahead WRITE setAhead NOTIFY aheadChanged)
 
 public:
     explicit CountingText(QQuickItem* parent = nullptr);
@@ -37,6 +40,8 @@ public:
     int horizontalAlignment() const { return m_alignment; }
     void setHorizontalAlignment(int alignment);
     bool composed() const { return m_composed; }
+    QString ahead() const { return m_ahead; }
+    void setAhead(const QString& characters);
 
     // The glyphs of the line as they are drawn, in the item's coordinates; empty when it is not composed.
     const QGlyphRun& glyphs() const { return m_run; }
@@ -49,16 +54,21 @@ signals:
     void colorChanged();
     void alignmentChanged();
     void composedChanged();
+    void aheadChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void componentComplete() override;
 
 private:
     void compose();
+    void shapeAhead();
+    CountingGlyphs& glyphs();
     void place();
 
     QString m_text;
+    QString m_ahead;
     QFont m_font;
     std::shared_ptr<CountingGlyphs> m_glyphs; // those of m_font
     QColor m_color = Qt::black;

@@ -11,6 +11,8 @@ LabelBase {
     property int size: Theme.textBody
     property bool bold: false
     property int align: Text.AlignLeft
+    // Characters shaped, alone and in pairs, as soon as the label is made; see CountingText.
+    property alias ahead: glyphs.ahead
 
     color: Theme.text
     implicitWidth: glyphs.composed ? glyphs.implicitWidth : line.implicitWidth

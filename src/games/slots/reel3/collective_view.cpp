@@ -39,8 +39,15 @@ int CollectiveView::litCount() const
 
 void CollectiveView::light(int from, int to, bool isLit)
 {
+    // Only this sets the icons, so what they show is read from them once: every spin lights each meter anew, and a
+    // property asked for by name is looked up each time.
+    if (m_lit.size() != size()) {
+        m_lit.resize(size());
+        for (int icon = 0; icon < size(); ++icon)
+            m_lit[icon] = lstIcon[icon]->property("isLit").toBool();
+    }
     for (int icon = std::max(0, from); icon < std::min(to, size()); ++icon) {
-        if (lstIcon[icon]->property("isLit").toBool() != isLit)
+        if (std::exchange(m_lit[icon], isLit) != isLit)
             lstIcon[icon]->setProperty("isLit", isLit);
     }
 }

@@ -51,6 +51,7 @@ private:
     void light(int from, int to, bool isLit);
 
     Refs<QQuickItem> lstIcon{this, "icon"};
+    QList<bool> m_lit; // what each icon was last set to show
     QString m_money;
     QString m_receivedMoney;
     bool m_isFull = false;

@@ -237,8 +237,7 @@ void Slot33MainView::CallPlayRequest()
     m_isAwaitingReply = true;
     ++m_spin;
     lineRenders.hideAll();
-    for (ReelView* reel : lstReel.all())
-        reel->ClearEffect();
+    clearCells();
     QList<int> lines;
     for (int line = 0; line < CurrentBetLine; ++line)
         lines << line;
@@ -257,6 +256,16 @@ void Slot33MainView::playResponse(const SL3_1_Response& reply)
     autoPlay.counted();
     showAuto();
     PlayerSession::Instance().start(spinRoutine(this, reply, m_sentBet, autoPlay.isOn()));
+}
+
+void Slot33MainView::clearCells()
+{
+    // Only a win line lights cells, and clearing a cell looks through every running tween: a spin that showed no line
+    // has nothing to clear.
+    if (!std::exchange(m_areCellsLit, false))
+        return;
+    for (ReelView* reel : lstReel.all())
+        reel->ClearEffect();
 }
 
 void Slot33MainView::endSpin()
@@ -292,8 +301,7 @@ Routine Slot33MainView::spinRoutine(QPointer<Slot33MainView> view, SL3_1_Respons
         co_return;
     }
     if (reply.win > 0) {
-        for (ReelView* reel : view->lstReel.all())
-            reel->ClearEffect();
+        view->clearCells();
         PlayerSession::Instance().start(showWinLines(view, reply.lineResults, view->m_spin));
         if (view->isActive() && reply.payHu == 0) {
             switch (slot_spin::winSize(reply.win, bet, view->bigWinValue, view->superWinValue)) {
@@ -333,14 +341,14 @@ Routine Slot33MainView::showWinLines(QPointer<Slot33MainView> view, QList<LineRe
         }
         if (!view->lineRenders.draw(view->lineLayer, view->lstReel.all(), line))
             continue;
+        view->m_areCellsLit = true;
         for (int reel = 0; reel < view->lstReel.size(); ++reel)
             view->lstReel[reel]->cell(line.items[reel])->ShowEffectHighlight();
         co_await seconds(lineHold);
         if (!view) {
             co_return;
         }
-        for (ReelView* reel : view->lstReel.all())
-            reel->ClearEffect();
+        view->clearCells();
         view->lineRenders.hideAll();
     }
 }

@@ -61,6 +61,7 @@ private:
     void showBets();
     void showAuto();
     void CallPlayRequest();
+    void clearCells();
     void endSpin();
 
     static Routine spinRoutine(QPointer<Slot33MainView> view, SL3_1_Response reply, Money bet, bool isAuto);
@@ -80,6 +81,7 @@ private:
     bool m_isAwaitingReply = false;
     Money m_sentBet = 0; // a spin sent again keeps its bet, and so do its win thresholds
     int m_spin = 0;
+    bool m_areCellsLit = false; // by a win line, since they were last cleared
     SymbolView::Owner symbols;
 
     Refs<ReelView> lstReel{this, "s3Reel"};

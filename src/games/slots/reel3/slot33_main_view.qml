@@ -74,7 +74,14 @@ Slot33MainView {
                     lineColor: Theme.gold
                     PotLabelLayout { objectName: "s3Pot"; anchors.centerIn: parent; width: 190; size: Theme.textBody }
                 }
-                Label { objectName: "s3Round"; width: 116; height: 52; size: Theme.textSmall; color: Theme.goldLight }
+                CountingLabel {
+                    objectName: "s3Round"
+                    width: 116
+                    height: 52
+                    size: Theme.textSmall
+                    color: Theme.goldLight
+                    ahead: "#0123456789"
+                }
             }
             // The bonus reels of "sl3", the collectible meters of "s34".
             Item {
