@@ -53,13 +53,22 @@ TEST_F(CountingLabels, DrawEveryFigureAsALabelDoesPixelForPixel)
         {"size: 22; width: 40; color: Theme.gold", "1.234.567.890", false},  // and cut short
         {"size: 22; width: 190; color: Theme.gold", "12 \U0001FA99", false}, // a character from another font
     };
-    for (const Case& each : cases) {
+    // Fonts of their own, so that every pair of the figure is learnt ahead, from the one layout of all the pairs.
+    const Case ahead[] = {
+        {"size: 23; width: 190", "1.234.567.890", true},
+        {"size: 27; bold: true; width: 220; align: Text.AlignRight", "98.765,43", true},
+    };
+    const auto compare = [this](const Case& each, const QByteArray& counted) {
         const Drawn label = drawn("Label { x: 40.25; y: 31; " + each.look + " }", each.text);
-        const Drawn counting = drawn("CountingLabel { x: 40.25; y: 31; " + each.look + " }", each.text);
+        const Drawn counting = drawn("CountingLabel { x: 40.25; y: 31; " + each.look + counted + " }", each.text);
         EXPECT_EQ(counting.implicit, label.implicit) << each.text.toStdString();
         EXPECT_EQ(counting.composed, each.composed) << each.text.toStdString();
         EXPECT_TRUE(label.window == counting.window) << each.text.toStdString() << " as " << each.look.toStdString();
-    }
+    };
+    for (const Case& each : cases)
+        compare(each, {});
+    for (const Case& each : ahead)
+        compare(each, "; ahead: '0123456789.,'");
 }
 
 TEST_F(CountingLabels, ComposeWhatFitsAndHandTheRestToAWholeText)

@@ -126,6 +126,22 @@ private:
 
 namespace {
 
+// A text in which each ordered pair of the characters, a character with itself too, stands side by side once: the
+// characters in turn, each followed by its pairs with those after it, and the first again to close the round.
+QString everyPair(const QString& characters)
+{
+    QString text;
+    text.reserve(characters.size() * characters.size() + 1);
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        text += characters[i];
+        for (qsizetype j = i + 1; j < characters.size(); ++j)
+            text += QString(characters[i]) + characters[j];
+    }
+    if (!characters.isEmpty())
+        text += characters.front();
+    return text;
+}
+
 // The shaped glyphs of every font in use, for the run.
 class GlyphCache {
 public:
@@ -190,6 +206,9 @@ void CountingText::shapeAhead()
     if (m_ahead.isEmpty() || !isComponentComplete())
         return;
     CountingGlyphs& font = glyphs();
+    // One layout of a text in which every pair stands side by side learns them all at once; each pair is then asked
+    // for as well, so that one the long layout could not give is shaped by itself.
+    font.learnPairs(everyPair(m_ahead));
     for (const QChar first : m_ahead) {
         for (const QChar second : m_ahead)
             font.step(first, second);

@@ -36,5 +36,8 @@ LabelBase {
         color: root.color
         size: root.size
         bold: true
+        // An amount in full or short, so that a balance that changes at every spin never waits for a pair of digits
+        // shaped the first time.
+        ahead: "0123456789.,"
     }
 }
