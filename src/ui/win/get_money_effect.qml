@@ -51,6 +51,8 @@ GetMoneyEffect {
                 bold: true
                 color: Theme.goldLight
                 align: Text.AlignHCenter
+                // It counts up through figures in full at every frame: their pairs of digits are shaped before the first.
+                ahead: "0123456789.,"
             }
         }
         AutoDisable {

@@ -277,9 +277,9 @@ SlotMachineMainView {
             Column {
                 spacing: 2
                 Caption { text: Lang.t("SLOT_WIN") }
-                CountingLabel { objectName: "winValue"; width: 150; bold: true; size: Theme.textBody; color: Theme.goldLight; text: "0" }
+                CountingLabel { objectName: "winValue"; ahead: "0123456789.,"; width: 150; bold: true; size: Theme.textBody; color: Theme.goldLight; text: "0" }
                 Caption { text: Lang.t("SLOT_TOTAL_WIN") }
-                CountingLabel { objectName: "totalWinValue"; width: 150; size: Theme.textSmall; color: Theme.text; text: "0" }
+                CountingLabel { objectName: "totalWinValue"; ahead: "0123456789.,"; width: 150; size: Theme.textSmall; color: Theme.text; text: "0" }
             }
             Column {
                 spacing: 6
