@@ -134,8 +134,10 @@ QString everyPair(const QString& characters)
     text.reserve(characters.size() * characters.size() + 1);
     for (qsizetype i = 0; i < characters.size(); ++i) {
         text += characters[i];
-        for (qsizetype j = i + 1; j < characters.size(); ++j)
-            text += QString(characters[i]) + characters[j];
+        for (qsizetype j = i + 1; j < characters.size(); ++j) {
+            text += characters[i];
+            text += characters[j];
+        }
     }
     if (!characters.isEmpty())
         text += characters.front();

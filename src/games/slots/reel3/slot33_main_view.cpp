@@ -260,10 +260,6 @@ void Slot33MainView::playResponse(const SL3_1_Response& reply)
 
 void Slot33MainView::clearCells()
 {
-    // Only a win line lights cells, and clearing a cell looks through every running tween: a spin that showed no line
-    // has nothing to clear.
-    if (!std::exchange(m_areCellsLit, false))
-        return;
     for (ReelView* reel : lstReel.all())
         reel->ClearEffect();
 }
@@ -341,7 +337,6 @@ Routine Slot33MainView::showWinLines(QPointer<Slot33MainView> view, QList<LineRe
         }
         if (!view->lineRenders.draw(view->lineLayer, view->lstReel.all(), line))
             continue;
-        view->m_areCellsLit = true;
         for (int reel = 0; reel < view->lstReel.size(); ++reel)
             view->lstReel[reel]->cell(line.items[reel])->ShowEffectHighlight();
         co_await seconds(lineHold);

@@ -81,7 +81,6 @@ private:
     bool m_isAwaitingReply = false;
     Money m_sentBet = 0; // a spin sent again keeps its bet, and so do its win thresholds
     int m_spin = 0;
-    bool m_areCellsLit = false; // by a win line, since they were last cleared
     SymbolView::Owner symbols;
 
     Refs<ReelView> lstReel{this, "s3Reel"};

@@ -47,6 +47,7 @@ void SymbolView::ShowEffectHighlight()
 
 void SymbolView::ShowEffectTween()
 {
+    m_isPulsing = true;
     tween::scaleTo(this, pulseScale, pulseTime).loops(Tween::endless, true);
 }
 
@@ -54,6 +55,9 @@ void SymbolView::ClearEffect()
 {
     if (std::exchange(m_isHighlighted, false))
         showLit(false);
-    tween::killAll(this);
+    // Only its pulse tweens a cell, and finding a target's tweens looks through every running one: a cell that did not
+    // pulse since it was last cleared has none.
+    if (std::exchange(m_isPulsing, false))
+        tween::killAll(this);
     setScale(1);
 }
