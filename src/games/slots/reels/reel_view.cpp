@@ -102,7 +102,6 @@ void ReelView::ShowExpandWild()
     if (!expandWildImage)
         return;
     expandWildImage->setOpacity(0);
-    expandWildImage->setVisible(true);
     tween::fadeTo(expandWildImage, 1, wildFadeTime);
 }
 
@@ -111,7 +110,6 @@ void ReelView::CloseExpandWild()
     if (!expandWildImage)
         return;
     tween::killAll(expandWildImage);
-    expandWildImage->setVisible(false);
     expandWildImage->setOpacity(0);
 }
 
@@ -129,16 +127,49 @@ void ReelView::RandomSymbols(int maxIndex)
         cell->RandomSymbol(maxIndex);
 }
 
+void ReelView::setStripPictures(const QStringList& pictures)
+{
+    if (m_stripPictures == pictures)
+        return;
+    m_stripPictures = pictures;
+    emit stripPicturesChanged();
+    placeStrip();
+}
+
+void ReelView::geometryChange(const QRectF& now, const QRectF& before)
+{
+    Node::geometryChange(now, before);
+    if (now.height() != before.height())
+        placeStrip();
+}
+
 void ReelView::setLift(double lift)
 {
     m_lift = lift;
+    placeBody();
     emit liftChanged();
 }
 
 void ReelView::setStrip(double strip, bool isTurning)
 {
     m_strip = strip;
+    placeStrip();
     emit stripChanged();
     if (std::exchange(m_isTurning, isTurning) != isTurning)
         emit turningChanged();
+}
+
+void ReelView::placeBody()
+{
+    if (body)
+        body->setY(-m_lift);
+}
+
+void ReelView::placeStrip()
+{
+    // A cell is a third of the reel; the strip runs through each of its pictures once a turn.
+    const double cellHeight = height() / 3;
+    const double stripLength = cellHeight * double(m_stripPictures.size());
+    if (stripColumn)
+        stripColumn->setY(-stripTurn() * stripLength);
 }
