@@ -24,7 +24,9 @@ void ReelView::onActivated()
 void ReelView::Spin(QList<int> results, double spinTime, double delayTime, bool isFreeSpin)
 {
     const int spin = ++m_spin;
-    tween::killAll(this);
+    // Finding the reel's tweens looks through every running tween; a reel that has landed has none.
+    if (std::exchange(m_hasTweens, true))
+        tween::killAll(this);
     tween::value(this, m_lift, windUp, windUpTime, [this](double at) {
         setLift(at);
     }).onComplete([this, spin, results, spinTime, delayTime, isFreeSpin] {
@@ -53,8 +55,10 @@ void ReelView::Spin(QList<int> results, double spinTime, double delayTime, bool 
                 tween::value(this, drop, 0, landTime, [this](double at) { setLift(at); })
                     .ease(Ease::OutBack)
                     .onComplete([this, spin] {
-                        if (spin == m_spin)
-                            ShowEffect();
+                        if (spin != m_spin)
+                            return;
+                        m_hasTweens = false;
+                        ShowEffect();
                     });
             });
     });
@@ -102,12 +106,14 @@ void ReelView::ShowExpandWild()
     if (!expandWildImage)
         return;
     expandWildImage->setOpacity(0);
+    m_isWildShown = true;
     tween::fadeTo(expandWildImage, 1, wildFadeTime);
 }
 
 void ReelView::CloseExpandWild()
 {
-    if (!expandWildImage)
+    // Finding a picture's tweens looks through every running tween: a wild that was not shown since has none.
+    if (!expandWildImage || !std::exchange(m_isWildShown, false))
         return;
     tween::killAll(expandWildImage);
     expandWildImage->setOpacity(0);
