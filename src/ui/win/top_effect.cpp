@@ -18,7 +18,7 @@ void celebrate(GetMoneyEffect* effect, Money winMoney, const QString& sound = "B
 
 void TopEffect::onCreated()
 {
-    for (GetMoneyEffect* effect : {pot.get(), thangTo.get(), trungLon.get(), trungSieuLon.get()}) {
+    for (GetMoneyEffect* effect : effects()) {
         connect(effect, &QQuickItem::implicitWidthChanged, this, &TopEffect::layOut);
         connect(effect, &QQuickItem::implicitHeightChanged, this, &TopEffect::layOut);
     }
@@ -31,7 +31,7 @@ void TopEffect::layOut()
     // size it had, since moving it, or letting it shrink to its hidden width, moves every item inside it.
     double width = 0;
     double height = 0;
-    for (GetMoneyEffect* effect : {pot.get(), thangTo.get(), trungLon.get(), trungSieuLon.get()}) {
+    for (GetMoneyEffect* effect : effects()) {
         height = std::max(height, effect->implicitHeight());
         if (effect->implicitWidth() <= 0)
             continue;
@@ -45,8 +45,7 @@ void TopEffect::layOut()
 
 void TopEffect::DrawAhead()
 {
-    const TopEffect& self = Instance();
-    for (const GetMoneyEffect* effect : {self.pot.get(), self.thangTo.get(), self.trungLon.get(), self.trungSieuLon.get()})
+    for (const GetMoneyEffect* effect : Instance().effects())
         effect->drawAhead();
 }
 

@@ -4,6 +4,8 @@
 #include "ui/layers.h"
 #include "ui/win/get_money_effect.h"
 
+#include <array>
+
 class TopEffect : public Node, public Singleton<TopEffect> {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +27,8 @@ private:
     // As a row would place them, side by side in their order, but for when none shows: the row then keeps the place
     // and size that it had, which nobody sees, so that the next effect that shows moves nothing.
     void layOut();
+    // In the order in which they stand.
+    std::array<GetMoneyEffect*, 4> effects() const { return {pot, thangTo, trungLon, trungSieuLon}; }
 
     Ref<QQuickItem> row{this, "effectRow"};
     Ref<GetMoneyEffect> pot{this, "pot"};

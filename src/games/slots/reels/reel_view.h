@@ -84,6 +84,6 @@ private:
     double m_strip = 0;
     bool m_isTurning = false;
     double m_lift = 0;
-    int m_spin = 0; // a later spin takes over from an earlier one's steps
+    int m_spin = 0;           // a later spin takes over from an earlier one's steps
     bool m_hasTweens = false; // from the start of a spin until it has landed
 };
