@@ -1,6 +1,7 @@
 #include "ui/win/get_money_effect.h"
 
 #include "core/string_class.h"
+#include "engine/widgets/drawn_at_size.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ void GetMoneyEffect::ShowEffect(Money winMoney)
     for (const QObject* part : std::initializer_list<QObject*>{groupCanvas, target, textValue})
         tween::killAll(part);
     m_showing.start(IEShowEffect(winMoney));
+}
+
+void GetMoneyEffect::drawAhead() const
+{
+    // Hidden, the pictures are still laid out at the size that they show in.
+    for (const DrawnAtSize* drawn : groupCanvas->findChildren<DrawnAtSize*>())
+        drawn->drawAhead();
 }
 
 Routine GetMoneyEffect::IEShowEffect(Money winMoney)

@@ -12,6 +12,9 @@ public:
     // Over after 3.3 seconds, even if the node is hidden meanwhile. A second call starts the whole time again. A
     // negative amount shows nothing.
     void ShowEffect(Money winMoney);
+    // Has the banner's pictures drawn on a thread, for a screen that may soon show it: drawn the first time it shows,
+    // they held up that frame by several milliseconds.
+    void drawAhead() const;
 
 private:
     Routine IEShowEffect(Money winMoney);

@@ -2,6 +2,8 @@
 
 #include "ui/sound/audio_manager.h"
 
+#include <algorithm>
+
 namespace {
 
 void celebrate(GetMoneyEffect* effect, Money winMoney, const QString& sound = "BigWin")
@@ -13,6 +15,39 @@ void celebrate(GetMoneyEffect* effect, Money winMoney, const QString& sound = "B
 }
 
 } // namespace
+
+void TopEffect::onCreated()
+{
+    for (GetMoneyEffect* effect : effects()) {
+        connect(effect, &QQuickItem::implicitWidthChanged, this, &TopEffect::layOut);
+        connect(effect, &QQuickItem::implicitHeightChanged, this, &TopEffect::layOut);
+    }
+    layOut();
+}
+
+void TopEffect::layOut()
+{
+    // An effect that shows stands at its width after those before it that show; one that is hidden keeps the place and
+    // size it had, since moving it, or letting it shrink to its hidden width, moves every item inside it.
+    double width = 0;
+    double height = 0;
+    for (GetMoneyEffect* effect : effects()) {
+        height = std::max(height, effect->implicitHeight());
+        if (effect->implicitWidth() <= 0)
+            continue;
+        effect->setPosition({width, 0});
+        effect->setSize({effect->implicitWidth(), effect->implicitHeight()});
+        width += effect->implicitWidth();
+    }
+    if (width > 0 || row->width() <= 0)
+        row->setSize({width, height});
+}
+
+void TopEffect::DrawAhead()
+{
+    for (const GetMoneyEffect* effect : Instance().effects())
+        effect->drawAhead();
+}
 
 void TopEffect::ShowPotEffect(Money winMoney)
 {

@@ -4,6 +4,8 @@
 #include "ui/layers.h"
 #include "ui/win/get_money_effect.h"
 
+#include <array>
+
 class TopEffect : public Node, public Singleton<TopEffect> {
     Q_OBJECT
     QML_ELEMENT
@@ -15,8 +17,20 @@ public:
     static void ShowThangToEffect(Money winMoney);
     static void ShowTrungLonEffect(Money winMoney);
     static void ShowTrungSieuLonEffect(Money winMoney);
+    // For a game that shows these overlays: their pictures are drawn on a thread ahead of the first.
+    static void DrawAhead();
+
+protected:
+    void onCreated() override;
 
 private:
+    // As a row would place them, side by side in their order, but for when none shows: the row then keeps the place
+    // and size that it had, which nobody sees, so that the next effect that shows moves nothing.
+    void layOut();
+    // In the order in which they stand.
+    std::array<GetMoneyEffect*, 4> effects() const { return {pot, thangTo, trungLon, trungSieuLon}; }
+
+    Ref<QQuickItem> row{this, "effectRow"};
     Ref<GetMoneyEffect> pot{this, "pot"};
     Ref<GetMoneyEffect> thangTo{this, "thangTo"};
     Ref<GetMoneyEffect> trungLon{this, "trungLon"};

@@ -11,8 +11,10 @@ TopEffect {
         color: Theme.dim
         opacity: 0.8 * Math.max(pot.shown, thangTo.shown, trungLon.shown, trungSieuLon.shown)
     }
-    // Effects that play together stand side by side, and shrink to fit.
-    Row {
+    // Effects that play together stand side by side, and shrink to fit. The node places them by their widths, which
+    // are none while hidden.
+    Item {
+        objectName: "effectRow"
         anchors.centerIn: parent
         scale: width > root.width ? root.width / width : 1
 

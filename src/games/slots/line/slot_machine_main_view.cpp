@@ -226,6 +226,8 @@ void SlotMachineMainView::applyRoom(const SLO0_Response& reply, bool resetLevel)
     showBets();
     showBalances();
     refreshPot();
+    // A spin here may end in a big win: the overlay's pictures are drawn on a thread now rather than when it shows.
+    TopEffect::DrawAhead();
 }
 
 void SlotMachineMainView::SLOEnterResponse(const SLO0_Response& reply)

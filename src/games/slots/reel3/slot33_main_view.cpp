@@ -98,6 +98,7 @@ void Slot33MainView::onActivated()
     MiniGameSelect::onActivated();
     enterApi->sendRequest(MoneyType::Main, QString::number(gameIndex));
     txtWinUserMoney->setVisible(serverConfigs().IsShowWinUserMoney);
+    TopEffect::DrawAhead(); // for a big win, ahead of its first frame
     // A spin whose reply was lost while the window was away will not be answered.
     if (m_isSpinning && m_isAwaitingReply && !playErrors->isResending()) {
         m_isAwaitingReply = false;

@@ -33,10 +33,20 @@ public:
     static constexpr int firstSymbol = 10;
     static constexpr double itemGap = 0.2;
     static constexpr double reelGap = 0.3;
+    static constexpr int mostInFlight = 9; // every cell of the three reels
 
     QString requireGameId() const override { return QStringLiteral("S34"); }
     QList<int> extraSymbols() const override { return {firstSymbol, firstSymbol + 1, firstSymbol + 2}; }
-    void attach(Slot33MainView* window) override { m_window = window; }
+    void attach(Slot33MainView* window) override
+    {
+        m_window = window;
+        // As many as a spin can send flying, made with the window rather than in the frame of their first flight.
+        if (QQuickItem* layer = window->flightLayer()) {
+            for (int item = 0; item < mostInFlight; ++item)
+                items.spawn(layer);
+            items.despawnAll();
+        }
+    }
 
     void onRoomInfo(const SL3_0_Response& reply, int level) override
     {

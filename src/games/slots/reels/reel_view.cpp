@@ -24,7 +24,9 @@ void ReelView::onActivated()
 void ReelView::Spin(QList<int> results, double spinTime, double delayTime, bool isFreeSpin)
 {
     const int spin = ++m_spin;
-    tween::killAll(this);
+    // Finding the reel's tweens looks through every running tween; a reel that has landed has none.
+    if (std::exchange(m_hasTweens, true))
+        tween::killAll(this);
     tween::value(this, m_lift, windUp, windUpTime, [this](double at) {
         setLift(at);
     }).onComplete([this, spin, results, spinTime, delayTime, isFreeSpin] {
@@ -53,8 +55,10 @@ void ReelView::Spin(QList<int> results, double spinTime, double delayTime, bool 
                 tween::value(this, drop, 0, landTime, [this](double at) { setLift(at); })
                     .ease(Ease::OutBack)
                     .onComplete([this, spin] {
-                        if (spin == m_spin)
-                            ShowEffect();
+                        if (spin != m_spin)
+                            return;
+                        m_hasTweens = false;
+                        ShowEffect();
                     });
             });
     });
@@ -102,16 +106,16 @@ void ReelView::ShowExpandWild()
     if (!expandWildImage)
         return;
     expandWildImage->setOpacity(0);
-    expandWildImage->setVisible(true);
+    m_isWildShown = true;
     tween::fadeTo(expandWildImage, 1, wildFadeTime);
 }
 
 void ReelView::CloseExpandWild()
 {
-    if (!expandWildImage)
+    // Finding a picture's tweens looks through every running tween: a wild that was not shown since has none.
+    if (!expandWildImage || !std::exchange(m_isWildShown, false))
         return;
     tween::killAll(expandWildImage);
-    expandWildImage->setVisible(false);
     expandWildImage->setOpacity(0);
 }
 
@@ -129,16 +133,49 @@ void ReelView::RandomSymbols(int maxIndex)
         cell->RandomSymbol(maxIndex);
 }
 
+void ReelView::setStripPictures(const QStringList& pictures)
+{
+    if (m_stripPictures == pictures)
+        return;
+    m_stripPictures = pictures;
+    emit stripPicturesChanged();
+    placeStrip();
+}
+
+void ReelView::geometryChange(const QRectF& now, const QRectF& before)
+{
+    Node::geometryChange(now, before);
+    if (now.height() != before.height())
+        placeStrip();
+}
+
 void ReelView::setLift(double lift)
 {
     m_lift = lift;
+    placeBody();
     emit liftChanged();
 }
 
 void ReelView::setStrip(double strip, bool isTurning)
 {
     m_strip = strip;
+    placeStrip();
     emit stripChanged();
     if (std::exchange(m_isTurning, isTurning) != isTurning)
         emit turningChanged();
+}
+
+void ReelView::placeBody()
+{
+    if (body)
+        body->setY(-m_lift);
+}
+
+void ReelView::placeStrip()
+{
+    // A cell is a third of the reel; the strip runs through each of its pictures once a turn.
+    const double cellHeight = height() / 3;
+    const double stripLength = cellHeight * double(m_stripPictures.size());
+    if (stripColumn)
+        stripColumn->setY(-stripTurn() * stripLength);
 }

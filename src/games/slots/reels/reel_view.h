@@ -16,6 +16,8 @@ class ReelView : public Node {
     Q_PROPERTY(bool isTurning READ isTurning NOTIFY turningChanged)
     // The reel's drop from its place at rest: up is positive.
     Q_PROPERTY(double lift READ lift NOTIFY liftChanged)
+    // The pictures that run past while the reel turns.
+    Q_PROPERTY(QStringList stripPictures READ stripPictures WRITE setStripPictures NOTIFY stripPicturesChanged)
 
 public:
     static constexpr double windUpTime = 0.2;
@@ -45,14 +47,18 @@ public:
     double stripTurn() const { return m_strip - std::floor(m_strip); }
     bool isTurning() const { return m_isTurning; }
     double lift() const { return m_lift; }
+    const QStringList& stripPictures() const { return m_stripPictures; }
+    void setStripPictures(const QStringList& pictures);
 
 signals:
     void stripChanged();
     void turningChanged();
     void liftChanged();
+    void stripPicturesChanged();
 
 protected:
     void onActivated() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
     void setLift(double lift);
@@ -61,14 +67,23 @@ private:
     // reels of a spin do not redraw all their cells in one frame. Landing gives the rest at once.
     void landNextCell();
     void landAllCells();
+    // The reel's body and its strip are placed here rather than by bindings, which ran a script at every frame of a
+    // turn for each reel.
+    void placeBody();
+    void placeStrip();
 
     Refs<SymbolView> lstSymbol{this, "cell"};
+    Ref<QQuickItem> body{this, "reelBody"};
+    Ref<QQuickItem> stripColumn{this, "reelStrip"};
+    QStringList m_stripPictures;
     OptionalRef<Picture> expandWildImage{this, "expandWild"};
     QList<int> m_data;
     int m_landedCells = 0; // of m_data, those that the cells show
     bool m_isFreeSpin = false;
+    bool m_isWildShown = false; // since it was last put away
     double m_strip = 0;
     bool m_isTurning = false;
     double m_lift = 0;
-    int m_spin = 0; // a later spin takes over from an earlier one's steps
+    int m_spin = 0;           // a later spin takes over from an earlier one's steps
+    bool m_hasTweens = false; // from the start of a spin until it has landed
 };

@@ -6,21 +6,19 @@ import Portal.Slots
 ReelView {
     id: reel
 
-    // The pictures that run past while the reel turns: every symbol that the reel may land on, so that each is drawn
-    // once the reel is shown rather than when it first lands.
-    property var stripPictures: []
+    // The pictures that run past while the reel turns (stripPictures) are every symbol that the reel may land on, so
+    // that each is drawn once the reel is shown rather than when it first lands.
     readonly property real cellHeight: height / 3
-    // Worked out once, not at each frame of a turn.
-    readonly property real stripLength: cellHeight * stripPictures.length
 
     width: 150
     height: 378
     clip: true
 
+    // Its y follows the lift, and the strip's y its turn, both set by the reel.
     Item {
+        objectName: "reelBody"
         width: reel.width
         height: reel.height
-        y: -reel.lift
 
         Column {
             Repeater {
@@ -41,7 +39,7 @@ ReelView {
             clip: true
 
             Column {
-                y: -reel.stripTurn * reel.stripLength
+                objectName: "reelStrip"
                 Repeater {
                     model: reel.stripPictures.length * 2
                     Item {
@@ -61,11 +59,12 @@ ReelView {
                 }
             }
         }
+        // Hidden by its opacity, so that it is drawn with the reel rather than in the frame of the first wild.
         Picture {
             objectName: "expandWild"
             anchors.fill: parent
             anchors.margins: 6
-            visible: false
+            opacity: 0
             source: "emoji/🌟"
         }
     }
