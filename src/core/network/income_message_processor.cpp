@@ -50,12 +50,12 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
     const QString command = packet.Command().toUpper();
     const qint64 queuedNs = queue_waits::queuedNow();
     // A large frame that comes on the socket's thread is read there, outside the lock, whether or not anybody listens:
-    // it costs the main thread nothing. A push is mapped there too where its record's type is known. A frame fed on the
+    // it costs the main thread nothing. It is mapped there too where its record's type is known. A frame fed on the
     // main thread waits for the step that takes it.
     std::optional<std::optional<ResponseObject>> read;
     if (packet.Content.size() >= readAheadBytes && QThread::currentThread() != thread()) {
         read.emplace(readAhead(packet));
-        if (std::optional<ResponseObject>& envelope = *read; envelope && envelope->parsedData && packet.senderid == 0)
+        if (std::optional<ResponseObject>& envelope = *read; envelope && envelope->parsedData)
             mapAhead(command, *envelope);
     }
     const QMutexLocker lock(&m_lock);
@@ -63,14 +63,33 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
         .push_back({std::move(packet), command, ++m_arrivals, queuedNs, std::move(read)});
 }
 
-void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, Callback callback)
+void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, Callback callback, RecordReader reader)
 {
-    ResponsePacketDataListeners.insert(senderId, {owner, std::move(callback)});
+    if (!reader.read)
+        reader.record = nullptr;
+    const auto known = ResponsePacketDataListeners.constFind(senderId);
+    // The lock is taken only where the socket's thread could see a change: a request sent again, as most are, keeps
+    // its reader.
+    if (known == ResponsePacketDataListeners.cend() ? reader.read != nullptr : known->record != reader.record) {
+        const QMutexLocker lock(&m_lock);
+        if (reader.read)
+            m_replyReaders.insert(senderId, reader);
+        else
+            m_replyReaders.remove(senderId);
+    }
+    ResponsePacketDataListeners.insert(senderId, {owner, std::move(callback), reader.record});
 }
 
 void IncomeMessageProcessor::RemoveListenerSender(int senderId)
 {
-    ResponsePacketDataListeners.remove(senderId);
+    const auto known = ResponsePacketDataListeners.constFind(senderId);
+    if (known == ResponsePacketDataListeners.cend())
+        return;
+    if (known->record) {
+        const QMutexLocker lock(&m_lock);
+        m_replyReaders.remove(senderId);
+    }
+    ResponsePacketDataListeners.erase(known);
 }
 
 void IncomeMessageProcessor::RegisterPush(const QString& command, bool priority, QObject* owner, Callback callback)
@@ -100,12 +119,26 @@ void IncomeMessageProcessor::mapAhead(const QString& command, ResponseObject& en
 {
     RecordReader reader{};
     {
+        // A priority command's replies go to its push listeners, which read the command's record.
         const QMutexLocker lock(&m_lock);
-        reader = m_readers.value(command);
+        if (envelope.senderId == 0 || m_priorityCommands.contains(command))
+            reader = m_readers.value(command);
+        else
+            reader = m_replyReaders.value(envelope.senderId);
     }
     if (reader.read) {
         envelope.mapped = reader.read(*envelope.parsedData);
         envelope.mappedType = reader.record;
+    }
+}
+
+void IncomeMessageProcessor::dropMappedUnlessReadBy(const DataListener& listener, ResponseObject& envelope)
+{
+    // The listener that gave the reader may have been replaced since, by one that reads another record or reads it
+    // itself; it then maps the text as it would have without.
+    if (envelope.mapped && (!listener.record || *listener.record != *envelope.mappedType)) {
+        envelope.mapped.reset();
+        envelope.mappedType = nullptr;
     }
 }
 
@@ -168,8 +201,11 @@ void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
     if (!isPriority && packet.senderid != 0) {
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
         const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);
-        if (isAlive(listener.Obj))
-            listener.ActionCallback(envelope().value_or(ResponseObject{.senderId = packet.senderid}));
+        if (isAlive(listener.Obj)) {
+            ResponseObject reply = envelope().value_or(ResponseObject{.senderId = packet.senderid});
+            dropMappedUnlessReadBy(listener, reply);
+            listener.ActionCallback(reply);
+        }
         return;
     }
     const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;
