@@ -222,10 +222,10 @@ std::shared_ptr<const void> mapAs(const QJsonValue& value)
     return std::make_shared<const std::optional<Record>>(json::fromValue<Record>(value));
 }
 
-// A large reply is mapped as it comes, off the main thread, for the listener that gave its reader, and handed out
-// mapped only to a listener at the hand-out that reads the same record: one that took its place reading another, or
-// giving no reader, maps the text itself. A small reply, and one whose record looks at what it was read from, are
-// mapped at the hand-out.
+// A reply, small or large, is mapped as it comes, off the main thread, for the listener that gave its reader, and
+// handed out mapped only to a listener at the hand-out that reads the same record: one that took its place reading
+// another, or giving no reader, maps the text itself. One whose record looks at what it was read from is mapped at the
+// hand-out.
 TEST_F(Wire, ALargeReplyIsMappedAheadForTheListenerThatReadsItsRecord)
 {
     enum Reads { Nothing, Bets, Amounts, Gone };
@@ -266,6 +266,7 @@ TEST_F(Wire, ALargeReplyIsMappedAheadForTheListenerThatReadsItsRecord)
         {90005, Bets, Gone, true},    // removed: nobody hears
         {90006, Amounts, Bets, true}, // mapped for another record, heard by one that reads bets
         {90007, Bets, Bets, false},   // small
+        {90008, Bets, Nothing, false}, {90009, Gone, Bets, false},
     };
     const QString large(600, u'x');
     for (const auto& row : cases) {
@@ -280,7 +281,8 @@ TEST_F(Wire, ALargeReplyIsMappedAheadForTheListenerThatReadsItsRecord)
     }
     frames(2);
     EXPECT_EQ(heard, QStringList({"90001 as bet 1", "90002 at its hand-out", "90003 at its hand-out",
-                                  "90004 at its hand-out", "90006 at its hand-out", "90007 at its hand-out"}));
+                                  "90004 at its hand-out", "90006 at its hand-out", "90007 as bet 7",
+                                  "90008 at its hand-out", "90009 at its hand-out"}));
 
     // Through the controllers: a record that only fills itself, and one that looks at what it read on the main thread.
     table->betApi.sendRequest(large, 11);

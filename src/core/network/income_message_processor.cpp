@@ -50,13 +50,21 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
     const QString command = packet.Command().toUpper();
     const qint64 queuedNs = queue_waits::queuedNow();
     // A large frame that comes on the socket's thread is read there, outside the lock, whether or not anybody listens:
-    // it costs the main thread nothing. It is mapped there too where its record's type is known. A frame fed on the
-    // main thread waits for the step that takes it.
+    // it costs the main thread nothing. It is mapped there too where its record's type is known, and a reply whose
+    // listener gave its reader is read and mapped there whatever its size, since one comes for each request. A frame
+    // fed on the main thread waits for the step that takes it.
     std::optional<std::optional<ResponseObject>> read;
-    if (packet.Content.size() >= readAheadBytes && QThread::currentThread() != thread()) {
-        read.emplace(readAhead(packet));
-        if (std::optional<ResponseObject>& envelope = *read; envelope && envelope->parsedData)
-            mapAhead(command, *envelope);
+    if (QThread::currentThread() != thread()) {
+        const bool isLarge = packet.Content.size() >= readAheadBytes;
+        const RecordReader reader =
+            isLarge || packet.senderid != 0 ? readerOf(command, packet.senderid) : RecordReader{};
+        if (isLarge || reader.read) {
+            read.emplace(readAhead(packet));
+            if (std::optional<ResponseObject>& envelope = *read; envelope && envelope->parsedData && reader.read) {
+                envelope->mapped = reader.read(*envelope->parsedData);
+                envelope->mappedType = reader.record;
+            }
+        }
     }
     const QMutexLocker lock(&m_lock);
     (m_priorityCommands.contains(command) ? queuePriority : queue)
@@ -115,21 +123,13 @@ void IncomeMessageProcessor::RegisterReader(const QString& command, const std::t
         known->read = nullptr;
 }
 
-void IncomeMessageProcessor::mapAhead(const QString& command, ResponseObject& envelope)
+IncomeMessageProcessor::RecordReader IncomeMessageProcessor::readerOf(const QString& command, int senderId)
 {
-    RecordReader reader{};
-    {
-        // A priority command's replies go to its push listeners, which read the command's record.
-        const QMutexLocker lock(&m_lock);
-        if (envelope.senderId == 0 || m_priorityCommands.contains(command))
-            reader = m_readers.value(command);
-        else
-            reader = m_replyReaders.value(envelope.senderId);
-    }
-    if (reader.read) {
-        envelope.mapped = reader.read(*envelope.parsedData);
-        envelope.mappedType = reader.record;
-    }
+    // A priority command's replies go to its push listeners, which read the command's record.
+    const QMutexLocker lock(&m_lock);
+    if (senderId == 0 || m_priorityCommands.contains(command))
+        return m_readers.value(command);
+    return m_replyReaders.value(senderId);
 }
 
 void IncomeMessageProcessor::dropMappedUnlessReadBy(const DataListener& listener, ResponseObject& envelope)

@@ -1,10 +1,11 @@
 // Takes decoded frames from the socket's thread and hands them to their listeners on the main thread.
 //
 // Each fixed step takes every waiting priority frame or, if there is none, every waiting normal frame. They are handed
-// out in the next display frame, in the order they arrived. A large frame, such as the pots of every game or a line
-// machine's spin, is read ahead, envelope and record text: on the socket's thread as it comes, where it is also mapped
-// to its record when its listeners have given their reader, so that its frame costs only its listeners; or, when it was
-// fed on the main thread, by the step that takes it if somebody listens for it then.
+// out in the next display frame, in the order they arrived. A large frame, such as the pots of every game, is read
+// ahead, envelope and record text: on the socket's thread as it comes, where it is also mapped to its record when its
+// listeners have given their reader, so that its frame costs only its listeners; or, when it was fed on the main
+// thread, by the step that takes it if somebody listens for it then. A reply whose listener gave its reader, such as a
+// spin's, is read and mapped on the socket's thread whatever its size.
 //
 // The socket's thread reads the readers and the priority commands under the lock and calls a reader outside it; the
 // listeners themselves are the main thread's alone. A reply's listener may be replaced between its frame's arrival and
@@ -88,8 +89,8 @@ private:
         std::vector<Arrival> arrivals;
     };
 
-    // On the socket's thread, outside the lock.
-    void mapAhead(const QString& command, ResponseObject& envelope);
+    // What maps a frame of the command from that sender, if any does; on the socket's thread.
+    RecordReader readerOf(const QString& command, int senderId);
     // On the main thread, at a reply's hand-out.
     static void dropMappedUnlessReadBy(const DataListener& listener, ResponseObject& envelope);
     void takeFrames();
