@@ -41,8 +41,8 @@ void RequestControllerBase::ResendRequest()
 void RequestControllerBase::ActiveChange(bool active)
 {
     if (active) {
-        IncomeMessageProcessor::Instance().RegisterDataListener(senderId, this,
-                                                                bindTo(this, &RequestControllerBase::onResponse));
+        IncomeMessageProcessor::Instance().RegisterDataListener(
+            senderId, this, bindTo(this, &RequestControllerBase::onResponse), {m_replyRecord, m_mapReply});
     } else if (auto* incoming = IncomeMessageProcessor::existing()) {
         incoming->RemoveListenerSender(senderId);
     }

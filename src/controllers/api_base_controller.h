@@ -31,6 +31,13 @@ protected:
     // A failed reply, or one that could not be read. By default it goes to handlerError, or to the view without one.
     virtual void HandleErrorMessage(const ErrorMessage& error);
 
+    // Lets a large reply be mapped to its record as it comes, off the main thread.
+    void mapAhead(const std::type_info& record, std::shared_ptr<const void> (*map)(const QJsonValue&))
+    {
+        m_replyRecord = &record;
+        m_mapReply = map;
+    }
+
 private:
     void ActiveChange(bool active);
     void onResponse(const ResponseObject& response);
@@ -38,13 +45,20 @@ private:
     const int senderId;
     std::optional<RequestBase> requestBase;
     int m_playerSession = 0;
+    const std::type_info* m_replyRecord = nullptr;
+    std::shared_ptr<const void> (*m_mapReply)(const QJsonValue&) = nullptr;
 };
 
 // For a view that learns its service code at run time; others use ApiBaseController.
 template <class Request, class Response>
 class RequestController : public RequestControllerBase {
 public:
-    RequestController(ControllerOwner* view, const QString& code, int type) : RequestControllerBase(view, code, type) {}
+    RequestController(ControllerOwner* view, const QString& code, int type) : RequestControllerBase(view, code, type)
+    {
+        // Reading a record with an afterRead may do more than fill it, which belongs on the main thread.
+        if constexpr (json::readsOnlyItself<Response>())
+            mapAhead(typeid(Response), &ControllerBase::mapRecord<Response>);
+    }
 
     // The values fill the request's members in declared order.
     template <class... Values>

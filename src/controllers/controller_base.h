@@ -31,6 +31,13 @@ protected:
         return response.parsedData ? json::fromValue<Record>(*response.parsedData) : json::parse<Record>(response.data);
     }
 
+    // The record mapped ahead, off the main thread, as recordOf takes it back.
+    template <class Record>
+    static std::shared_ptr<const void> mapRecord(const QJsonValue& value)
+    {
+        return std::make_shared<const std::optional<Record>>(json::fromValue<Record>(value));
+    }
+
     // A record with `bool valid() const` checks itself. Without a handler nobody waits for the record, so it is not
     // read at all.
     template <class Record>

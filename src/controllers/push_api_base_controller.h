@@ -32,9 +32,7 @@ public:
     {
         // Reading a record with an afterRead may do more than fill it, which belongs on the main thread.
         if constexpr (json::readsOnlyItself<Push>())
-            mapAhead(code, type, typeid(Push), [](const QJsonValue& value) -> std::shared_ptr<const void> {
-                return std::make_shared<const std::optional<Push>>(json::fromValue<Push>(value));
-            });
+            mapAhead(code, type, typeid(Push), &ControllerBase::mapRecord<Push>);
     }
 
     Event<Push> handler;

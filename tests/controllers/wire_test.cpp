@@ -214,6 +214,96 @@ TEST_F(Wire, ALargePushIsMappedAheadOnlyWhereThatReadsOneRecordAndNothingElse)
     EXPECT_EQ(mixed->take(), "11, 55, amount 55, 66 on the main thread, 12");
 }
 
+using NotedApi = ApiBaseController<"tst", 6, EmptyRequest, Noted>;
+
+template <class Record>
+std::shared_ptr<const void> mapAs(const QJsonValue& value)
+{
+    return std::make_shared<const std::optional<Record>>(json::fromValue<Record>(value));
+}
+
+// A reply, small or large, is mapped as it comes, off the main thread, for the listener that gave its reader, and
+// handed out mapped only to a listener at the hand-out that reads the same record: one that took its place reading
+// another, or giving no reader, maps the text itself. One whose record looks at what it was read from is mapped at the
+// hand-out.
+TEST_F(Wire, ALargeReplyIsMappedAheadForTheListenerThatReadsItsRecord)
+{
+    enum Reads { Nothing, Bets, Amounts, Gone };
+    IncomeMessageProcessor& income = IncomeMessageProcessor::Instance();
+    QStringList heard;
+    const auto listen = [&](int sender, Reads reads) {
+        if (reads == Gone)
+            return income.RemoveListenerSender(sender);
+        IncomeMessageProcessor::RecordReader reader;
+        if (reads == Bets)
+            reader = {&typeid(Bet), &mapAs<Bet>};
+        else if (reads == Amounts)
+            reader = {&typeid(Amount), &mapAs<Amount>};
+        income.RegisterDataListener(
+            sender, table,
+            [&, sender](const ResponseObject& reply) {
+                EXPECT_EQ(QThread::currentThread(), qApp->thread());
+                QString how = "at its hand-out";
+                if (reply.mapped && *reply.mappedType == typeid(Bet))
+                    how = "as bet " +
+                          QString::number((*static_cast<const std::optional<Bet>*>(reply.mapped.get()))->amount);
+                else if (reply.mapped)
+                    how = "as another";
+                heard << QString::number(sender) + " " + how;
+            },
+            reader);
+    };
+    const struct {
+        int sender;
+        Reads atArrival;
+        Reads atHandOut;
+        bool isLarge;
+    } cases[] = {
+        {90001, Bets, Bets, true},    // read ahead and used
+        {90002, Bets, Nothing, true}, // replaced by one that reads the text itself
+        {90003, Bets, Amounts, true}, // replaced by one that reads another record
+        {90004, Gone, Bets, true},    // came after the frame did
+        {90005, Bets, Gone, true},    // removed: nobody hears
+        {90006, Amounts, Bets, true}, // mapped for another record, heard by one that reads bets
+        {90007, Bets, Bets, false},   // small
+        {90008, Bets, Nothing, false}, {90009, Gone, Bets, false},
+    };
+    const QString large(600, u'x');
+    for (const auto& row : cases) {
+        listen(row.sender, row.atArrival);
+        server().sendFrame("tst", 1, row.sender,
+                           sandbox::successJson(json::serialize(Bet{row.isLarge ? large : "", row.sender % 100})));
+    }
+    frames(0); // arrived, not yet taken
+    for (const auto& row : cases) {
+        if (row.atHandOut != row.atArrival)
+            listen(row.sender, row.atHandOut);
+    }
+    frames(2);
+    EXPECT_EQ(heard, QStringList({"90001 as bet 1", "90002 at its hand-out", "90003 at its hand-out",
+                                  "90004 at its hand-out", "90006 at its hand-out", "90007 as bet 7",
+                                  "90008 at its hand-out", "90009 at its hand-out"}));
+
+    // Through the controllers: a record that only fills itself, and one that looks at what it read on the main thread.
+    table->betApi.sendRequest(large, 11);
+    frames(4);
+    EXPECT_EQ(table->take(), "reply 11");
+    sandbox.game.on<EmptyRequest>("tst", 6, [&](const sandbox::Call& call, const EmptyRequest&) {
+        call.reply(Bet{large, 66});
+    });
+    struct NotedTable : Table {
+        void onNoted(const Noted& reply)
+        {
+            note(QString::number(reply.amount) + (reply.isReadOnMainThread ? " on the main thread" : " elsewhere"));
+        }
+        NotedApi notedApi{this, &NotedTable::onNoted};
+    };
+    auto* noted = Node::create<NotedTable>(show("Item {}"));
+    noted->notedApi.sendRequest();
+    frames(4);
+    EXPECT_EQ(noted->take(), "66 on the main thread");
+}
+
 // Listeners kept aside, as those of a scene built before it shows, hear nothing and make no command a priority one
 // until they are registered; one whose view has gone by then is dropped.
 TEST_F(Wire, ListenersKeptAsideHearNothingUntilRegistered)

@@ -50,27 +50,54 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
     const QString command = packet.Command().toUpper();
     const qint64 queuedNs = queue_waits::queuedNow();
     // A large frame that comes on the socket's thread is read there, outside the lock, whether or not anybody listens:
-    // it costs the main thread nothing. A push is mapped there too where its record's type is known. A frame fed on the
-    // main thread waits for the step that takes it.
+    // it costs the main thread nothing. It is mapped there too where its record's type is known, and a reply whose
+    // listener gave its reader is read and mapped there whatever its size, since one comes for each request. A frame
+    // fed on the main thread waits for the step that takes it.
     std::optional<std::optional<ResponseObject>> read;
-    if (packet.Content.size() >= readAheadBytes && QThread::currentThread() != thread()) {
-        read.emplace(readAhead(packet));
-        if (std::optional<ResponseObject>& envelope = *read; envelope && envelope->parsedData && packet.senderid == 0)
-            mapAhead(command, *envelope);
+    if (QThread::currentThread() != thread()) {
+        const bool isLarge = packet.Content.size() >= readAheadBytes;
+        const RecordReader reader =
+            isLarge || packet.senderid != 0 ? readerOf(command, packet.senderid) : RecordReader{};
+        if (isLarge || reader.read) {
+            read.emplace(readAhead(packet));
+            if (std::optional<ResponseObject>& envelope = *read; envelope && envelope->parsedData && reader.read) {
+                envelope->mapped = reader.read(*envelope->parsedData);
+                envelope->mappedType = reader.record;
+            }
+        }
     }
     const QMutexLocker lock(&m_lock);
     (m_priorityCommands.contains(command) ? queuePriority : queue)
         .push_back({std::move(packet), command, ++m_arrivals, queuedNs, std::move(read)});
 }
 
-void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, Callback callback)
+void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, Callback callback, RecordReader reader)
 {
-    ResponsePacketDataListeners.insert(senderId, {owner, std::move(callback)});
+    if (!reader.read)
+        reader.record = nullptr;
+    const auto known = ResponsePacketDataListeners.constFind(senderId);
+    // The lock is taken only where the socket's thread could see a change: a request sent again, as most are, keeps
+    // its reader.
+    if (known == ResponsePacketDataListeners.cend() ? reader.read != nullptr : known->record != reader.record) {
+        const QMutexLocker lock(&m_lock);
+        if (reader.read)
+            m_replyReaders.insert(senderId, reader);
+        else
+            m_replyReaders.remove(senderId);
+    }
+    ResponsePacketDataListeners.insert(senderId, {owner, std::move(callback), reader.record});
 }
 
 void IncomeMessageProcessor::RemoveListenerSender(int senderId)
 {
-    ResponsePacketDataListeners.remove(senderId);
+    const auto known = ResponsePacketDataListeners.constFind(senderId);
+    if (known == ResponsePacketDataListeners.cend())
+        return;
+    if (known->record) {
+        const QMutexLocker lock(&m_lock);
+        m_replyReaders.remove(senderId);
+    }
+    ResponsePacketDataListeners.erase(known);
 }
 
 void IncomeMessageProcessor::RegisterPush(const QString& command, bool priority, QObject* owner, Callback callback)
@@ -96,16 +123,22 @@ void IncomeMessageProcessor::RegisterReader(const QString& command, const std::t
         known->read = nullptr;
 }
 
-void IncomeMessageProcessor::mapAhead(const QString& command, ResponseObject& envelope)
+IncomeMessageProcessor::RecordReader IncomeMessageProcessor::readerOf(const QString& command, int senderId)
 {
-    RecordReader reader{};
-    {
-        const QMutexLocker lock(&m_lock);
-        reader = m_readers.value(command);
-    }
-    if (reader.read) {
-        envelope.mapped = reader.read(*envelope.parsedData);
-        envelope.mappedType = reader.record;
+    // A priority command's replies go to its push listeners, which read the command's record.
+    const QMutexLocker lock(&m_lock);
+    if (senderId == 0 || m_priorityCommands.contains(command))
+        return m_readers.value(command);
+    return m_replyReaders.value(senderId);
+}
+
+void IncomeMessageProcessor::dropMappedUnlessReadBy(const DataListener& listener, ResponseObject& envelope)
+{
+    // The listener that gave the reader may have been replaced since, by one that reads another record or reads it
+    // itself; it then maps the text as it would have without.
+    if (envelope.mapped && (!listener.record || *listener.record != *envelope.mappedType)) {
+        envelope.mapped.reset();
+        envelope.mappedType = nullptr;
     }
 }
 
@@ -168,8 +201,11 @@ void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
     if (!isPriority && packet.senderid != 0) {
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
         const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);
-        if (isAlive(listener.Obj))
-            listener.ActionCallback(envelope().value_or(ResponseObject{.senderId = packet.senderid}));
+        if (isAlive(listener.Obj)) {
+            ResponseObject reply = envelope().value_or(ResponseObject{.senderId = packet.senderid});
+            dropMappedUnlessReadBy(listener, reply);
+            listener.ActionCallback(reply);
+        }
         return;
     }
     const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;

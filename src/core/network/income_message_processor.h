@@ -2,9 +2,14 @@
 //
 // Each fixed step takes every waiting priority frame or, if there is none, every waiting normal frame. They are handed
 // out in the next display frame, in the order they arrived. A large frame, such as the pots of every game, is read
-// ahead, envelope and record text: on the socket's thread as it comes, where a push is also mapped to its record, so
-// that its frame costs only its listeners; or, when it was fed on the main thread, by the step that takes it if
-// somebody listens for it then.
+// ahead, envelope and record text: on the socket's thread as it comes, where it is also mapped to its record when its
+// listeners have given their reader, so that its frame costs only its listeners; or, when it was fed on the main
+// thread, by the step that takes it if somebody listens for it then. A reply whose listener gave its reader, such as a
+// spin's, is read and mapped on the socket's thread whatever its size.
+//
+// The socket's thread reads the readers and the priority commands under the lock and calls a reader outside it; the
+// listeners themselves are the main thread's alone. A reply's listener may be replaced between its frame's arrival and
+// its hand-out, so the record mapped ahead goes only to a listener that reads the type that was mapped.
 #pragma once
 
 #include "core/network/message_packet.h"
@@ -27,8 +32,20 @@ public:
     // The only call that any thread may make.
     void PushMessage(MessagePacket packet);
 
-    // Replaces an earlier listener of that sender id, and stays for later replies.
-    void RegisterDataListener(int senderId, QObject* owner, Callback callback);
+    // Maps a record of a frame's text, and does nothing else: a std::optional of `record`, as json::fromValue gives it.
+    using Reader = std::shared_ptr<const void> (*)(const QJsonValue&);
+    struct RecordReader {
+        const std::type_info* record = nullptr;
+        Reader read = nullptr; // null where records of two types are read, or one whose reading does more
+    };
+
+    // Replaces an earlier listener of that sender id, and stays for later replies. With a reader, a large reply is
+    // mapped to its record as it comes on the socket's thread.
+    void RegisterDataListener(int senderId, QObject* owner, Callback callback, RecordReader reader);
+    void RegisterDataListener(int senderId, QObject* owner, Callback callback)
+    {
+        RegisterDataListener(senderId, owner, std::move(callback), RecordReader{});
+    }
     void RemoveListenerSender(int senderId);
     // Listens until the owner is destroyed. A priority listener also gets the replies of its command.
     void RegisterPush(const QString& command, bool priority, QObject* owner, Callback callback);
@@ -36,7 +53,6 @@ public:
     // Maps the record of a large push of the command as it comes on the socket's thread, so that its hand-out costs
     // the main thread only its listeners. It must read the record and do nothing else. A command whose listeners read
     // records of two types is mapped at its hand-out, by each as before.
-    using Reader = std::shared_ptr<const void> (*)(const QJsonValue&);
     void RegisterReader(const QString& command, const std::type_info& record, Reader reader);
 
     // A push listener that is yet to be registered.
@@ -57,6 +73,7 @@ private:
     struct DataListener {
         QPointer<QObject> Obj;
         Callback ActionCallback;
+        const std::type_info* record = nullptr; // where it gave a reader
     };
     struct Arrival {
         MessagePacket packet;
@@ -72,24 +89,22 @@ private:
         std::vector<Arrival> arrivals;
     };
 
-    // On the socket's thread, outside the lock.
-    void mapAhead(const QString& command, ResponseObject& envelope);
+    // What maps a frame of the command from that sender, if any does; on the socket's thread.
+    RecordReader readerOf(const QString& command, int senderId);
+    // On the main thread, at a reply's hand-out.
+    static void dropMappedUnlessReadBy(const DataListener& listener, ResponseObject& envelope);
     void takeFrames();
     bool isListenedFor(const Arrival& arrival, bool isPriority) const;
     void dispatchTaken();
     void dispatch(const Arrival& arrival, bool isPriority);
 
-    struct RecordReader {
-        const std::type_info* record;
-        Reader read; // null where records of two types are read
-    };
-
-    QMutex m_lock; // guards the next five
+    QMutex m_lock; // guards the next six
     std::vector<Arrival> queue;
     std::vector<Arrival> queuePriority;
     QSet<QString> m_priorityCommands;
     quint64 m_arrivals = 0;
     QHash<QString, RecordReader> m_readers;
+    QHash<int, RecordReader> m_replyReaders; // by sender id, as the reply listeners give them
 
     std::deque<Batch> m_taken;
     QHash<int, DataListener> ResponsePacketDataListeners;
