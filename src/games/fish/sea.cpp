@@ -154,7 +154,11 @@ void Sea::onFixedStep()
 {
     m_targets.clear();
     m_aims.clear();
-    for (SeaFish* fish : m_fish.spawned()) {
+    // Taken for the step and given back after it, so that its memory is kept, and a step inside one of its calls, were
+    // there one, would make a list of its own.
+    std::vector<SeaFish*> swimming = std::exchange(m_stepFish, {});
+    m_fish.spawnedInto(swimming);
+    for (SeaFish* fish : swimming) {
         if (fish->isDead()) {
             if (fish->opacity() <= 0)
                 m_fish.despawn(fish);
@@ -181,10 +185,14 @@ void Sea::onFixedStep()
         if (fish->entered && !fish->isDead())
             m_targets.push_back({at.x(), at.y(), r * r, fish});
     }
-    for (SeaBullet* bullet : m_bullets.spawned()) {
+    m_stepFish = std::move(swimming);
+    std::vector<SeaBullet*> flying = std::exchange(m_stepBullets, {});
+    m_bullets.spawnedInto(flying);
+    for (SeaBullet* bullet : flying) {
         moveBullet(bullet);
         hitTest(bullet);
     }
+    m_stepBullets = std::move(flying);
     // Only the frame's last step need be seen: those before it keep their places as numbers.
     if (Clock::Instance().isLastFixedStep())
         showSteps();
@@ -192,9 +200,12 @@ void Sea::onFixedStep()
 
 void Sea::showSteps()
 {
-    for (SeaFish* fish : m_fish.spawned())
+    // Nothing is called here that could step the sea again.
+    m_fish.spawnedInto(m_stepFish);
+    for (SeaFish* fish : m_stepFish)
         fish->showStep();
-    for (SeaBullet* bullet : m_bullets.spawned())
+    m_bullets.spawnedInto(m_stepBullets);
+    for (SeaBullet* bullet : m_stepBullets)
         placeAt(bullet, bullet->at);
 }
 

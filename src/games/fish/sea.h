@@ -101,6 +101,8 @@ private:
     QList<Flight> m_flights;
     // Kept between steps, so that a step allocates nothing.
     std::vector<Target> m_targets;
+    std::vector<SeaFish*> m_stepFish;
+    std::vector<SeaBullet*> m_stepBullets;
     std::vector<std::pair<const SeaFish*, int>> m_aims; // each aim's index among the targets, -1 for none
     double m_edgeX = fish::seaWidth / 2;
     double m_edgeY = fish::seaHeight / 2;
