@@ -9,6 +9,8 @@
 
 #include <QQuickWindow>
 
+#include <valgrind/callgrind.h>
+
 #include <numbers>
 
 namespace {
@@ -67,10 +69,16 @@ protected:
         return int(std::ranges::max_element(all, {}, rate) - all.begin());
     }
 
+    // Under callgrind (started with --instr-atstart=no --collect-atstart=no) the measured frames' work alone is
+    // counted, one dump a frame; the drawing, which would not end in time there, is left out unless
+    // FISH_BENCH_DRAW is set, and FISH_BENCH_FRAMES cuts the stretch short.
+    static bool counted() { return RUNNING_ON_VALGRIND; }
+
     // One frame of the test clock: the work, then the drawing of the whole window.
     std::pair<double, double> drawnFrame(const std::function<void()>& move = {})
     {
         frames(0);
+        CALLGRIND_TOGGLE_COLLECT;
         const qint64 start = bench::nowNs();
         if (move)
             move();
@@ -78,7 +86,10 @@ protected:
             Clock::Instance().advance();
         Driver::layOut();
         const double work = bench::millisecondsSince(start);
-        drawnWindow()->grabWindow();
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(move ? "floor" : "room");
+        if (!counted() || qEnvironmentVariableIsSet("FISH_BENCH_DRAW"))
+            drawnWindow()->grabWindow();
         const double frame = bench::millisecondsSince(start);
         if (!move)
             sandbox.time.advance(Clock::frameSeconds);
@@ -107,7 +118,12 @@ protected:
     Figures measureTheRoom(QList<Sprite>& peak)
     {
         Figures figures;
-        const int count = int(seconds * Clock::framesPerSecond);
+        int count = int(seconds * Clock::framesPerSecond);
+        if (counted()) {
+            if (const int cut = qEnvironmentVariableIntValue("FISH_BENCH_FRAMES"); cut > 0)
+                count = std::min(count, cut);
+            CALLGRIND_START_INSTRUMENTATION;
+        }
         for (int frame = 0; frame < count; ++frame) {
             const auto [work, drawn] = drawnFrame();
             figures.work.append(work);

@@ -69,10 +69,16 @@ void ListenerList::forEach(const std::function<void(void*)>& call) const
     if (!state)
         return;
     ++state->deliveries;
+    // The dead are skipped as they are met, and swept only once some have been: most deliveries meet none, and a
+    // sweep reads every listener's owner again.
+    bool metDead = false;
     for (std::size_t i = 0; i < state->listeners.size(); ++i) {
         if (isAlive(state->listeners[i].owner))
             call(state->listeners[i].callback.get());
+        else
+            metDead = true;
     }
     --state->deliveries;
-    state->dropDead();
+    if (metDead)
+        state->dropDead();
 }

@@ -3,6 +3,8 @@
 
 #include "engine/layouts.h"
 
+#include <vector>
+
 class PoolBase {
 public:
     // Hides the node and undoes what tweens did to it. The owner's own state is for the next spawn to set.
@@ -43,6 +45,16 @@ public:
                 items.append(static_cast<T*>(item));
         }
         return items;
+    }
+
+    // The same, into a list that the caller keeps, so that what asks at every step allocates nothing.
+    void spawnedInto(std::vector<T*>& items) const
+    {
+        items.clear();
+        for (QQuickItem* item : m_spawned) {
+            if (isSpawnedAlive(item))
+                items.push_back(static_cast<T*>(item));
+        }
     }
 
 private:

@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QQuickItem>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -41,10 +43,36 @@ double rateOf(const QObject* target)
     return found == times.cend() ? 1 : found->paused ? 0 : found->scale;
 }
 
+// How many tweens, running or not yet let go, each target has had made for it. It is made once and never goes, so
+// that the tweens that outlast it at the end of the process may still count themselves out.
+QHash<const QObject*, int>& tweenCounts()
+{
+    static auto* counts = new QHash<const QObject*, int>;
+    return *counts;
+}
+
 } // namespace
 
 struct Tween::State final : Clock::Task {
+    ~State() override
+    {
+        if (counted) {
+            auto found = tweenCounts().find(counted);
+            if (--*found == 0)
+                tweenCounts().erase(found);
+        }
+    }
+
+    // Counts it for the target, so that a tree without tweens is passed over without a search.
+    void countFor(const QObject* object)
+    {
+        counted = object;
+        if (counted)
+            ++tweenCounts()[counted];
+    }
+
     QPointer<QObject> target;
+    const QObject* counted = nullptr;
     Clock::Ticks start = 0;
     Clock::Ticks lastTick = 0;
     double elapsedTicks = 0; // of the target's own time
@@ -194,6 +222,7 @@ Tween progress(QObject* target, double duration, std::function<void(double)> app
 {
     const auto state = std::make_shared<Tween::State>();
     state->target = target;
+    state->countFor(target);
     state->start = Clock::Instance().ticks();
     state->lastTick = state->start;
     state->duration = Clock::toTicks(duration);
@@ -317,10 +346,18 @@ void completeAll(const QObject* target)
 
 void killTree(const QQuickItem* root)
 {
-    const auto isInside = [root](const QObject* target) {
-        const auto* item = qobject_cast<const QQuickItem*>(target);
-        return item == root || (item && root->isAncestorOf(item));
+    // The tree's items, gathered once: each running tween's target is then only compared with them, rather than cast
+    // and walked up to the window's root.
+    QVarLengthArray<const QObject*, 16> tree;
+    const auto gather = [&tree](const auto& self, const QQuickItem* item) -> void {
+        tree.append(item);
+        for (const QQuickItem* child : item->childItems())
+            self(self, child);
     };
+    gather(gather, root);
+    if (std::ranges::none_of(tree, [](const QObject* item) { return tweenCounts().contains(item); }))
+        return;
+    const auto isInside = [&tree](const QObject* target) { return std::ranges::find(tree, target) != tree.end(); };
     for (const Tween& tween : runningTweens(isInside))
         tween.kill();
 }

@@ -234,6 +234,27 @@ TEST_F(Engine, PoolReusesNodesAndUndoesTheirTweens)
     EXPECT_NE(pool.spawn(parent), first);
 }
 
+TEST_F(Engine, ADespawnEndsTheTweensInsideTheNodeAndNoOthers)
+{
+    QQuickItem* parent = show("Item {}");
+    QQuickItem* beside = show("Item {}");
+    Pool<Label> pool("label");
+    Label* label = pool.spawn(parent);
+    ASSERT_FALSE(label->childItems().isEmpty());
+    QQuickItem* inside = label->childItems().first();
+    const Tween ofInside = tween::fadeTo(inside, 0, 1);
+    const Tween ofBeside = tween::fadeTo(beside, 0, 1);
+    pool.despawn(label);
+    EXPECT_FALSE(ofInside.isRunning());
+    EXPECT_TRUE(ofBeside.isRunning());
+    // Once all its tweens are over and gone, a later one inside it ends with the next despawn all the same.
+    EXPECT_EQ(pool.spawn(parent), label);
+    wait(1.5);
+    const Tween later = tween::fadeTo(inside, 1, 1);
+    pool.despawn(label);
+    EXPECT_FALSE(later.isRunning());
+}
+
 TEST_F(Engine, PathTweenKeepsAnEvenSpeedAndFacesWhereItGoes)
 {
     QQuickItem* item = show("Item { anchors.centerIn: parent; width: 10; height: 10 }");

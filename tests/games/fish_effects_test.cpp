@@ -1,5 +1,6 @@
 #include "engine/clock.h"
 #include "engine/geometry.h"
+#include "engine/widgets/picture.h"
 #include "games/fish/change_alpha.h"
 #include "games/fish/fish_seat_panel.h"
 #include "games/fish/frame_animation.h"
@@ -11,45 +12,71 @@
 namespace {
 
 struct FishEffects : KitTest {
-    FrameAnimation* animation(const QByteArray& properties)
+    // With one picture that takes each frame in turn, or with a picture of each frame, as the sea's nets have.
+    FrameAnimation* animation(const QByteArray& properties, bool held = false)
     {
+        const QByteArray pictures =
+            held ? "Repeater { model: 3; Picture { required property int index; objectName: 'frame' + index; "
+                   "anchors.fill: parent } }"
+                 : "Picture { objectName: 'frame'; anchors.fill: parent }";
         return show<FrameAnimation>("import Portal.Fish\nFrameAnimation { width: 50; height: 50; timePerTexture: 0.09; "
                                     "frames: ['emoji/🐟', 'emoji/🐠', 'emoji/🐡']; " +
-                                    properties + " Picture { objectName: 'frame'; anchors.fill: parent } }");
+                                    properties + " " + pictures + " }");
     }
     QObject owner; // of the callbacks
-    bool frameShown(FrameAnimation* animation) { return animation->findChild<QQuickItem*>("frame")->isVisible(); }
+    // The frame on the screen, or nothing; never two at once.
+    QString shownFrame(FrameAnimation* animation)
+    {
+        QStringList shown;
+        for (QQuickItem* item : animation->childItems())
+            if (auto* picture = qobject_cast<Picture*>(item); picture && picture->isVisible())
+                shown.append(picture->source());
+        EXPECT_LE(shown.size(), 1);
+        return shown.value(0);
+    }
+    bool frameShown(FrameAnimation* animation) { return !shownFrame(animation).isEmpty(); }
 };
 
 TEST_F(FishEffects, FramesLoopRestOrPlayOnce)
 {
-    FrameAnimation* looping = animation("");
-    wait(0.35);
-    EXPECT_EQ(looping->currentIndexTexture(), 0) << "round again with no rest";
-    EXPECT_TRUE(frameShown(looping));
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "a picture of each frame" : "one picture");
+        FrameAnimation* looping = animation("", held);
+        EXPECT_EQ(shownFrame(looping), "emoji/🐟");
+        wait(0.1);
+        EXPECT_EQ(shownFrame(looping), "emoji/🐠");
+        wait(0.25);
+        EXPECT_EQ(looping->currentIndexTexture(), 0) << "round again with no rest";
+        EXPECT_EQ(shownFrame(looping), "emoji/🐟");
 
-    // With a rest of a second it hides for just over a second after each round.
-    FrameAnimation* resting = animation("delayTime: 1;");
-    wait(0.35);
-    EXPECT_TRUE(resting->isDelay());
-    EXPECT_FALSE(frameShown(resting));
-    wait(0.9);
-    EXPECT_FALSE(frameShown(resting));
-    wait(0.125);
-    EXPECT_TRUE(frameShown(resting));
-    EXPECT_EQ(resting->currentIndexTexture(), 0);
+        // With a rest of a second it hides for just over a second after each round.
+        FrameAnimation* resting = animation("delayTime: 1;", held);
+        wait(0.35);
+        EXPECT_TRUE(resting->isDelay());
+        EXPECT_FALSE(frameShown(resting));
+        wait(0.9);
+        EXPECT_FALSE(frameShown(resting));
+        wait(0.125);
+        EXPECT_TRUE(frameShown(resting));
+        EXPECT_EQ(resting->currentIndexTexture(), 0);
 
-    FrameAnimation* once = animation("once: true;");
-    wait(0.25);
-    EXPECT_FALSE(once->isFinished());
-    EXPECT_EQ(once->currentIndexTexture(), 2);
-    wait(0.1);
-    EXPECT_TRUE(once->isFinished());
-    EXPECT_FALSE(frameShown(once));
-    wait(1);
-    EXPECT_FALSE(frameShown(once)) << "it stays over";
-    once->restart();
-    EXPECT_TRUE(frameShown(once));
+        FrameAnimation* once = animation("once: true;", held);
+        wait(0.25);
+        EXPECT_FALSE(once->isFinished());
+        EXPECT_EQ(once->currentIndexTexture(), 2);
+        EXPECT_EQ(shownFrame(once), "emoji/🐡");
+        wait(0.1);
+        EXPECT_TRUE(once->isFinished());
+        EXPECT_FALSE(frameShown(once));
+        wait(1);
+        EXPECT_FALSE(frameShown(once)) << "it stays over";
+        once->restart();
+        EXPECT_EQ(shownFrame(once), "emoji/🐟");
+        once->setFrames({"emoji/🦀", "emoji/🦐", "emoji/🦑"});
+        EXPECT_EQ(shownFrame(once), "emoji/🦀") << "new frames start it again";
+        wait(0.1);
+        EXPECT_EQ(shownFrame(once), "emoji/🦐");
+    }
 }
 
 TEST_F(FishEffects, BubblesRiseInBurstsOfFiveSecondsAtAWhileAndStopWhenHidden)

@@ -349,7 +349,7 @@ FishMainView {
             visible: myCoinsLabel.text !== ""
 
             Label { objectName: "myCoinsCaption"; size: Theme.textSmall; color: "#d8f1ff" }
-            Label { id: myCoinsLabel; objectName: "myCoins"; size: Theme.textSmall; bold: true; color: Theme.text }
+            CountingLabel { id: myCoinsLabel; objectName: "myCoins"; size: Theme.textSmall; bold: true; color: Theme.text }
         }
         Label {
             objectName: "fishPracticeMarker"

@@ -3,13 +3,22 @@
 void FrameAnimation::onCreated()
 {
     enableFrames();
+    holdFrames();
     show();
 }
 
 void FrameAnimation::setFrames(const QStringList& frames)
 {
     texture = frames;
+    holdFrames();
     restart();
+}
+
+void FrameAnimation::holdFrames()
+{
+    if (holdsFrames())
+        for (int i = 0; i < texture.size(); ++i)
+            held[i]->setSource(texture[i]);
 }
 
 void FrameAnimation::restart()
@@ -18,13 +27,22 @@ void FrameAnimation::restart()
     m_countTime = 0;
     m_isDelay = false;
     m_finished = false;
-    if (image)
-        show();
+    show();
 }
 
 void FrameAnimation::show()
 {
-    image->setVisible(!m_isDelay && !texture.isEmpty());
+    const bool shown = !m_isDelay && !m_finished && !texture.isEmpty();
+    if (holdsFrames()) {
+        for (int i = 0; i < held.size(); ++i)
+            held[i]->setVisible(shown && i == m_index);
+        return;
+    }
+    for (int i = 0; i < held.size(); ++i)
+        held[i]->setVisible(false);
+    if (!image)
+        return;
+    image->setVisible(shown);
     if (!texture.isEmpty())
         image->setSource(texture[m_index]);
 }
@@ -50,8 +68,7 @@ void FrameAnimation::onFrame(double seconds)
     if (once) {
         m_index = int(texture.size()) - 1;
         m_finished = true;
-        image->setVisible(false);
-        return;
+        return show();
     }
     m_index = 0;
     m_isDelay = delayTime > 0;

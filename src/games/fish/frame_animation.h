@@ -1,5 +1,7 @@
 // A picture that shows its frames one after another, over and over, resting hidden for a while after each round if
-// it is given a rest. One that plays once hides after its last frame.
+// it is given a rest. One that plays once hides after its last frame. Its layout gives it one picture, "frame", that
+// takes each frame in turn, or a picture of each frame, "frame0", "frame1" and so on, that keeps its frame drawn: a
+// change of frame then only shows another picture.
 #pragma once
 
 #include "engine/widgets/picture.h"
@@ -32,8 +34,12 @@ protected:
 
 private:
     void show();
+    void holdFrames();
+    // Whether each frame has a picture of its own.
+    bool holdsFrames() const { return !texture.isEmpty() && held.size() >= texture.size(); }
 
-    Ref<Picture> image{this, "frame"};
+    OptionalRef<Picture> image{this, "frame"};
+    Refs<Picture> held{this, "frame"};
     QStringList texture;
     int m_index = 0;
     double m_countTime = 0;

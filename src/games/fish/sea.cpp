@@ -9,6 +9,7 @@
 
 #include <QLineF>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,6 +40,29 @@ void Sea::onCreated()
 {
     enableFixedSteps();
     enableFrames();
+    // Smaller z is in front: the fish are behind the bullets, the hits, the coins and the rewards, each on a layer of
+    // its own, so that one brought in front of its like passes only its like and not the whole sea.
+    m_bulletLayer = makeLayer(2);
+    m_hitLayer = makeLayer(2.5);
+    m_coinLayer = makeLayer(3);
+    m_rewardLayer = makeLayer(4);
+}
+
+QQuickItem* Sea::makeLayer(double z)
+{
+    auto* layer = new QQuickItem(this);
+    layer->setParentItem(this);
+    layer->setZ(z);
+    layer->setSize(size());
+    return layer;
+}
+
+void Sea::geometryChange(const QRectF& now, const QRectF& before)
+{
+    Control::geometryChange(now, before);
+    for (QQuickItem* layer : {m_bulletLayer, m_hitLayer, m_coinLayer, m_rewardLayer})
+        if (layer)
+            layer->setSize(now.size());
 }
 
 SeaFish* Sea::spawnFish(const fis::Fish& record, QPointF place, double angle, const QList<QPointF>& path)
@@ -54,18 +78,17 @@ SeaFish* Sea::spawnFish(const fis::Fish& record, QPointF place, double angle, co
 
 SeaBullet* Sea::fire(const FishGun& gun, bool slowing)
 {
-    SeaBullet* bullet = m_bullets.spawn(this);
+    SeaBullet* bullet = m_bullets.spawn(m_bulletLayer);
     bullet->bulletTypeLevel = gun.bulletTypeLevel;
     bullet->bulletType = gun.bulletType;
     bullet->botPos = gun.botPos;
     bullet->levelLuck = gun.levelLuck;
     bullet->slowing = slowing;
-    bullet->setZ(2);
     bullet->setScale(1 + 0.15 * std::min(gun.bulletTypeLevel, 4));
     bullet->setSlowing(slowing);
     bullet->at = gun.muzzle() / fish::worldUnit;
     setLocalPosition(bullet, gun.muzzle());
-    setAngle(bullet, gun.angle());
+    bullet->setHeading(gun.angle());
     fish::sound::gunShot(gun.bulletTypeLevel);
     return bullet;
 }
@@ -78,8 +101,7 @@ void Sea::flyCoins(QPointF from, QPointF to, int count)
 Routine Sea::coinsFrom(QPointF from, QPointF to, int count)
 {
     for (int i = 0; i < std::min(count, 6); ++i) {
-        Picture* coin = m_coins.spawn(this);
-        coin->setZ(3);
+        Picture* coin = m_coins.spawn(m_coinLayer);
         const QPointF jitter(Random::Instance().real(-0.35, 0.35), Random::Instance().real(-0.35, 0.35));
         setLocalPosition(coin, (from + jitter) * fish::worldUnit);
         m_flights.append({coin, to});
@@ -89,8 +111,7 @@ Routine Sea::coinsFrom(QPointF from, QPointF to, int count)
 
 void Sea::showReward(QPointF place, Money coin)
 {
-    Label* label = m_rewards.spawn(this);
-    label->setZ(4);
+    Label* label = m_rewards.spawn(m_rewardLayer);
     label->setText(StringClass::FormatFormMoney(coin));
     setLocalPosition(label, place * fish::worldUnit);
     tween::moveTo(label, place * fish::worldUnit + QPointF(0, 60), 1.2).ease(Ease::OutCubic);
@@ -132,7 +153,12 @@ void Sea::clear()
 void Sea::onFixedStep()
 {
     m_targets.clear();
-    for (SeaFish* fish : m_fish.spawned()) {
+    m_aims.clear();
+    // Taken for the step and given back after it, so that its memory is kept, and a step inside one of its calls, were
+    // there one, would make a list of its own.
+    std::vector<SeaFish*> swimming = std::exchange(m_stepFish, {});
+    m_fish.spawnedInto(swimming);
+    for (SeaFish* fish : swimming) {
         if (fish->isDead()) {
             if (fish->opacity() <= 0)
                 m_fish.despawn(fish);
@@ -157,12 +183,16 @@ void Sea::onFixedStep()
             }
         }
         if (fish->entered && !fish->isDead())
-            m_targets.append({fish, at, r});
+            m_targets.push_back({at.x(), at.y(), r * r, fish});
     }
-    for (SeaBullet* bullet : m_bullets.spawned()) {
+    m_stepFish = std::move(swimming);
+    std::vector<SeaBullet*> flying = std::exchange(m_stepBullets, {});
+    m_bullets.spawnedInto(flying);
+    for (SeaBullet* bullet : flying) {
         moveBullet(bullet);
-        hitTest(bullet, m_targets);
+        hitTest(bullet);
     }
+    m_stepBullets = std::move(flying);
     // Only the frame's last step need be seen: those before it keep their places as numbers.
     if (Clock::Instance().isLastFixedStep())
         showSteps();
@@ -170,55 +200,77 @@ void Sea::onFixedStep()
 
 void Sea::showSteps()
 {
-    for (SeaFish* fish : m_fish.spawned())
+    // Nothing is called here that could step the sea again.
+    m_fish.spawnedInto(m_stepFish);
+    for (SeaFish* fish : m_stepFish)
         fish->showStep();
-    for (SeaBullet* bullet : m_bullets.spawned())
+    m_bullets.spawnedInto(m_stepBullets);
+    for (SeaBullet* bullet : m_stepBullets)
         placeAt(bullet, bullet->at);
 }
 
 void Sea::moveBullet(SeaBullet* bullet)
 {
-    const double degrees = angleOf(bullet);
-    const double radians = degrees * std::numbers::pi / 180;
-    QPointF at = bullet->at + QPointF(-std::sin(radians), std::cos(radians)) * (bullet->runSpeed / 100.0);
+    QPointF at = bullet->at + bullet->way() * (bullet->runSpeed / 100.0);
     // The walls turn it back in: top and bottom flip its climb, the sides its drift.
-    const double z = heading(degrees);
     if (std::abs(at.y()) > m_edgeY) {
-        setAngle(bullet, 180 - z);
+        bullet->setHeading(180 - heading(bullet->heading()));
         at.setY(std::clamp(at.y(), -m_edgeY, m_edgeY));
     }
     if (std::abs(at.x()) > m_edgeX) {
-        setAngle(bullet, -heading(angleOf(bullet)));
+        bullet->setHeading(-heading(bullet->heading()));
         at.setX(std::clamp(at.x(), -m_edgeX, m_edgeX));
     }
     bullet->at = at;
 }
 
-void Sea::hitTest(SeaBullet* bullet, const QList<Target>& targets)
+void Sea::hitTest(SeaBullet* bullet)
 {
     if (!m_room)
         return;
-    const QPointF at = bullet->at;
-    SeaFish* aim = m_room->targetOf(bullet->botPos);
-    for (const Target& target : targets) {
-        if ((aim && target.fish != aim) || target.fish->isDead())
-            continue;
-        const QPointF apart = at - target.place;
-        if (QPointF::dotProduct(apart, apart) > target.radius * target.radius)
-            continue;
-        const bool atZero = target.fish->takeHit(bullet->slowing);
-        showHit(*bullet, *target.fish);
-        m_room->onHit(target.fish, *bullet, atZero);
-        m_bullets.despawn(bullet);
-        return;
+    const auto meets = [at = bullet->at](const Target& target) {
+        const double dx = at.x() - target.x;
+        const double dy = at.y() - target.y;
+        // "Not beyond" rather than "within", so that a place that is not a number counts as met.
+        return !(dx * dx + dy * dy > target.radiusSquared);
+    };
+    const Target* met = nullptr;
+    if (SeaFish* aim = m_room->targetOf(bullet->botPos)) {
+        // An aimed bullet can meet its aim alone, which the guns' many bullets share: it is looked up once a step.
+        const Target* target = aimedTarget(aim);
+        if (target && !target->fish->isDead() && meets(*target))
+            met = target;
+    } else {
+        // The places and radii lie side by side, so that a bullet far from every fish reads no fish at all.
+        for (const Target& target : m_targets)
+            if (meets(target) && !target.fish->isDead()) {
+                met = &target;
+                break;
+            }
     }
+    if (!met)
+        return;
+    SeaFish* fish = met->fish;
+    const bool atZero = fish->takeHit(bullet->slowing);
+    showHit(*bullet, *fish);
+    m_room->onHit(fish, *bullet, atZero);
+    m_bullets.despawn(bullet);
+}
+
+const Sea::Target* Sea::aimedTarget(const SeaFish* aim)
+{
+    for (const auto& [fish, index] : m_aims)
+        if (fish == aim)
+            return index < 0 ? nullptr : &m_targets[std::size_t(index)];
+    const auto found = std::ranges::find(m_targets, aim, &Target::fish);
+    const int index = found == m_targets.end() ? -1 : int(found - m_targets.begin());
+    m_aims.push_back({aim, index});
+    return index < 0 ? nullptr : &m_targets[std::size_t(index)];
 }
 
 void Sea::showHit(const SeaBullet& bullet, const SeaFish& fish)
 {
-    FrameAnimation* hit = m_hits.spawn(this);
-    // Behind the coins and the aim, in front of the fish and the bullets.
-    hit->setZ(2.5);
+    FrameAnimation* hit = m_hits.spawn(m_hitLayer);
     hit->setScale(1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
     hit->setFrames(hitFrames(bullet.slowing));
     const QPointF from = bullet.at * fish::worldUnit;

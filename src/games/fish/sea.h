@@ -62,22 +62,32 @@ protected:
     void OnPointerUp(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnEndDrag(const Pointer& pointer) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    QQuickItem* makeLayer(double z);
     Routine coinsFrom(QPointF from, QPointF to, int count);
     void moveBullet(SeaBullet* bullet);
     void showSteps();
-    // A fish that bullets may hit, where it is at this step.
+    // A fish that bullets may hit, where it is at this step, in world units.
     struct Target {
+        double x;
+        double y;
+        double radiusSquared;
         SeaFish* fish;
-        QPointF place;
-        double radius;
     };
-    void hitTest(SeaBullet* bullet, const QList<Target>& targets);
+    void hitTest(SeaBullet* bullet);
+    // The aim among this step's targets, or null.
+    const Target* aimedTarget(const SeaFish* aim);
     // Where a bullet met a fish, a little of the way from the bullet to it.
     void showHit(const SeaBullet& bullet, const SeaFish& fish);
 
     SeaRoom* m_room = nullptr;
+    // Each a child of the sea, of its size: the sea's coordinates are theirs.
+    QQuickItem* m_bulletLayer = nullptr;
+    QQuickItem* m_hitLayer = nullptr;
+    QQuickItem* m_coinLayer = nullptr;
+    QQuickItem* m_rewardLayer = nullptr;
     QPointer<FishGun> m_playerGun;
     Pool<SeaFish> m_fish{"SeaFish"};
     Pool<SeaBullet> m_bullets{"SeaBullet"};
@@ -89,7 +99,11 @@ private:
         QPointF to;
     };
     QList<Flight> m_flights;
-    QList<Target> m_targets; // kept between steps, so that a step allocates nothing
+    // Kept between steps, so that a step allocates nothing.
+    std::vector<Target> m_targets;
+    std::vector<SeaFish*> m_stepFish;
+    std::vector<SeaBullet*> m_stepBullets;
+    std::vector<std::pair<const SeaFish*, int>> m_aims; // each aim's index among the targets, -1 for none
     double m_edgeX = fish::seaWidth / 2;
     double m_edgeY = fish::seaHeight / 2;
 };

@@ -2,7 +2,11 @@
 #pragma once
 
 #include "core/money.h"
+#include "engine/geometry.h"
 #include "engine/widgets/picture.h"
+
+#include <cmath>
+#include <numbers>
 
 // One bullet in flight.
 class SeaBullet : public Node {
@@ -18,6 +22,18 @@ public:
     float runSpeed = 24;
     QPointF at; // in world units, as its last step left it
 
+    // Turns it to fly at that angle; its way is kept as numbers, so that a step need not read the turn back.
+    void setHeading(double degrees)
+    {
+        setAngle(this, degrees);
+        m_degrees = degrees;
+        const double radians = degrees * std::numbers::pi / 180;
+        m_way = QPointF(-std::sin(radians), std::cos(radians));
+    }
+    double heading() const { return m_degrees; }
+    // A world unit along its heading.
+    QPointF way() const { return m_way; }
+
     // A slowing bullet looks icy.
     void setSlowing(bool isSlowing)
     {
@@ -27,4 +43,6 @@ public:
 
 private:
     Ref<Picture> look{this, "look"};
+    double m_degrees = 0;
+    QPointF m_way{0, 1};
 };

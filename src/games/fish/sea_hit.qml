@@ -10,5 +10,15 @@ FrameAnimation {
     timePerTexture: 0.07
     once: true
 
-    Picture { objectName: "frame"; anchors.fill: parent }
+    // A picture of each frame, each drawn once for the nets that the pool brings back.
+    Repeater {
+        model: 4
+        Picture {
+            required property int index
+
+            objectName: "frame" + index
+            anchors.fill: parent
+            visible: false
+        }
+    }
 }
