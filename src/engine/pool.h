@@ -13,6 +13,17 @@ public:
 protected:
     PoolBase(QString layout, const QMetaObject& type) : m_layout(std::move(layout)), m_type(type) {}
     QQuickItem* spawnItem(QQuickItem* parent);
+    // Makes the last idle node that `alike` accepts the next to be spawned.
+    template <class Alike>
+    void preferIdle(Alike&& alike)
+    {
+        for (qsizetype i = m_idle.size() - 1; i >= 0; --i)
+            if (alike(m_idle.at(i).data())) {
+                if (i != m_idle.size() - 1)
+                    m_idle.move(i, m_idle.size() - 1);
+                return;
+            }
+    }
 
     QList<QPointer<QQuickItem>> m_spawned;
 
@@ -32,6 +43,14 @@ public:
 
     // An active node, last among its siblings.
     T* spawn(QQuickItem* parent) { return static_cast<T*>(spawnItem(parent)); }
+
+    // The same, of the idle nodes preferring the last that `alike` accepts: one that a like spawn left as it is needed.
+    template <class Alike>
+    T* spawnLike(QQuickItem* parent, Alike&& alike)
+    {
+        preferIdle([&alike](QQuickItem* item) { return isSpawnedAlive(item) && alike(*static_cast<const T*>(item)); });
+        return spawn(parent);
+    }
 
     // The oldest first.
     QList<T*> spawned() const

@@ -43,7 +43,8 @@ void Sea::onCreated()
 
 SeaFish* Sea::spawnFish(const fis::Fish& record, QPointF place, double angle, const QList<QPointF>& path)
 {
-    SeaFish* fish = m_fish.spawn(this);
+    // A fish of the same kind is taken back where there is one, so that its picture is drawn as it was.
+    SeaFish* fish = m_fish.spawnLike(this, [&record](const SeaFish& idle) { return idle.looksLike(record); });
     setLocalPosition(fish, place * fish::worldUnit);
     fish->setRotation(-angle);
     fish->SetFishGame(0.02f, record, path);
