@@ -131,13 +131,14 @@ TEST_F(FishRoomEffects, ATailBeatsOnTheFishsTurnAsOnItsPicture)
 {
     joinRoom(500'000);
     const auto bodyOf = [](SeaFish* fish) { return fish->findChild<QQuickItem*>("body"); };
+    const auto flipsOf = [&](SeaFish* fish) { return bodyOf(fish)->findChild<QObject*>("flip"); };
     // Those whose tail is off the middle, by the sign that their flips give the beat.
     const auto beating = [&](double flips) {
         QList<SeaFish*> found;
         for (SeaFish* fish : sea()->fishes()) {
-            QQuickItem* body = bodyOf(fish);
+            const QObject* scale = flipsOf(fish);
             if (!fish->isDead() && std::abs(fish->rotation() - fish->heading()) > 0.5 &&
-                body->property("flipX").toDouble() * body->property("flipY").toDouble() == flips)
+                scale->property("xScale").toDouble() * scale->property("yScale").toDouble() == flips)
                 found.append(fish);
         }
         return found;
@@ -157,10 +158,11 @@ TEST_F(FishRoomEffects, ATailBeatsOnTheFishsTurnAsOnItsPicture)
             EXPECT_NE(body->rotation(), 0) << "the picture takes the tail";
             EXPECT_EQ(fish->rotation(), fish->heading());
             // Seen before it turns belly up; the transforms' matrices are of floats, so within a thousandth of a pixel.
-            body->setProperty("flipY", -body->property("flipY").toDouble());
+            QObject* scale = flipsOf(fish);
+            scale->setProperty("yScale", -scale->property("yScale").toDouble());
             for (int i = 0; i < 3; ++i)
                 EXPECT_LT(QLineF(corners()[i], seen[i]).length(), 1e-3) << flips << " " << i;
-            body->setProperty("flipY", -body->property("flipY").toDouble());
+            scale->setProperty("yScale", -scale->property("yScale").toDouble());
         }
     }
 }

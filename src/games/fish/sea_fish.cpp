@@ -26,6 +26,14 @@ void placeAt(QQuickItem* item, QPointF place)
 void SeaFish::onCreated()
 {
     setTransformOrigin(Center);
+    m_flips = body->findChild<QObject*>("flip", Qt::FindDirectChildrenOnly);
+    Q_ASSERT(m_flips);
+}
+
+void SeaFish::showFlips()
+{
+    m_flips->setProperty("xScale", m_flipX);
+    m_flips->setProperty("yScale", m_flipY);
 }
 
 void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPointF>& waypoints)
@@ -50,10 +58,9 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
     setHeight(art.size);
     setLocalPosition(this, at);
     body->setSource(fish::pictureOf(record.id));
-    body->setProperty("flipX", -1);
-    body->setProperty("flipY", 1);
     m_flipX = -1;
     m_flipY = 1;
+    showFlips();
     m_tailDue = m_flipDue = m_placeDue = false;
     body->setRotation(0);
     m_shownTail = 0;
@@ -90,7 +97,7 @@ bool SeaFish::looksLike(const fis::Fish& record) const
 void SeaFish::mirror()
 {
     m_flipX = -m_flipX;
-    body->setProperty("flipX", m_flipX);
+    showFlips();
     if (m_shownTail != 0)
         showTurn();
 }
@@ -148,7 +155,7 @@ void SeaFish::showStep()
         turned = true;
     }
     if (std::exchange(m_flipDue, false)) {
-        body->setProperty("flipY", m_flipY);
+        showFlips();
         turned = true;
     }
     // Along its path, the path's tween turns it later in the frame.
@@ -198,7 +205,7 @@ void SeaFish::die()
     }
     // Belly up, a spin, and gone.
     m_flipY = -m_flipY;
-    body->setProperty("flipY", m_flipY);
+    showFlips();
     tween::rotateTo(body, body->rotation() + 540, 0.85).ease(Ease::InQuad);
     tween::scaleTo(this, scale() * 1.2, 0.25);
     tween::fadeTo(this, 0, 0.6).delay(0.25);

@@ -63,9 +63,12 @@ private:
     // The fish's own rotation carries the tail's beat, so that a frame changes the one item rather than its picture
     // too: the picture, flipped about its centre, turned by the tail is the fish turned by the tail, reversed by a
     // single flip, and then flipped.
+    // The flips are written to the picture's transform itself: through a binding each cost a script's run.
+    void showFlips();
     void showTurn() { setRotation(m_heading + m_shownTail * m_flipX * m_flipY); }
 
     Ref<Picture> body{this, "body"};
+    QObject* m_flips = nullptr; // the picture's, which it owns
     fis::Fish fish;
     int m_stage = 0;
     double m_beat = 0; // the tail's phase
