@@ -9,6 +9,9 @@ public:
     void despawn(QQuickItem* item);
     void despawnAll();
     int spawnedCount() const;
+    // Spawns leave their nodes where they are among their siblings, for an owner that stacks them by z itself:
+    // bringing one to the front tells every sibling behind it that the order changed.
+    void stackByZ() { m_toFront = false; }
 
 protected:
     PoolBase(QString layout, const QMetaObject& type) : m_layout(std::move(layout)), m_type(type) {}
@@ -31,6 +34,7 @@ private:
     QString m_layout;
     const QMetaObject& m_type;
     QList<QPointer<QQuickItem>> m_idle;
+    bool m_toFront = true;
 };
 
 // The nodes belong to the parent that they were last spawned into.
@@ -41,7 +45,7 @@ public:
     {
     }
 
-    // An active node, last among its siblings.
+    // An active node, last among its siblings unless the pool is stacked by z.
     T* spawn(QQuickItem* parent) { return static_cast<T*>(spawnItem(parent)); }
 
     // The same, of the idle nodes preferring the last that `alike` accepts: one that a like spawn left as it is needed.

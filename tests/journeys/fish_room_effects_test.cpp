@@ -167,6 +167,24 @@ TEST_F(FishRoomEffects, ATailBeatsOnTheFishsTurnAsOnItsPicture)
     }
 }
 
+// The sea stacks its fish by z alone: the newest of a kind in front of the others of it, the smaller kinds in front of
+// the bigger, and all behind the bullets.
+TEST_F(FishRoomEffects, TheNewestFishOfAKindSwimsInFrontAndSmallerKindsInFrontOfBigger)
+{
+    joinRoom(500'000);
+    ASSERT_TRUE(waitUntil([&] { return !sea()->fishes().isEmpty(); }, 60));
+    fis::Fish small = sea()->fishes().constFirst()->record();
+    small.id = 1;
+    fis::Fish big = small;
+    big.id = 9;
+    SeaFish* older = sea()->spawnFish(small, {0, 0}, 0, {});
+    SeaFish* bigger = sea()->spawnFish(big, {0, 0}, 0, {});
+    SeaFish* newer = sea()->spawnFish(small, {0, 0}, 0, {});
+    EXPECT_GT(newer->z(), older->z());
+    EXPECT_GT(older->z(), bigger->z());
+    EXPECT_LT(newer->z(), 0);
+}
+
 // On a screen wider than the design, where the sea reaches the edges: the menu's wait for a seat and its time-out,
 // then the room's glow, glitter, bubbles and the fish game's own button sounds.
 TEST_F(FishRoomEffects, TheWideSeaItsWaitItsGlowsAndItsOwnSounds)
