@@ -8,7 +8,8 @@ QQuickItem* PoolBase::spawnItem(QQuickItem* parent)
     if (isAlive(item)) {
         item->setParent(parent);
         item->setParentItem(parent);
-        bringToFront(item);
+        if (m_toFront)
+            bringToFront(item);
     } else {
         item = layouts::create(m_layout, m_type, parent, {});
     }

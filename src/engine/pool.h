@@ -11,10 +11,24 @@ public:
     void despawn(QQuickItem* item);
     void despawnAll();
     int spawnedCount() const;
+    // Spawns leave their nodes where they are among their siblings, for an owner that stacks them by z itself:
+    // bringing one to the front tells every sibling behind it that the order changed.
+    void stackByZ() { m_toFront = false; }
 
 protected:
     PoolBase(QString layout, const QMetaObject& type) : m_layout(std::move(layout)), m_type(type) {}
     QQuickItem* spawnItem(QQuickItem* parent);
+    // Makes the last idle node that `alike` accepts the next to be spawned.
+    template <class Alike>
+    void preferIdle(Alike&& alike)
+    {
+        for (qsizetype i = m_idle.size() - 1; i >= 0; --i)
+            if (alike(m_idle.at(i).data())) {
+                if (i != m_idle.size() - 1)
+                    m_idle.move(i, m_idle.size() - 1);
+                return;
+            }
+    }
 
     QList<QPointer<QQuickItem>> m_spawned;
 
@@ -22,6 +36,7 @@ private:
     QString m_layout;
     const QMetaObject& m_type;
     QList<QPointer<QQuickItem>> m_idle;
+    bool m_toFront = true;
 };
 
 // The nodes belong to the parent that they were last spawned into.
@@ -32,8 +47,16 @@ public:
     {
     }
 
-    // An active node, last among its siblings.
+    // An active node, last among its siblings unless the pool is stacked by z.
     T* spawn(QQuickItem* parent) { return static_cast<T*>(spawnItem(parent)); }
+
+    // The same, of the idle nodes preferring the last that `alike` accepts: one that a like spawn left as it is needed.
+    template <class Alike>
+    T* spawnLike(QQuickItem* parent, Alike&& alike)
+    {
+        preferIdle([&alike](QQuickItem* item) { return isSpawnedAlive(item) && alike(*static_cast<const T*>(item)); });
+        return spawn(parent);
+    }
 
     // The oldest first.
     QList<T*> spawned() const

@@ -231,7 +231,20 @@ TEST_F(Engine, PoolReusesNodesAndUndoesTheirTweens)
     EXPECT_EQ(pool.spawn(parent), first);
     wait(1);
     EXPECT_EQ(first->opacity(), 1);
-    EXPECT_NE(pool.spawn(parent), first);
+    Label* other = pool.spawn(parent);
+    EXPECT_NE(other, first);
+
+    // A spawn may ask for an idle node like the one that it needs, and takes the last idle one where none is.
+    Label* second = pool.spawn(parent);
+    first->setText("a");
+    second->setText("b");
+    pool.despawn(first);
+    pool.despawn(second);
+    const auto reads = [](const QString& text) { return [text](const Label& label) { return label.text() == text; }; };
+    EXPECT_EQ(pool.spawnLike(parent, reads("a")), first);
+    EXPECT_EQ(parent->childItems().constLast(), first) << "in front of its siblings";
+    EXPECT_EQ(pool.spawnLike(parent, reads("a")), second);
+    EXPECT_EQ(pool.spawned(), QList<Label*>({other, first, second}));
 }
 
 TEST_F(Engine, ADespawnEndsTheTweensInsideTheNodeAndNoOthers)

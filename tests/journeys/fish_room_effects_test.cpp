@@ -125,6 +125,66 @@ TEST_F(FishRoomEffects, EachFrameShowsTheSeaWhereItsLastStepLeftIt)
     EXPECT_GT(bulletsSeen, 0);
 }
 
+// The tail beats on the fish's own turn and its picture is left alone; the picture looks as it would turned by the tail
+// inside the fish, whichever way it is flipped, which is what a dying fish spins from.
+TEST_F(FishRoomEffects, ATailBeatsOnTheFishsTurnAsOnItsPicture)
+{
+    joinRoom(500'000);
+    const auto bodyOf = [](SeaFish* fish) { return fish->findChild<QQuickItem*>("body"); };
+    const auto flipsOf = [&](SeaFish* fish) { return bodyOf(fish)->findChild<QObject*>("flip"); };
+    // Those whose tail is off the middle, by the sign that their flips give the beat.
+    const auto beating = [&](double flips) {
+        QList<SeaFish*> found;
+        for (SeaFish* fish : sea()->fishes()) {
+            const QObject* scale = flipsOf(fish);
+            if (!fish->isDead() && std::abs(fish->rotation() - fish->heading()) > 0.5 &&
+                scale->property("xScale").toDouble() * scale->property("yScale").toDouble() == flips)
+                found.append(fish);
+        }
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !beating(1).isEmpty() && !beating(-1).isEmpty(); }, 60));
+    for (const double flips : {1.0, -1.0}) {
+        for (SeaFish* fish : beating(flips)) {
+            QQuickItem* body = bodyOf(fish);
+            EXPECT_EQ(body->rotation(), 0);
+            EXPECT_LE(std::abs(fish->rotation() - fish->heading()), 6) << "a tail's beat";
+            const auto corners = [&] {
+                return QList<QPointF>{body->mapToItem(sea(), {0, 0}), body->mapToItem(sea(), {body->width(), 0}),
+                                      body->mapToItem(sea(), {0, body->height()})};
+            };
+            const QList<QPointF> seen = corners();
+            fish->die();
+            EXPECT_NE(body->rotation(), 0) << "the picture takes the tail";
+            EXPECT_EQ(fish->rotation(), fish->heading());
+            // Seen before it turns belly up; the transforms' matrices are of floats, so within a thousandth of a pixel.
+            QObject* scale = flipsOf(fish);
+            scale->setProperty("yScale", -scale->property("yScale").toDouble());
+            for (int i = 0; i < 3; ++i)
+                EXPECT_LT(QLineF(corners()[i], seen[i]).length(), 1e-3) << flips << " " << i;
+            scale->setProperty("yScale", -scale->property("yScale").toDouble());
+        }
+    }
+}
+
+// The sea stacks its fish by z alone: the newest of a kind in front of the others of it, the smaller kinds in front of
+// the bigger, and all behind the bullets.
+TEST_F(FishRoomEffects, TheNewestFishOfAKindSwimsInFrontAndSmallerKindsInFrontOfBigger)
+{
+    joinRoom(500'000);
+    ASSERT_TRUE(waitUntil([&] { return !sea()->fishes().isEmpty(); }, 60));
+    fis::Fish small = sea()->fishes().constFirst()->record();
+    small.id = 1;
+    fis::Fish big = small;
+    big.id = 9;
+    SeaFish* older = sea()->spawnFish(small, {0, 0}, 0, {});
+    SeaFish* bigger = sea()->spawnFish(big, {0, 0}, 0, {});
+    SeaFish* newer = sea()->spawnFish(small, {0, 0}, 0, {});
+    EXPECT_GT(newer->z(), older->z());
+    EXPECT_GT(older->z(), bigger->z());
+    EXPECT_LT(newer->z(), 0);
+}
+
 // On a screen wider than the design, where the sea reaches the edges: the menu's wait for a seat and its time-out,
 // then the room's glow, glitter, bubbles and the fish game's own button sounds.
 TEST_F(FishRoomEffects, TheWideSeaItsWaitItsGlowsAndItsOwnSounds)

@@ -19,6 +19,9 @@ constexpr double stepSeconds = Clock::fixedStepSeconds;
 // A fish that has not come in after this long, or has gone this far out, is dropped.
 constexpr double neverInSeconds = 60;
 constexpr double farOut = 3; // world units beyond the edge of the sea's drawn paths
+// The fish of a kind are stacked newest in front by their z, within a tenth of the hundredth between kinds.
+constexpr double spawnZ = 1e-9;
+constexpr qint64 spawnsInZ = 1'000'000;
 
 double heading(double degrees)
 {
@@ -40,6 +43,7 @@ void Sea::onCreated()
 {
     enableFixedSteps();
     enableFrames();
+    m_fish.stackByZ();
     // Smaller z is in front: the fish are behind the bullets, the hits, the coins and the rewards, each on a layer of
     // its own, so that one brought in front of its like passes only its like and not the whole sea.
     m_bulletLayer = makeLayer(2);
@@ -67,13 +71,26 @@ void Sea::geometryChange(const QRectF& now, const QRectF& before)
 
 SeaFish* Sea::spawnFish(const fis::Fish& record, QPointF place, double angle, const QList<QPointF>& path)
 {
-    SeaFish* fish = m_fish.spawn(this);
+    // A fish of the same kind is taken back where there is one, so that its picture is drawn as it was.
+    SeaFish* fish = m_fish.spawnLike(this, [&record](const SeaFish& idle) { return idle.looksLike(record); });
     setLocalPosition(fish, place * fish::worldUnit);
     fish->setRotation(-angle);
     fish->SetFishGame(0.02f, record, path);
-    // Smaller z is in front: the fish are behind the aim, the coins and the hits.
-    fish->setZ(-1 - record.id * 0.01);
+    if (m_spawns >= spawnsInZ) {
+        // The living are numbered again, oldest first, as they spawned.
+        m_spawns = 0;
+        for (SeaFish* each : m_fish.spawned())
+            if (each != fish)
+                stack(each);
+    }
+    stack(fish);
     return fish;
+}
+
+void Sea::stack(SeaFish* fish)
+{
+    // The fish are behind the aim, the coins and the hits, the bigger kinds behind the smaller.
+    fish->setZ(-1 - fish->record().id * 0.01 + double(m_spawns++) * spawnZ);
 }
 
 SeaBullet* Sea::fire(const FishGun& gun, bool slowing)

@@ -67,6 +67,7 @@ protected:
 private:
     QQuickItem* makeLayer(double z);
     Routine coinsFrom(QPointF from, QPointF to, int count);
+    void stack(SeaFish* fish);
     void moveBullet(SeaBullet* bullet);
     void showSteps();
     // A fish that bullets may hit, where it is at this step, in world units.
@@ -90,6 +91,7 @@ private:
     QQuickItem* m_rewardLayer = nullptr;
     QPointer<FishGun> m_playerGun;
     Pool<SeaFish> m_fish{"SeaFish"};
+    qint64 m_spawns = 0; // in the fish's z, since the last renumbering
     Pool<SeaBullet> m_bullets{"SeaBullet"};
     Pool<Picture> m_coins{"SeaCoin"};
     Pool<Label> m_rewards{"SeaReward"};

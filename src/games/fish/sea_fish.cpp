@@ -3,6 +3,8 @@
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_sound.h"
 
+#include "engine/catmull_rom.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -24,6 +26,14 @@ void placeAt(QQuickItem* item, QPointF place)
 void SeaFish::onCreated()
 {
     setTransformOrigin(Center);
+    m_flips = body->findChild<QObject*>("flip", Qt::FindDirectChildrenOnly);
+    Q_ASSERT(m_flips);
+}
+
+void SeaFish::showFlips()
+{
+    m_flips->setProperty("xScale", m_flipX);
+    m_flips->setProperty("yScale", m_flipY);
 }
 
 void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPointF>& waypoints)
@@ -48,11 +58,13 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
     setHeight(art.size);
     setLocalPosition(this, at);
     body->setSource(fish::pictureOf(record.id));
-    body->setProperty("flipX", -1);
-    body->setProperty("flipY", 1);
+    m_flipX = -1;
     m_flipY = 1;
+    showFlips();
     m_tailDue = m_flipDue = m_placeDue = false;
     body->setRotation(0);
+    m_shownTail = 0;
+    m_heading = rotation();
     body->setOpacity(1);
     startScale = 1;
     setScale(1);
@@ -65,14 +77,29 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
         QList<QPointF> pixels;
         for (const QPointF& point : waypoints)
             pixels.append(point * fish::worldUnit);
-        // The emoji look to the left: the picture is turned so that the fish looks where it swims.
-        path = tween::path(this, pixels, 70.0 / std::max(0.5f, runSpeed));
+        // Through the points at an even speed, facing where it goes, as tween::path() would take it, but with the
+        // tail's beat put on the same rotation.
+        setLocalPosition(this, pixels.first());
+        const auto curve = std::make_shared<const CatmullRom>(std::move(pixels), tween::PathOptions{}.resolution);
+        path = tween::progress(this, 70.0 / std::max(0.5f, runSpeed), [this, curve](double fraction) {
+                   setLocalPosition(this, curve->at(fraction));
+                   m_heading = -curve->headingAt(fraction);
+                   showTurn();
+               }).ease(Ease::Linear);
     }
+}
+
+bool SeaFish::looksLike(const fis::Fish& record) const
+{
+    return width() == fish::artOf(record.id).size && body->source() == fish::pictureOf(record.id);
 }
 
 void SeaFish::mirror()
 {
-    body->setProperty("flipX", -body->property("flipX").toDouble());
+    m_flipX = -m_flipX;
+    showFlips();
+    if (m_shownTail != 0)
+        showTurn();
 }
 
 void SeaFish::step(bool frozen, double stepSeconds)
@@ -105,7 +132,7 @@ void SeaFish::step(bool frozen, double stepSeconds)
         m_tailDue = true;
     }
     // Swimming to the left the picture would be upside down.
-    const double heading = std::fmod(std::fmod(rotation(), 360) + 360, 360);
+    const double heading = std::fmod(std::fmod(m_heading, 360) + 360, 360);
     if (const int flipY = heading > 90 && heading < 270 ? -1 : 1; flipY != m_flipY) {
         m_flipY = flipY;
         m_flipDue = true;
@@ -115,17 +142,25 @@ void SeaFish::step(bool frozen, double stepSeconds)
         return;
     }
     // Along its own x axis, a hundredth of runSpeed world units a step.
-    const double radians = rotation() * -std::numbers::pi / 180;
+    const double radians = m_heading * -std::numbers::pi / 180;
     m_place += QPointF(std::cos(radians), std::sin(radians)) * (multiSpeed * runSpeed / 100);
     m_placeDue = true;
 }
 
 void SeaFish::showStep()
 {
-    if (std::exchange(m_tailDue, false))
-        body->setRotation(m_tail);
-    if (std::exchange(m_flipDue, false))
-        body->setProperty("flipY", m_flipY);
+    bool turned = false;
+    if (std::exchange(m_tailDue, false)) {
+        m_shownTail = m_tail;
+        turned = true;
+    }
+    if (std::exchange(m_flipDue, false)) {
+        showFlips();
+        turned = true;
+    }
+    // Along its path, the path's tween turns it later in the frame.
+    if (turned && !path.isRunning())
+        showTurn();
     if (std::exchange(m_placeDue, false))
         placeAt(this, m_place);
 }
@@ -154,10 +189,13 @@ void SeaFish::die()
 {
     if (m_stage == 1)
         return;
-    // It turns over from where it is seen, which the step may not have shown yet.
+    // It turns over from where it is seen, which the step may not have shown yet; its picture takes the tail's turn
+    // back, to spin from there.
     showStep();
     m_stage = 1;
     path.kill();
+    setRotation(m_heading);
+    body->setRotation(m_shownTail);
     OnClearTarget.fire();
     OnClearTarget.clear();
     fish::sound::coin();
@@ -167,7 +205,7 @@ void SeaFish::die()
     }
     // Belly up, a spin, and gone.
     m_flipY = -m_flipY;
-    body->setProperty("flipY", m_flipY);
+    showFlips();
     tween::rotateTo(body, body->rotation() + 540, 0.85).ease(Ease::InQuad);
     tween::scaleTo(this, scale() * 1.2, 0.25);
     tween::fadeTo(this, 0, 0.6).delay(0.25);

@@ -36,6 +36,10 @@ public:
     void makeEntrance(double standSeconds);
 
     double radius() const;
+    // Whether the fish was last that kind, at that kind's size: spawned as it again, its picture need not be made anew.
+    bool looksLike(const fis::Fish& record) const;
+    // Where it heads, as a rotation of the item; the item itself is turned by the tail's beat as well.
+    double heading() const { return m_heading; }
     // Where the fish is, in world units, as of its last step.
     QPointF place() const { return m_place; }
 
@@ -56,12 +60,22 @@ protected:
 
 private:
     void damage();
+    // The fish's own rotation carries the tail's beat, so that a frame changes the one item rather than its picture
+    // too: the picture, flipped about its centre, turned by the tail is the fish turned by the tail, reversed by a
+    // single flip, and then flipped.
+    // The flips are written to the picture's transform itself: through a binding each cost a script's run.
+    void showFlips();
+    void showTurn() { setRotation(m_heading + m_shownTail * m_flipX * m_flipY); }
 
     Ref<Picture> body{this, "body"};
+    QObject* m_flips = nullptr; // the picture's, which it owns
     fis::Fish fish;
     int m_stage = 0;
     double m_beat = 0; // the tail's phase
+    int m_flipX = -1;
     int m_flipY = 1;
+    double m_heading = 0;
+    double m_shownTail = 0; // degrees, as the picture would be turned
     // What the last step set, until it is shown.
     double m_tail = 0; // degrees
     bool m_tailDue = false;
