@@ -207,7 +207,7 @@ void CountingText::shapeAhead()
     // The font is bound by the time the layout completes: shaping the one before it would be wasted.
     if (m_ahead.isEmpty() || !isComponentComplete())
         return;
-    CountingGlyphs& font = glyphs();
+    CountingGlyphs& font = fontGlyphs();
     // One layout of a text in which every pair stands side by side learns them all at once; each pair is then asked
     // for as well, so that one the long layout could not give is shaped by itself.
     font.learnPairs(everyPair(m_ahead));
@@ -242,7 +242,7 @@ void CountingText::geometryChange(const QRectF& now, const QRectF& before)
         place();
 }
 
-CountingGlyphs& CountingText::glyphs()
+CountingGlyphs& CountingText::fontGlyphs()
 {
     // A font's key is a text made anew at each call: the glyphs are looked up once for each font that the item is
     // given.
@@ -253,7 +253,7 @@ CountingGlyphs& CountingText::glyphs()
 
 void CountingText::compose()
 {
-    CountingGlyphs& font = glyphs();
+    CountingGlyphs& font = fontGlyphs();
     font.learnPairs(m_text);
     QList<quint32> indexes;
     QList<QPointF> positions;

@@ -64,7 +64,7 @@ protected:
 private:
     void compose();
     void shapeAhead();
-    CountingGlyphs& glyphs();
+    CountingGlyphs& fontGlyphs(); // those of the font in use, looked up once
     void place();
 
     QString m_text;
