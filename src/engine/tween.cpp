@@ -63,7 +63,7 @@ struct Tween::State final : Clock::Task {
         }
     }
 
-    // Counts it for the target, so that a tree without tweens is passed over without a search.
+    // Counts it for the target, so that a target or a tree without tweens is passed over without a search.
     void countFor(const QObject* object)
     {
         counted = object;
@@ -213,6 +213,9 @@ std::vector<Tween> runningTweens(const std::function<bool(const QObject*)>& isTa
 
 std::vector<Tween> tweensOf(const QObject* target)
 {
+    // Most targets asked about have no tween, and a search would look through every running one.
+    if (!tweenCounts().contains(target))
+        return {};
     return runningTweens([target](const QObject* other) { return other == target; });
 }
 

@@ -1,7 +1,6 @@
 #include "ui/win/auto_disable.h"
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -20,17 +19,13 @@ void AutoDisable::onActivated()
         tween::scaleTo(spark, 1, swellSeconds).delay(delay).loops(Tween::endless, true);
         delay = std::fmod(delay + stagger, 2 * swellSeconds);
     }
-    m_isSparkling = true;
     after(playSeconds, [this] { AutoDisableParticle(); });
 }
 
 void AutoDisable::AutoDisableParticle()
 {
-    // Finding an item's tweens looks through every running tween: sparks that were put out since have none.
-    const bool isSparkling = std::exchange(m_isSparkling, false);
     for (QQuickItem* spark : childItems()) {
-        if (isSparkling)
-            tween::killAll(spark);
+        tween::killAll(spark);
         spark->setScale(0);
     }
 }

@@ -13,6 +13,4 @@ protected:
 
 private:
     void AutoDisableParticle();
-
-    bool m_isSparkling = false; // its items may have tweens, which only it gives them
 };

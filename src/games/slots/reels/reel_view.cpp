@@ -24,9 +24,7 @@ void ReelView::onActivated()
 void ReelView::Spin(QList<int> results, double spinTime, double delayTime, bool isFreeSpin)
 {
     const int spin = ++m_spin;
-    // Finding the reel's tweens looks through every running tween; a reel that has landed has none.
-    if (std::exchange(m_hasTweens, true))
-        tween::killAll(this);
+    tween::killAll(this);
     tween::value(this, m_lift, windUp, windUpTime, [this](double at) {
         setLift(at);
     }).onComplete([this, spin, results, spinTime, delayTime, isFreeSpin] {
@@ -55,10 +53,8 @@ void ReelView::Spin(QList<int> results, double spinTime, double delayTime, bool 
                 tween::value(this, drop, 0, landTime, [this](double at) { setLift(at); })
                     .ease(Ease::OutBack)
                     .onComplete([this, spin] {
-                        if (spin != m_spin)
-                            return;
-                        m_hasTweens = false;
-                        ShowEffect();
+                        if (spin == m_spin)
+                            ShowEffect();
                     });
             });
     });
@@ -106,14 +102,12 @@ void ReelView::ShowExpandWild()
     if (!expandWildImage)
         return;
     expandWildImage->setOpacity(0);
-    m_isWildShown = true;
     tween::fadeTo(expandWildImage, 1, wildFadeTime);
 }
 
 void ReelView::CloseExpandWild()
 {
-    // Finding a picture's tweens looks through every running tween: a wild that was not shown since has none.
-    if (!expandWildImage || !std::exchange(m_isWildShown, false))
+    if (!expandWildImage)
         return;
     tween::killAll(expandWildImage);
     expandWildImage->setOpacity(0);

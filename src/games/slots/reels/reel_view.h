@@ -80,10 +80,8 @@ private:
     QList<int> m_data;
     int m_landedCells = 0; // of m_data, those that the cells show
     bool m_isFreeSpin = false;
-    bool m_isWildShown = false; // since it was last put away
     double m_strip = 0;
     bool m_isTurning = false;
     double m_lift = 0;
-    int m_spin = 0;           // a later spin takes over from an earlier one's steps
-    bool m_hasTweens = false; // from the start of a spin until it has landed
+    int m_spin = 0; // a later spin takes over from an earlier one's steps
 };

@@ -47,7 +47,6 @@ void SymbolView::ShowEffectHighlight()
 
 void SymbolView::ShowEffectTween()
 {
-    m_isPulsing = true;
     tween::scaleTo(this, pulseScale, pulseTime).loops(Tween::endless, true);
 }
 
@@ -55,9 +54,6 @@ void SymbolView::ClearEffect()
 {
     if (std::exchange(m_isHighlighted, false))
         showLit(false);
-    // Only its pulse tweens a cell, and finding a target's tweens looks through every running one: a cell that did not
-    // pulse since it was last cleared has none.
-    if (std::exchange(m_isPulsing, false))
-        tween::killAll(this);
+    tween::killAll(this);
     setScale(1);
 }

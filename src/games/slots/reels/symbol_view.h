@@ -41,6 +41,5 @@ private:
     const Owner* m_owner = nullptr;
     int m_symbol = -1;
     bool m_isHighlighted = false;
-    bool m_isPulsing = false; // since it was last cleared
     bool m_isFreeSpin = false;
 };
