@@ -302,8 +302,13 @@ Tween path(QQuickItem* item, QList<QPointF> waypoints, double duration, PathOpti
     return progress(item, duration,
                     [item, curve, options](double fraction) {
                         setLocalPosition(item, curve->at(fraction));
-                        if (options.facing)
-                            setAngle(item, curve->headingAt(fraction) + options.angleOffset);
+                        if (!options.facing)
+                            return;
+                        const double degrees = curve->headingAt(fraction) + options.angleOffset;
+                        if (options.turn)
+                            options.turn(degrees);
+                        else
+                            setAngle(item, degrees);
                     })
         .ease(Ease::Linear);
 }

@@ -16,6 +16,8 @@
 #include <QList>
 #include <QPointF>
 
+#include <functional>
+
 class QQuickItem;
 
 using Ease = QEasingCurve::Type;
@@ -71,11 +73,12 @@ Tween rotateTo(QQuickItem* item, double degrees, double duration);
 
 // Through every local position in turn, on a Catmull-Rom curve, at an even speed: its ease is linear unless set. Each
 // span is measured in `resolution` pieces. With `facing`, the item turns so that its x axis points along the curve,
-// plus `angleOffset` degrees.
+// plus `angleOffset` degrees; or, with `turn`, that angle is handed to it, for an item that turns itself.
 struct PathOptions {
     bool facing = true;
     double angleOffset = 0;
     int resolution = 16;
+    std::function<void(double degrees)> turn;
 };
 Tween path(QQuickItem* item, QList<QPointF> waypoints, double duration, PathOptions options = {});
 

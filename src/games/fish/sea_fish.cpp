@@ -3,8 +3,6 @@
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_sound.h"
 
-#include "engine/catmull_rom.h"
-
 #include <cmath>
 #include <numbers>
 
@@ -77,15 +75,12 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
         QList<QPointF> pixels;
         for (const QPointF& point : waypoints)
             pixels.append(point * fish::worldUnit);
-        // Through the points at an even speed, facing where it goes, as tween::path() would take it, but with the
-        // tail's beat put on the same rotation.
-        setLocalPosition(this, pixels.first());
-        const auto curve = std::make_shared<const CatmullRom>(std::move(pixels), tween::PathOptions{}.resolution);
-        path = tween::progress(this, 70.0 / std::max(0.5f, runSpeed), [this, curve](double fraction) {
-                   setLocalPosition(this, curve->at(fraction));
-                   m_heading = -curve->headingAt(fraction);
-                   showTurn();
-               }).ease(Ease::Linear);
+        // The emoji look to the left: the fish is turned so that it looks where it swims, with the tail's beat put on
+        // the same rotation.
+        path = tween::path(this, pixels, 70.0 / std::max(0.5f, runSpeed), {.turn = [this](double degrees) {
+                               m_heading = -degrees;
+                               showTurn();
+                           }});
     }
 }
 
