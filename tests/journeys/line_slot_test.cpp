@@ -1,5 +1,6 @@
 #include "config/client_configs.h"
 #include "core/string_class.h"
+#include "engine/geometry.h"
 #include "engine/ref.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
@@ -88,13 +89,18 @@ TEST_F(LineSlot, AnAutoSpinsLineRunsThroughTheCellsAtRest)
         EXPECT_DOUBLE_EQ(point.y(), points[1].y()) << "the middle line is straight";
 }
 
-// A line keeps the points it was drawn through only while its reels stay where they were.
+// A line keeps the points it was drawn through only while its reels stay where they were, whether a reel moves by its
+// place in the layout or by a transform.
 TEST_F(LineSlot, ALineDrawnAgainAfterItsReelMovedRunsThroughItsNewPlace)
 {
     openMachine();
     enterReal();
-    machines.nextFaces.push_back(middleLine(1));
-    machines.nextFaces.push_back(middleLine(1));
+    const std::pair<const char*, std::function<void(QQuickItem*)>> moves[] = {
+        {"moved by its place", [](QQuickItem* reel) { reel->setX(reel->x() + 20); }},
+        {"moved by a transform", [](QQuickItem* reel) { setOffset(reel, offsetOf(reel) + QPointF(20, 0)); }},
+    };
+    for (size_t spin = 0; spin <= std::size(moves); ++spin)
+        machines.nextFaces.push_back(middleLine(1));
     const auto shownPoints = [&]() -> QList<QPointF> {
         if (QQuickItem* layer = driver.find("lineLayer")) {
             for (QQuickItem* child : layer->childItems()) {
@@ -107,18 +113,21 @@ TEST_F(LineSlot, ALineDrawnAgainAfterItsReelMovedRunsThroughItsNewPlace)
     };
     tap("spin");
     ASSERT_TRUE(waitUntil([&] { return !shownPoints().isEmpty(); }, 30));
-    const QList<QPointF> before = shownPoints();
+    QList<QPointF> before = shownPoints();
     ASSERT_EQ(before.size(), 6); // the marker, then a cell of each reel
-    wait(12);
     QQuickItem* firstReel = driver.find("reel0");
     ASSERT_TRUE(firstReel);
-    firstReel->setX(firstReel->x() + 20);
-    tap("spin");
-    ASSERT_TRUE(waitUntil([&] { return !shownPoints().isEmpty(); }, 30));
-    const QList<QPointF> after = shownPoints();
-    ASSERT_EQ(after.size(), 6);
-    EXPECT_DOUBLE_EQ(after[1].x(), before[1].x() + 20) << "the moved reel's cell";
-    EXPECT_EQ(after.mid(2), before.mid(2)) << "the reels that stayed";
+    for (const auto& [how, move] : moves) {
+        wait(12);
+        move(firstReel);
+        tap("spin");
+        ASSERT_TRUE(waitUntil([&] { return !shownPoints().isEmpty(); }, 30)) << how;
+        const QList<QPointF> after = shownPoints();
+        ASSERT_EQ(after.size(), 6) << how;
+        EXPECT_DOUBLE_EQ(after[1].x(), before[1].x() + 20) << "the cell of the reel " << how;
+        EXPECT_EQ(after.mid(2), before.mid(2)) << "the reels that stayed, the reel " << how;
+        before = after;
+    }
 }
 
 TEST_F(LineSlot, ASpinFromTheLobbyLandsItsReelsAndPaysItsLines)

@@ -4,20 +4,72 @@
 #include "engine/layouts.h"
 #include "games/slots/reels/reel_view.h"
 
-void WinLineView::setLine(int lineId, const QList<QPointF>& pointsYUp)
+#include <QColor>
+#include <QQmlListProperty>
+
+namespace {
+
+QMetaProperty propertyOf(const QObject* object, const char* name)
+{
+    if (!object)
+        return {};
+    const QMetaObject* type = object->metaObject();
+    return type->property(type->indexOfProperty(name));
+}
+
+} // namespace
+
+const WinLineView::Parts& WinLineView::parts()
+{
+    if (!m_parts) {
+        auto* stroke = findChild<QObject*>("stroke");
+        auto* line = findChild<QObject*>("line");
+        m_parts = Parts{findChild<QQuickItem*>("shape"),   stroke,
+                        findChild<QObject*>("shadow"),     line,
+                        propertyOf(stroke, "strokeColor"), propertyOf(line, "path")};
+    }
+    return *m_parts;
+}
+
+void WinLineView::componentComplete()
+{
+    Node::componentComplete();
+    parts();
+}
+
+void WinLineView::setLook(int lineId)
 {
     const int look = ((lineId % lookCount) + lookCount) % lookCount;
-    if (look == m_look && pointsYUp == m_points && m_drawnHeight == height())
+    if (look == m_look && m_isColoured)
         return;
+    const Parts& made = parts();
+    if (made.stroke)
+        made.colour.write(made.stroke, QColor(m_looks.value(look)));
     m_look = look;
-    m_points = pointsYUp;
-    m_drawnHeight = height();
-    emit pointsChanged();
+    m_isColoured = true;
+}
+
+void WinLineView::setLine(int lineId, const QList<QPointF>& pointsYUp)
+{
+    setLook(lineId);
+    if (pointsYUp != m_points || m_drawnHeight != height()) {
+        const Parts& made = parts();
+        m_points = pointsYUp;
+        m_drawnHeight = height();
+        const QVariant path = QVariant::fromValue(drawn());
+        if (made.shadow)
+            made.path.write(made.shadow, path);
+        if (made.line)
+            made.path.write(made.line, path);
+        if (made.shape)
+            made.shape->setVisible(isDrawn());
+    }
 }
 
 QPolygonF WinLineView::drawn() const
 {
     QPolygonF points;
+    points.reserve(m_points.size());
     for (const QPointF& point : m_points)
         points << QPointF(point.x(), height() - point.y());
     return points;
@@ -36,13 +88,63 @@ bool isCovered(QQuickItem* item)
     return false;
 }
 
+int depthOf(const QQuickItem* item)
+{
+    int depth = 0;
+    for (; item; item = item->parentItem())
+        ++depth;
+    return depth;
+}
+
+// Whether an item's place in its parent is its position alone: not scaled, turned or moved by a transform.
+bool isPlain(QQuickItem* item)
+{
+    if (item->scale() != 1 || item->rotation() != 0)
+        return false;
+    QQmlListProperty<QQuickTransform> transforms = item->transform();
+    return transforms.count(&transforms) == 0;
+}
+
+// A point of `from` in the space of `to`. Where nothing between them and the parent that they share is scaled, turned
+// or transformed, the positions on the way are added up, which costs a fraction of Qt's mapping through the scene.
+QPointF mapped(QQuickItem* from, QPointF point, QQuickItem* to)
+{
+    QQuickItem* up = from;
+    QQuickItem* down = to;
+    QPointF at = point;
+    QPointF toAt;
+    int fromDepth = depthOf(up);
+    int toDepth = depthOf(down);
+    bool isAdded = true;
+    for (; isAdded && fromDepth > toDepth; --fromDepth, up = up->parentItem()) {
+        isAdded = isPlain(up);
+        at += up->position();
+    }
+    for (; isAdded && toDepth > fromDepth; --toDepth, down = down->parentItem()) {
+        isAdded = isPlain(down);
+        toAt += down->position();
+    }
+    for (; isAdded && up != down; up = up->parentItem(), down = down->parentItem()) {
+        isAdded = isPlain(up) && isPlain(down);
+        at += up->position();
+        toAt += down->position();
+    }
+    if (isAdded && up)
+        return at - toAt;
+    return from->mapToItem(to, point);
+}
+
 } // namespace
 
-// Where the cells of the reels come to rest, in the layer's space, each worked out once: a reel still landing, or a
-// cell that pulses, moves no line, and a line drawn again through the same cells keeps its paths.
+// Where the cells of the reels come to rest, in the layer's space, each worked out once while the reels stay where they
+// are: a reel still landing, or a cell that pulses, moves no line, and a line drawn again through the same cells keeps
+// its paths.
 class WinLineSet::Cells {
 public:
-    Cells(QQuickItem* layer, const QList<ReelView*>& reels) : m_layer(layer), m_reels(reels) {}
+    Cells(QQuickItem* layer, const QList<ReelView*>& reels, QHash<std::pair<int, int>, QPointF>& centres)
+        : m_layer(layer), m_reels(reels), m_centres(centres)
+    {
+    }
 
     int reelCount() const { return int(m_reels.size()); }
     SymbolView* cell(int reel, int row) const { return m_reels[reel] ? m_reels[reel]->cell(row) : nullptr; }
@@ -50,8 +152,9 @@ public:
     const QList<QPointF>& reelPlaces()
     {
         if (m_places.isEmpty()) {
-            for (const ReelView* reel : m_reels)
-                m_places << (reel ? reel->mapToItem(m_layer, QPointF()) : QPointF());
+            m_places.reserve(m_reels.size());
+            for (ReelView* reel : m_reels)
+                m_places << (reel ? mapped(reel, QPointF(), m_layer) : QPointF());
         }
         return m_places;
     }
@@ -66,20 +169,20 @@ public:
         QQuickItem* holder = symbol->parentItem();
         const QPointF centre = symbol->position() + QPointF(symbol->width() / 2, symbol->height() / 2);
         const QPointF resting =
-            holder ? onReel->mapToItem(m_layer, holder->mapToItem(onReel, centre) + QPointF(0, onReel->lift()))
+            holder ? mapped(onReel, mapped(holder, centre, onReel) + QPointF(0, onReel->lift()), m_layer)
                    : centreOf(symbol);
         m_centres.insert(key, resting);
         return resting;
     }
     QPointF centreOf(QQuickItem* item) const
     {
-        return item->mapToItem(m_layer, QPointF(item->width() / 2, item->height() / 2));
+        return mapped(item, QPointF(item->width() / 2, item->height() / 2), m_layer);
     }
 
 private:
     QQuickItem* m_layer;
     const QList<ReelView*>& m_reels;
-    QHash<std::pair<int, int>, QPointF> m_centres;
+    QHash<std::pair<int, int>, QPointF>& m_centres;
     QList<QPointF> m_places;
 };
 
@@ -91,6 +194,8 @@ WinLineView* WinLineSet::lineFor(QQuickItem* layer, int lineId)
             line->deleteLater();
         line = layouts::create<WinLineView>(layer);
         line->setOpacity(0);
+        line->setLook(lineId);
+        line->setSize(layer->size());
     }
     return line;
 }
@@ -106,8 +211,8 @@ WinLineView* WinLineSet::show(QQuickItem* layer, int lineId)
     WinLineView* line = lineFor(layer, lineId);
     if (isCovered(line))
         bringToFront(line);
-    m_shown.removeAll(line);
-    m_shown.append(line);
+    m_shown.removeOne(lineId);
+    m_shown.append(lineId);
     line->setSize(layer->size());
     line->setOpacity(1);
     return line;
@@ -116,16 +221,28 @@ WinLineView* WinLineSet::show(QQuickItem* layer, int lineId)
 WinLineView* WinLineSet::draw(QQuickItem* layer, const QList<ReelView*>& reels, const LineResult& line,
                               QQuickItem* marker)
 {
-    Cells cells(layer, reels);
+    Cells cells(layer, reels, m_centres);
+    drawOn(layer, cells);
     return draw(layer, cells, line, marker);
 }
 
 void WinLineSet::drawAll(QQuickItem* layer, const QList<ReelView*>& reels, const QList<LineResult>& lines,
                          const std::function<QQuickItem*(const LineResult&)>& markerOf)
 {
-    Cells cells(layer, reels);
+    Cells cells(layer, reels, m_centres);
+    drawOn(layer, cells);
     for (const LineResult& line : lines)
         draw(layer, cells, line, markerOf(line));
+}
+
+void WinLineSet::drawOn(QQuickItem* layer, Cells& cells)
+{
+    Frame frame{layer, layer->size(), cells.reelPlaces()};
+    if (frame == m_frame)
+        return;
+    m_frame = std::move(frame);
+    m_drawn.clear();
+    m_centres.clear();
 }
 
 WinLineView* WinLineSet::draw(QQuickItem* layer, Cells& cells, const LineResult& line, QQuickItem* marker)
@@ -137,24 +254,24 @@ WinLineView* WinLineSet::draw(QQuickItem* layer, Cells& cells, const LineResult&
             return nullptr;
     }
     WinLineView* render = show(layer, line.lineId);
-    Drawn made{layer, layer->size(), render->position(), line.items, cells.reelPlaces(), marker, marker != nullptr, {}};
+    const QPointF at = render->position();
     Drawn& drawn = m_drawn[line.lineId];
-    if (!(drawn == made)) {
+    if (!drawn.isFor(at, line.items, marker)) {
         // The line lies at its place in the layer, at the layer's size.
-        const auto yUp = [render](QPointF inLayer) {
-            const QPointF local = inLayer - render->position();
+        const auto yUp = [render, at](QPointF inLayer) {
+            const QPointF local = inLayer - at;
             return QPointF(local.x(), render->height() - local.y());
         };
         const bool isLeft = marker && marker->property("isLeft").toBool();
         QList<QPointF> points;
+        points.reserve(cells.reelCount() + 1);
         if (marker && isLeft)
             points << yUp(cells.centreOf(marker));
         for (int reel = 0; reel < cells.reelCount(); ++reel)
             points << yUp(cells.restingCentre(reel, line.items[reel]));
         if (marker && !isLeft)
             points << yUp(cells.centreOf(marker));
-        made.points = std::move(points);
-        drawn = std::move(made);
+        drawn = Drawn{at, line.items, marker, marker != nullptr, std::move(points)};
     }
     render->setLine(line.lineId, drawn.points);
     return render;
@@ -162,14 +279,21 @@ WinLineView* WinLineSet::draw(QQuickItem* layer, Cells& cells, const LineResult&
 
 void WinLineSet::hide(WinLineView* line)
 {
-    if (line && m_shown.removeAll(line) > 0)
-        line->setOpacity(0);
+    if (!line)
+        return;
+    for (qsizetype at = 0; at < m_shown.size(); ++at) {
+        if (m_lines.value(m_shown[at]) == line) {
+            m_shown.removeAt(at);
+            line->setOpacity(0);
+            return;
+        }
+    }
 }
 
 void WinLineSet::hideAll()
 {
-    for (const QPointer<WinLineView>& line : std::exchange(m_shown, {})) {
-        if (line)
+    for (const int lineId : std::exchange(m_shown, {})) {
+        if (WinLineView* line = m_lines.value(lineId))
             line->setOpacity(0);
     }
 }

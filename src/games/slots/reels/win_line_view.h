@@ -6,37 +6,55 @@
 #include "network/slo_bonus.h"
 
 #include <QHash>
+#include <QList>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QPolygonF>
-#include <QVariant>
+#include <QStringList>
+
+#include <optional>
 
 class WinLineView : public Node {
     Q_OBJECT
     QML_ELEMENT
-    // Points as the layout draws them: y down, in the item's own space. A polygon goes to the path as it is, where a
-    // list of variants would be turned into a script array and back for each of its paths.
-    Q_PROPERTY(QVariant drawn READ drawnPath NOTIFY pointsChanged)
-    Q_PROPERTY(bool isDrawn READ isDrawn NOTIFY pointsChanged)
-    Q_PROPERTY(int look READ look NOTIFY pointsChanged)
+    // The colour of each look, as the layout gives them.
+    Q_PROPERTY(QStringList looks MEMBER m_looks)
 
 public:
     static constexpr int lookCount = 10;
 
     // `look` is the line's id; its look is id mod 10.
     void setLine(int lineId, const QList<QPointF>& pointsYUp);
+    // Colours the line for its id, as setLine does, so that a line made ahead is coloured before it is drawn.
+    void setLook(int lineId);
     const QList<QPointF>& points() const { return m_points; }
+    // The points as the layout draws them: y down, in the item's own space.
     QPolygonF drawn() const;
-    QVariant drawnPath() const { return QVariant::fromValue(drawn()); }
     bool isDrawn() const { return m_points.size() >= 2; }
     int look() const { return m_look; }
 
-signals:
-    void pointsChanged();
+protected:
+    void componentComplete() override;
 
 private:
+    // The layout's parts that a line sets: its shape, the coloured stroke, and the polylines of its shadow and its
+    // stroke, with the properties written, looked up once.
+    struct Parts {
+        QPointer<QQuickItem> shape;
+        QPointer<QObject> stroke;
+        QPointer<QObject> shadow;
+        QPointer<QObject> line;
+        QMetaProperty colour;
+        QMetaProperty path;
+    };
+    const Parts& parts();
+
+    QStringList m_looks;
     QList<QPointF> m_points;
     int m_look = 0;
+    bool m_isColoured = false;
     double m_drawnHeight = -1; // the drawn points are flipped in this height
+    std::optional<Parts> m_parts;
 };
 
 class ReelView;
@@ -65,29 +83,37 @@ public:
 
 private:
     class Cells;
-    // The points of a line as last drawn, and what they were made from: the cells of a machine lie still once it is
-    // laid out, so a line through the same cells and marker, with the reels where they were in a layer of the same
-    // size, is drawn again through the same points without mapping a cell.
-    struct Drawn {
+    // What the lines were last drawn against: the cells of a machine lie still once it is laid out, so while the layer
+    // keeps its size and the reels their places in it, a cell's centre is worked out once, and a line through the same
+    // cells and marker is drawn again through the same points without mapping a cell. A reel that has moved draws
+    // every line anew.
+    struct Frame {
         QPointer<QQuickItem> layer;
         QSizeF layerSize;
+        QList<QPointF> reelsAt;
+
+        bool operator==(const Frame& other) const = default;
+    };
+    // The points of a line as last drawn, and what they were made from.
+    struct Drawn {
         QPointF at;
         QList<int> items;
-        QList<QPointF> reelsAt;
         QPointer<QQuickItem> marker;
         bool hasMarker = false;
         QList<QPointF> points;
 
-        bool operator==(const Drawn& other) const
+        bool isFor(QPointF place, const QList<int>& cells, QQuickItem* markedBy) const
         {
-            return layer == other.layer && layerSize == other.layerSize && at == other.at && items == other.items &&
-                   reelsAt == other.reelsAt && marker == other.marker && hasMarker == other.hasMarker;
+            return at == place && items == cells && marker == markedBy && hasMarker == (markedBy != nullptr);
         }
     };
     WinLineView* lineFor(QQuickItem* layer, int lineId);
+    void drawOn(QQuickItem* layer, Cells& cells);
     WinLineView* draw(QQuickItem* layer, Cells& cells, const LineResult& line, QQuickItem* marker);
 
     QHash<int, QPointer<WinLineView>> m_lines;
-    QList<QPointer<WinLineView>> m_shown;
+    QList<int> m_shown; // the ids of the lines shown, in the order shown
+    Frame m_frame;
     QHash<int, Drawn> m_drawn;
+    QHash<std::pair<int, int>, QPointF> m_centres; // by reel and row
 };
