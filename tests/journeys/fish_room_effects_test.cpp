@@ -125,6 +125,39 @@ TEST_F(FishRoomEffects, EachFrameShowsTheSeaWhereItsLastStepLeftIt)
     EXPECT_GT(bulletsSeen, 0);
 }
 
+// The computer players choose among the fish that have come in and still live, in the order that they spawned: what
+// the sea keeps of its last step, less those that died or went since, must be that at every frame, and nothing once the
+// sea is cleared.
+TEST_F(FishRoomEffects, TheFishInSightAreThoseInTheSeaAndAliveAtEveryFrame)
+{
+    joinRoom(500'000);
+    service.nextKills = std::deque<bool>(400, true);
+    tap("autoFire");
+    const auto inSight = [this] {
+        std::vector<SeaFish*> found;
+        for (SeaFish* fish : sea()->fishes())
+            if (fish->entered && !fish->isDead())
+                found.push_back(fish);
+        return found;
+    };
+    std::vector<SeaFish*> kept;
+    int dying = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        frames(1);
+        sea()->visibleFishInto(kept);
+        ASSERT_EQ(kept, inSight()) << "at frame " << frame;
+        ASSERT_EQ(sea()->visibleFishCount(), int(kept.size()));
+        dying += int(std::ranges::count_if(sea()->fishes(), [](const SeaFish* fish) { return fish->isDead(); }));
+    }
+    EXPECT_GT(kept.size(), 0U);
+    EXPECT_GT(dying, 0) << "fish died on the way, and were passed over";
+
+    tap("fishToMenu");
+    sea()->visibleFishInto(kept);
+    EXPECT_TRUE(kept.empty());
+    EXPECT_EQ(sea()->visibleFishCount(), 0);
+}
+
 // The tail beats on the fish's own turn and its picture is left alone; the picture looks as it would turned by the tail
 // inside the fish, whichever way it is flipped, which is what a dying fish spins from.
 TEST_F(FishRoomEffects, ATailBeatsOnTheFishsTurnAsOnItsPicture)

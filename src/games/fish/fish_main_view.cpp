@@ -715,13 +715,10 @@ Routine FishMainView::leaveAfterResume(double resumedAt)
     BackToLobby();
 }
 
-QList<SeaFish*> FishMainView::visibleFish() const
+const std::vector<SeaFish*>& FishMainView::visibleFish()
 {
-    QList<SeaFish*> visible;
-    for (SeaFish* fish : sea->fishes())
-        if (fish->entered && !fish->isDead())
-            visible.append(fish);
-    return visible;
+    sea->visibleFishInto(m_visible);
+    return m_visible;
 }
 
 Routine FishMainView::SetupBot(int seat, double delay)
@@ -809,12 +806,12 @@ void FishMainView::CheckAmmoBot(int seat)
 
 void FishMainView::NextTarget(FishGun* gun)
 {
-    const QList<SeaFish*> visible = visibleFish();
-    if (visible.isEmpty())
+    const std::vector<SeaFish*>& visible = visibleFish();
+    if (visible.empty())
         return;
     SeaFish* picked = nullptr;
-    for (int i = 0; i < visible.size(); ++i) {
-        picked = visible[Random::Instance().between(0, int(visible.size()) - 1)];
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+        picked = visible[std::size_t(Random::Instance().between(0, int(visible.size()) - 1))];
         if (gun->isInsideCone(positionIn(picked, sea)))
             break;
     }
@@ -853,8 +850,9 @@ Routine FishMainView::botFire(int seat)
             co_await seconds(FishGun::betweenDelay);
             continue;
         }
-        const QList<SeaFish*> visible = visibleFish();
-        if (visible.size() <= Random::Instance().between(3, 7)) {
+        // Counted before the waits below, and not looked at again after them.
+        const int visible = sea->visibleFishCount();
+        if (visible <= Random::Instance().between(3, 7)) {
             co_await seconds(FishGun::betweenDelay);
             continue;
         }
@@ -873,7 +871,7 @@ Routine FishMainView::botFire(int seat)
         // It fires only at a target, and only what it can pay for; once the player has frozen the sea, it may too.
         if (canPay && gun->target()) {
             const double at = Clock::Instance().time();
-            if (waves->playerPressedFreeze && visible.size() > 14 &&
+            if (waves->playerPressedFreeze && visible > 14 &&
                 (bot.lastFreeze <= 0 || at >= bot.lastFreeze + 180 + Random::Instance().real(0, 40))) {
                 bot.lastFreeze = at;
                 waves->Freeze();

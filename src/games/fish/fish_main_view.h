@@ -151,7 +151,8 @@ private:
     void RemoveXuBot(int seat, Money bet);
     void CheckAmmoBot(int seat);
     void NextTarget(FishGun* gun);
-    QList<SeaFish*> visibleFish() const;
+    // Into a list kept for it, so that the computer players' many looks allocate nothing; read it before any wait.
+    const std::vector<SeaFish*>& visibleFish();
     void useSkill(int skill);
     Routine IECountDownSkill(int skill);
     void resetSkills();
@@ -230,6 +231,7 @@ private:
     int m_joinedOn = -1;                // the connection the room was joined on
     RoutineHandle m_countDown;
     BotSeat m_bots[seatCount];
+    std::vector<SeaFish*> m_visible;
     Money m_practiceXu = practiceCoins;
     Money m_practiceJackpot = practiceJackpotSeed; // lasts as long as the scene
     RoutineScope m_botRoutines;

@@ -6,6 +6,8 @@
 #include "core/money.h"
 #include "engine/widgets/label.h"
 
+#include <QPointer>
+
 #include <optional>
 
 class FishSeatPanel : public Node {
@@ -27,8 +29,13 @@ public:
     void ShowHighScoreEffect(Money amount);
     void ShowJackpotEffect(Money amount);
     Money GetXu() const { return m_xu; }
-    // Where flying coins go.
-    Label* coinLabel() const { return part<Label>("seatCoins"); }
+    // Where flying coins go. Found once: it is asked for at every hit of a computer player and every win.
+    Label* coinLabel() const
+    {
+        if (!m_coinLabel)
+            m_coinLabel = part<Label>("seatCoins");
+        return m_coinLabel;
+    }
 
     int seat = 0;
 
@@ -47,6 +54,7 @@ private:
     void showFor(const char* effect, double seconds, RoutineHandle& hider);
 
     Money m_xu = 0;
+    mutable QPointer<Label> m_coinLabel;
     RoutineHandle m_hideYouHere;
     RoutineHandle m_hideHighScore;
     RoutineHandle m_hideJackpot;

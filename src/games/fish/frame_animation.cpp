@@ -9,8 +9,11 @@ void FrameAnimation::onCreated()
 
 void FrameAnimation::setFrames(const QStringList& frames)
 {
-    texture = frames;
-    holdFrames();
+    // A net that the pool brings back is most often given the frames that it held.
+    if (texture != frames) {
+        texture = frames;
+        holdFrames();
+    }
     restart();
 }
 

@@ -1,5 +1,6 @@
 #include "games/fish/particles.h"
 
+#include "engine/stage.h"
 #include "games/fish/screen_fit.h"
 
 #include <numbers>
@@ -41,9 +42,16 @@ void ParticleSystem::emitOne()
 {
     if (sprites.isEmpty())
         return;
-    Picture* particle = m_particles.spawn(this);
-    particle->setSource(sprites[m_next++ % sprites.size()]);
+    const QString sprite = sprites[m_next++ % sprites.size()];
     const double size = m_random.real(minSize, maxSize);
+    // An idle particle that last wore the sprite at as many pixels is taken where there is one: its picture is drawn
+    // and shown as it is, where another would look its picture up again, and the sizes in use keep theirs held.
+    const double scale = Stage::Instance().pixelScale();
+    const QSize pixels = (QSizeF(size, size) * scale).toSize();
+    Picture* particle = m_particles.spawnLike(this, [&sprite, pixels, scale](const Picture& idle) {
+        return idle.source() == sprite && (idle.size() * scale).toSize() == pixels;
+    });
+    particle->setSource(sprite);
     particle->setSize({size, size});
     particle->setOpacity(startOpacity);
     const QPointF from(m_random.real(-jitter.x(), jitter.x()), m_random.real(-jitter.y(), jitter.y()));

@@ -149,6 +149,7 @@ void Sea::removeFish(SeaFish* fish)
 {
     if (!fish)
         return;
+    std::erase(m_visible, fish);
     fish->OnClearTarget.fire();
     fish->OnClearTarget.clear();
     m_fish.despawn(fish);
@@ -163,6 +164,7 @@ void Sea::clear()
     m_rewards.despawnAll();
     m_hits.despawnAll();
     m_flights.clear();
+    m_visible.clear();
     stopAllRoutines();
     freezing = false;
 }
@@ -203,6 +205,10 @@ void Sea::onFixedStep()
             m_targets.push_back({at.x(), at.y(), r * r, fish});
     }
     m_stepFish = std::move(swimming);
+    // Only a step makes a fish come in; one that dies or goes in between is passed over when the list is read.
+    m_visible.clear();
+    for (const Target& target : m_targets)
+        m_visible.push_back(target.fish);
     std::vector<SeaBullet*> flying = std::exchange(m_stepBullets, {});
     m_bullets.spawnedInto(flying);
     for (SeaBullet* bullet : flying) {
@@ -295,9 +301,23 @@ void Sea::showHit(const SeaBullet& bullet, const SeaFish& fish)
     setAngle(hit, angleOf(&bullet));
 }
 
+void Sea::visibleFishInto(std::vector<SeaFish*>& fishes) const
+{
+    fishes.clear();
+    for (SeaFish* fish : m_visible)
+        if (fish->entered && !fish->isDead())
+            fishes.push_back(fish);
+}
+
+int Sea::visibleFishCount() const
+{
+    return int(std::ranges::count_if(m_visible, [](const SeaFish* fish) { return fish->entered && !fish->isDead(); }));
+}
+
 void Sea::onFrame(double seconds)
 {
-    for (FrameAnimation* hit : m_hits.spawned())
+    m_hits.spawnedInto(m_frameHits);
+    for (FrameAnimation* hit : m_frameHits)
         if (hit->isFinished())
             m_hits.despawn(hit);
     for (qsizetype i = 0; i < m_flights.size();) {

@@ -44,6 +44,10 @@ public:
     // Everything that swims, flies or shows goes.
     void clear();
     QList<SeaFish*> fishes() const { return m_fish.spawned(); }
+    // The fish that have come in and still live, as spawned, oldest first, into a list that the caller keeps: from the
+    // last step's targets, less those that have died or gone since.
+    void visibleFishInto(std::vector<SeaFish*>& fishes) const;
+    int visibleFishCount() const;
     int bulletCount() const { return m_bullets.spawnedCount(); }
     int coinCount() const { return m_coins.spawnedCount(); }
     int hitCount() const { return m_hits.spawnedCount(); }
@@ -106,6 +110,8 @@ private:
     std::vector<SeaFish*> m_stepFish;
     std::vector<SeaBullet*> m_stepBullets;
     std::vector<std::pair<const SeaFish*, int>> m_aims; // each aim's index among the targets, -1 for none
+    std::vector<SeaFish*> m_visible;                    // the last step's targets, less those gone since
+    std::vector<FrameAnimation*> m_frameHits;
     double m_edgeX = fish::seaWidth / 2;
     double m_edgeY = fish::seaHeight / 2;
 };
