@@ -90,6 +90,27 @@ TEST_F(Dialogs, NotificationDropsOthersWhileUnderWayAndBannersOverlap)
     EXPECT_TRUE(driver.texts().isEmpty());
 }
 
+// A short amount is put together in the counting label; a long message, or one of several lines, is wrapped in the
+// label that lays it out, and the plate hugs whichever shows, the other hidden.
+TEST_F(Dialogs, AReceivedMoneyBannerShowsEachMessageInOneLabel)
+{
+    auto* received = show<PopUpReceiveMoney>("PopUpReceiveMoneyLayout {}");
+    const QString shortAmount = "+48.000 Gold";
+    const QString longMessage = QString("You received a gift of 48.000 Gold from a friend ").repeated(2);
+    const auto showing = [&](const QString& message) {
+        received->ShowReceiveMoney(message, 1);
+        wait(0.5);
+        return QStringList{textsOf("lbAmount").join(u'|'), textsOf("lbContent").join(u'|')};
+    };
+    EXPECT_EQ(showing(shortAmount), (QStringList{shortAmount, ""}));
+    const double shortWidth = received->width();
+    EXPECT_EQ(showing(longMessage), (QStringList{"", longMessage}));
+    EXPECT_GT(received->height(), 1.5 * findItem<QQuickItem>(received, "lbAmount")->height() + 24) << "wraps";
+    EXPECT_EQ(showing("+1\n+2"), (QStringList{"", "+1\n+2"}));
+    EXPECT_EQ(showing(shortAmount), (QStringList{shortAmount, ""}));
+    EXPECT_EQ(received->width(), shortWidth);
+}
+
 TEST_F(Dialogs, NotEnoughMoneyOffersTheCashInPage)
 {
     BroadcastManager<CashInRequest>::BroadcastRegister(&owner, [&](CashInRequest) { calls << "cash in"; });
@@ -152,7 +173,7 @@ TEST_F(Dialogs, EveryKindInBothLanguages)
         auto* received = show<PopUpReceiveMoney>("PopUpReceiveMoneyLayout { x: 80; y: 500 }");
         received->ShowReceiveMoney("+48.000", 1.5);
         look("strips", {"lbContent: " + message, "lbContent: " + message, "lbContent: " + message,
-                        "lbContent: Round Id: 204117", "textContent: +1.250.000", "lbContent: +48.000"});
+                        "lbContent: Round Id: 204117", "textContent: +1.250.000", "lbAmount: +48.000"});
         wait(3);
         DialogManager::ShowLoading(true);
         look("loading", {"loadingText: " + words.wait});

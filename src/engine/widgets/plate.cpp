@@ -100,9 +100,12 @@ void Plate::drawAtSize()
     const QSize pixels = (size() * scale).toSize().boundedTo({largest, largest});
     const Look look = lookAt(pixels, scale);
     const QSize shown(pixels.width(), pixels.height() + look.lift);
-    if (std::exchange(m_drawn, look) == look && m_pixels == shown && m_scale == scale)
+    const bool isSameLook = std::exchange(m_drawn, look) == look;
+    if (isSameLook && m_pixels == shown && m_scale == scale)
         return;
-    m_url = pixels.isEmpty() ? QUrl() : PlateProvider::urlOf(look);
+    // A plate that only stretches to another width shows the same picture: its address is made again for a new look.
+    if (!isSameLook || m_url.isEmpty() != pixels.isEmpty())
+        m_url = pixels.isEmpty() ? QUrl() : PlateProvider::urlOf(look);
     m_pixels = shown;
     m_scale = scale;
     emit drawnChanged();

@@ -37,7 +37,7 @@ Routine GetMoneyEffect::IEShowEffect(Money winMoney)
     groupCanvas->setOpacity(0);
     textValue->setText("0");
     target->setScale(popFromScale);
-    groupCanvas->setVisible(true);
+    setShowing(true);
     co_await seconds(leadInSeconds);
 
     tween::fadeTo(groupCanvas, 1, fadeSeconds);
@@ -46,5 +46,12 @@ Routine GetMoneyEffect::IEShowEffect(Money winMoney)
                    [this](Money counted) { textValue->setText(u'+' + StringClass::FormatFormMoney(counted)); });
     co_await seconds(shownSeconds);
 
-    groupCanvas->setVisible(false);
+    groupCanvas->setOpacity(0);
+    setShowing(false);
+}
+
+void GetMoneyEffect::setShowing(bool showing)
+{
+    if (std::exchange(m_isShowing, showing) != showing)
+        emit showingChanged();
 }

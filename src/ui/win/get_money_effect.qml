@@ -6,9 +6,9 @@ GetMoneyEffect {
 
     // "pot", "thang_to", "trung_lon" or "trung_sieu_lon"
     property string grade: "pot"
-    readonly property real shown: group.visible ? group.opacity : 0
+    readonly property real shown: root.showing ? group.opacity : 0
 
-    implicitWidth: group.visible ? group.width : 0
+    implicitWidth: root.showing ? group.width : 0
     implicitHeight: group.height
 
     Item {
@@ -17,10 +17,11 @@ GetMoneyEffect {
         anchors.centerIn: parent
         width: 760
         height: 440
-        visible: false
+        opacity: 0
 
         Rotor {
             anchors.centerIn: parent
+            visible: root.showing
             width: 720
             height: width
             speed: -30
@@ -56,6 +57,7 @@ GetMoneyEffect {
             }
         }
         AutoDisable {
+            visible: root.showing
             Spark { x: 60; y: 120 }
             Spark { x: 650; y: 70; width: 80 }
             Spark { x: 250; y: -40; width: 72 }

@@ -1,5 +1,6 @@
 #include "games/slots/reels/reel_view.h"
 
+#include "engine/clock.h"
 #include "engine/tween.h"
 
 namespace {
@@ -36,12 +37,16 @@ void ReelView::Spin(QList<int> results, double spinTime, double delayTime, bool 
         m_data = results;
         m_isFreeSpin = isFreeSpin;
         m_landedCells = 0;
+        // A reel that starts later gives its cells their symbols later too, so that the reels of one spin do not each
+        // redraw a cell in the same frames.
+        m_turnSteps = 0;
+        m_landingStep = int(delayTime * Clock::framesPerSecond);
         const double turning = delayTime + spinTime;
         const double end = turnsPerSpin + delayTime * turnsPerSpin / std::max(spinTime, 0.01);
         tween::value(this, 0, end, turning,
                      [this](double at) {
                          setStrip(at, true);
-                         landNextCell();
+                         landTurningCell();
                      })
             .ease(Ease::Linear)
             .onComplete([this, spin] {
@@ -66,6 +71,12 @@ void ReelView::SetSymbolsData(const QList<int>& results, bool isFreeSpin)
     m_isFreeSpin = isFreeSpin;
     m_landedCells = 0;
     landAllCells();
+}
+
+void ReelView::landTurningCell()
+{
+    if (m_turnSteps++ >= m_landingStep)
+        landNextCell();
 }
 
 void ReelView::landNextCell()

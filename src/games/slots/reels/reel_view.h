@@ -63,8 +63,10 @@ protected:
 private:
     void setLift(double lift);
     void setStrip(double strip, bool isTurning);
-    // While the strip turns the cells are out of sight: each frame gives the next of them its new symbol, so that the
-    // reels of a spin do not redraw all their cells in one frame. Landing gives the rest at once.
+    // While the strip turns the cells are out of sight: each frame from the reel's own delay on gives the next of them
+    // its new symbol, so that the reels of a spin do not redraw all their cells in one frame, nor one each in the same
+    // frames. Landing gives the rest at once.
+    void landTurningCell();
     void landNextCell();
     void landAllCells();
     // The reel's body and its strip are placed here rather than by bindings, which ran a script at every frame of a
@@ -79,6 +81,8 @@ private:
     OptionalRef<Picture> expandWildImage{this, "expandWild"};
     QList<int> m_data;
     int m_landedCells = 0; // of m_data, those that the cells show
+    int m_turnSteps = 0;   // of the turn so far
+    int m_landingStep = 0; // the turn's step at which the first cell is given its symbol
     bool m_isFreeSpin = false;
     double m_strip = 0;
     bool m_isTurning = false;
