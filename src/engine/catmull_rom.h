@@ -11,6 +11,7 @@ public:
     // Each span between two points is measured in `resolution` pieces; the ends are held by repeating them.
     CatmullRom(QList<QPointF> points, int resolution);
 
+    const QList<QPointF>& points() const { return m_points; }
     double length() const { return m_lengths.empty() ? 0 : m_lengths.back(); }
     // At a share of the length, 0 to 1.
     QPointF at(double fraction) const;

@@ -296,11 +296,17 @@ Tween rotateTo(QQuickItem* item, double degrees, double duration)
 
 Tween path(QQuickItem* item, QList<QPointF> waypoints, double duration, PathOptions options)
 {
-    if (!waypoints.isEmpty())
-        setLocalPosition(item, waypoints.first());
-    const auto curve = std::make_shared<const CatmullRom>(std::move(waypoints), options.resolution);
+    const int resolution = options.resolution;
+    return path(item, std::make_shared<const CatmullRom>(std::move(waypoints), resolution), duration,
+                std::move(options));
+}
+
+Tween path(QQuickItem* item, std::shared_ptr<const CatmullRom> curve, double duration, PathOptions options)
+{
+    if (!curve->points().isEmpty())
+        setLocalPosition(item, curve->points().first());
     return progress(item, duration,
-                    [item, curve, options](double fraction) {
+                    [item, curve = std::move(curve), options = std::move(options)](double fraction) {
                         setLocalPosition(item, curve->at(fraction));
                         if (!options.facing)
                             return;

@@ -17,7 +17,9 @@
 #include <QPointF>
 
 #include <functional>
+#include <memory>
 
+class CatmullRom;
 class QQuickItem;
 
 using Ease = QEasingCurve::Type;
@@ -81,6 +83,8 @@ struct PathOptions {
     std::function<void(double degrees)> turn;
 };
 Tween path(QQuickItem* item, QList<QPointF> waypoints, double duration, PathOptions options = {});
+// The same along a curve made beforehand, for a path that many items take: the options' resolution is the curve's.
+Tween path(QQuickItem* item, std::shared_ptr<const CatmullRom> curve, double duration, PathOptions options = {});
 
 // 1 is real time, 0 stands still. It holds for the target's running tweens and for those that come later, until the
 // target goes.

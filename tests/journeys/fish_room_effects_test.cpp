@@ -210,12 +210,41 @@ TEST_F(FishRoomEffects, TheNewestFishOfAKindSwimsInFrontAndSmallerKindsInFrontOf
     small.id = 1;
     fis::Fish big = small;
     big.id = 9;
-    SeaFish* older = sea()->spawnFish(small, {0, 0}, 0, {});
-    SeaFish* bigger = sea()->spawnFish(big, {0, 0}, 0, {});
-    SeaFish* newer = sea()->spawnFish(small, {0, 0}, 0, {});
+    SeaFish* older = sea()->spawnFish(small, {0, 0}, 0);
+    SeaFish* bigger = sea()->spawnFish(big, {0, 0}, 0);
+    SeaFish* newer = sea()->spawnFish(small, {0, 0}, 0);
     EXPECT_GT(newer->z(), older->z());
     EXPECT_GT(older->z(), bigger->z());
     EXPECT_LT(newer->z(), 0);
+}
+
+// After many spawns the z of the living is numbered again, oldest first: the order by kind and age stays as it was.
+TEST_F(FishRoomEffects, RenumberingTheFishKeepsTheirOrder)
+{
+    joinRoom(500'000);
+    ASSERT_TRUE(waitUntil([&] { return !sea()->fishes().isEmpty(); }, 60));
+    fis::Fish small = sea()->fishes().constFirst()->record();
+    small.id = 1;
+    fis::Fish big = small;
+    big.id = 9;
+    sea()->clear();
+    SeaFish* oldest = sea()->spawnFish(small, {0, 0}, 0);
+    const double zBefore = oldest->z();
+    sea()->renumberAfter(4);
+    for (const fis::Fish& record : {big, small, big, small, small})
+        sea()->spawnFish(record, {0, 0}, 0);
+    EXPECT_LT(oldest->z(), zBefore) << "numbered again";
+    const QList<SeaFish*> fishes = sea()->fishes(); // oldest first
+    ASSERT_EQ(fishes.size(), 6);
+    for (int older = 0; older < fishes.size(); ++older)
+        for (int newer = older + 1; newer < fishes.size(); ++newer) {
+            const int olderKind = fishes[older]->record().id;
+            const int newerKind = fishes[newer]->record().id;
+            if (olderKind == newerKind)
+                EXPECT_GT(fishes[newer]->z(), fishes[older]->z()) << older << " " << newer;
+            else
+                EXPECT_EQ(fishes[newer]->z() > fishes[older]->z(), newerKind < olderKind) << older << " " << newer;
+        }
 }
 
 // On a screen wider than the design, where the sea reaches the edges: the menu's wait for a seat and its time-out,

@@ -564,7 +564,7 @@ TEST_F(Fish, AVerdictCountsAfterItsFishHasGone)
     const QPointF lastPlace = fish->place();
     sea->removeFish(fish);
     // Its node comes back at once as another fish, which the verdict must leave alone.
-    SeaFish* again = sea->spawnFish(fish->record(), {0, 0}, 0, {});
+    SeaFish* again = sea->spawnFish(fish->record(), {0, 0}, 0);
     wait(0.5);
     sandbox.game.serve(*held);
     wait(0.5);

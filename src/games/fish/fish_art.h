@@ -15,14 +15,15 @@ struct FishArt {
     QString emoji;
     double size;    // pixels across at the design size
     float runSpeed; // a hundredth of a world unit per 20 ms step
+    QString picture = "emoji/" + emoji;
 };
 
 const FishArt& artOf(int kind);
 // Whether the kind has art of its own; others borrow the last.
 bool hasArt(int kind);
-inline QString pictureOf(int kind)
+inline const QString& pictureOf(int kind)
 {
-    return "emoji/" + artOf(kind).emoji;
+    return artOf(kind).picture;
 }
 
 } // namespace fish

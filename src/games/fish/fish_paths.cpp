@@ -1,5 +1,11 @@
 #include "games/fish/fish_paths.h"
 
+#include "engine/catmull_rom.h"
+#include "engine/tween.h"
+#include "games/fish/fish_art.h"
+
+#include <vector>
+
 namespace fish {
 
 const QList<QList<QPointF>>& swimPaths()
@@ -71,6 +77,19 @@ const QList<QList<QPointF>>& swimPaths()
         {{-10.53, -2.29}, {-3.43, 0.13}, {-0.35, -3.71}, {11.04, -1.55}},
     };
     return paths;
+}
+
+std::shared_ptr<const CatmullRom> swimCurve(int path)
+{
+    static std::vector<std::shared_ptr<const CatmullRom>> curves(std::size_t(swimPaths().size()));
+    std::shared_ptr<const CatmullRom>& curve = curves.at(std::size_t(path));
+    if (!curve) {
+        QList<QPointF> pixels;
+        for (const QPointF& point : swimPaths()[path])
+            pixels.append(point * worldUnit);
+        curve = std::make_shared<const CatmullRom>(std::move(pixels), tween::PathOptions{}.resolution);
+    }
+    return curve;
 }
 
 } // namespace fish

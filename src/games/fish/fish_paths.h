@@ -5,8 +5,14 @@
 #include <QList>
 #include <QPointF>
 
+#include <memory>
+
+class CatmullRom;
+
 namespace fish {
 
 const QList<QList<QPointF>>& swimPaths();
+// The curve through that path's waypoints, in pixels, measured once for every fish that takes it.
+std::shared_ptr<const CatmullRom> swimCurve(int path);
 
 } // namespace fish

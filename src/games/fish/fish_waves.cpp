@@ -118,7 +118,7 @@ void FishWaves::spawnBoss(int point, QPointF at, bool entrance)
     if (!boss || !m_sea)
         return;
     const SpawnPoint& spawn = spawnPoints()[point];
-    SeaFish* fish = m_sea->spawnFish(*boss, at, spawn.angle + 90, {});
+    SeaFish* fish = m_sea->spawnFish(*boss, at, spawn.angle + 90);
     if (entrance)
         fish->makeEntrance(callJackpotTime);
 }
@@ -159,9 +159,9 @@ Routine FishWaves::shoot()
                     const QPointF yAxis(-std::sin(radians), std::cos(radians));
                     const QPointF xAxis(std::cos(radians), std::sin(radians));
                     const QPointF at = point.place + xAxis * ((s - MAX_COMBO_FISH / 2) * SPACE_W) - yAxis * (s * space);
-                    QList<QPointF> path;
+                    std::shared_ptr<const CatmullRom> path;
                     if (record->id >= 1 && record->id <= 9)
-                        path = fish::swimPaths()[draw().between(0, int(fish::swimPaths().size()) - 1)];
+                        path = fish::swimCurve(draw().between(0, int(fish::swimPaths().size()) - 1));
                     SeaFish* fish = m_sea->spawnFish(*record, at, point.angle + 90, path);
                     if (r > points.size() / 2)
                         fish->mirror();
@@ -251,7 +251,7 @@ Routine FishWaves::PlayTurn(int formation, int turn)
             const fis::Fish* record = fishAt(place.idFish);
             if (!record || !m_sea)
                 continue;
-            m_sea->spawnFish(*record, match.origin + place.offset, match.angle, {});
+            m_sea->spawnFish(*record, match.origin + place.offset, match.angle);
         }
     }
 }

@@ -21,7 +21,6 @@ constexpr double neverInSeconds = 60;
 constexpr double farOut = 3; // world units beyond the edge of the sea's drawn paths
 // The fish of a kind are stacked newest in front by their z, within a tenth of the hundredth between kinds.
 constexpr double spawnZ = 1e-9;
-constexpr qint64 spawnsInZ = 1'000'000;
 
 double heading(double degrees)
 {
@@ -69,14 +68,14 @@ void Sea::geometryChange(const QRectF& now, const QRectF& before)
             layer->setSize(now.size());
 }
 
-SeaFish* Sea::spawnFish(const fis::Fish& record, QPointF place, double angle, const QList<QPointF>& path)
+SeaFish* Sea::spawnFish(const fis::Fish& record, QPointF place, double angle, std::shared_ptr<const CatmullRom> path)
 {
     // A fish of the same kind is taken back where there is one, so that its picture is drawn as it was.
     SeaFish* fish = m_fish.spawnLike(this, [&record](const SeaFish& idle) { return idle.looksLike(record); });
     setLocalPosition(fish, place * fish::worldUnit);
     fish->setRotation(-angle);
-    fish->SetFishGame(0.02f, record, path);
-    if (m_spawns >= spawnsInZ) {
+    fish->SetFishGame(0.02f, record, std::move(path));
+    if (m_spawns >= m_renumberAfter) {
         // The living are numbered again, oldest first, as they spawned.
         m_spawns = 0;
         for (SeaFish* each : m_fish.spawned())

@@ -11,6 +11,8 @@
 #include "games/fish/sea_bullet.h"
 #include "games/fish/sea_fish.h"
 
+#include <algorithm>
+
 // What the sea needs of the room it swims in: online or practice, with the player alone or computer seats beside.
 class SeaRoom {
 public:
@@ -35,7 +37,9 @@ public:
     void setRoom(SeaRoom* room) { m_room = room; }
     void setPlayerGun(FishGun* gun) { m_playerGun = gun; }
 
-    SeaFish* spawnFish(const fis::Fish& record, QPointF place, double angle, const QList<QPointF>& path);
+    // Along the path, in pixels from the sea's centre, or without one straight on.
+    SeaFish* spawnFish(const fis::Fish& record, QPointF place, double angle,
+                       std::shared_ptr<const CatmullRom> path = {});
     SeaBullet* fire(const FishGun& gun, bool slowing);
     // Coins from the place, in world units, to a point of the screen, one every 0.1 s.
     void flyCoins(QPointF from, QPointF to, int count);
@@ -52,6 +56,10 @@ public:
     int coinCount() const { return m_coins.spawnedCount(); }
     int hitCount() const { return m_hits.spawnedCount(); }
     void removeFish(SeaFish* fish);
+    // The fish's z is numbered again, oldest first, once this many have spawned since it last was: a million at most
+    // and unless set, which keeps a kind's spawns within a tenth of the step between kinds.
+    static constexpr qint64 spawnsInZ = 1'000'000;
+    void renumberAfter(qint64 spawns) { m_renumberAfter = std::clamp<qint64>(spawns, 1, spawnsInZ); }
     // The border of the sea and its walls, in world units: the design size until the screen is fitted.
     void setBounds(QSizeF size);
     QSizeF bounds() const { return {m_edgeX * 2, m_edgeY * 2}; }
@@ -96,6 +104,7 @@ private:
     QPointer<FishGun> m_playerGun;
     Pool<SeaFish> m_fish{"SeaFish"};
     qint64 m_spawns = 0; // in the fish's z, since the last renumbering
+    qint64 m_renumberAfter = spawnsInZ;
     Pool<SeaBullet> m_bullets{"SeaBullet"};
     Pool<Picture> m_coins{"SeaCoin"};
     Pool<Label> m_rewards{"SeaReward"};

@@ -1,7 +1,10 @@
 #include "games/fish/sea_fish.h"
 
+#include "engine/catmull_rom.h"
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_sound.h"
+
+#include <QtQuick/private/qquicktranslate_p.h>
 
 #include <cmath>
 #include <numbers>
@@ -24,17 +27,18 @@ void placeAt(QQuickItem* item, QPointF place)
 void SeaFish::onCreated()
 {
     setTransformOrigin(Center);
-    m_flips = body->findChild<QObject*>("flip", Qt::FindDirectChildrenOnly);
+    m_flips = body->findChild<QQuickScale*>("flip", Qt::FindDirectChildrenOnly);
     Q_ASSERT(m_flips);
 }
 
 void SeaFish::showFlips()
 {
-    m_flips->setProperty("xScale", m_flipX);
-    m_flips->setProperty("yScale", m_flipY);
+    // Each tells the picture of a change, but not of a write that changes nothing.
+    m_flips->setXScale(m_flipX);
+    m_flips->setYScale(m_flipY);
 }
 
-void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPointF>& waypoints)
+void SeaFish::SetFishGame(float turn, const fis::Fish& record, std::shared_ptr<const CatmullRom> curve)
 {
     fish = record;
     deltaRotate = turn;
@@ -49,13 +53,15 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
     slowTime = 0;
     multiSpeed = 1;
     const fish::FishArt& art = fish::artOf(record.id);
+    m_art = &art;
     runSpeed = art.runSpeed;
-    // It keeps its centre where the spawner put it.
-    const QPointF at = localPosition(this);
-    setWidth(art.size);
-    setHeight(art.size);
-    setLocalPosition(this, at);
-    body->setSource(fish::pictureOf(record.id));
+    // It keeps its centre where the spawner put it; a fish taken back as the same kind is of that size already.
+    if (width() != art.size || height() != art.size) {
+        setWidth(art.size);
+        setHeight(art.size);
+        setLocalPosition(this, spawnedAt);
+    }
+    body->setSource(art.picture);
     m_flipX = -1;
     m_flipY = 1;
     showFlips();
@@ -68,16 +74,16 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
     setScale(1);
     setOpacity(1);
     m_place = localPosition(this) / fish::worldUnit;
-    tween::setTimeScale(this, 1);
+    // The pool gives its nodes back at full speed and going.
+    if (tween::timeScale(this) != 1 || tween::isPaused(this)) {
+        tween::setTimeScale(this, 1);
+        tween::setPaused(this, false);
+    }
     m_timeScale = 1;
-    tween::setPaused(this, false);
-    if (waypoints.size() >= 2) {
-        QList<QPointF> pixels;
-        for (const QPointF& point : waypoints)
-            pixels.append(point * fish::worldUnit);
+    if (curve) {
         // The emoji look to the left: the fish is turned so that it looks where it swims, with the tail's beat put on
         // the same rotation.
-        path = tween::path(this, pixels, 70.0 / std::max(0.5f, runSpeed), {.turn = [this](double degrees) {
+        path = tween::path(this, std::move(curve), 70.0 / std::max(0.5f, runSpeed), {.turn = [this](double degrees) {
                                m_heading = -degrees;
                                showTurn();
                            }});
@@ -86,7 +92,7 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, const QList<QPoin
 
 bool SeaFish::looksLike(const fis::Fish& record) const
 {
-    return width() == fish::artOf(record.id).size && body->source() == fish::pictureOf(record.id);
+    return m_art == &fish::artOf(record.id);
 }
 
 void SeaFish::mirror()

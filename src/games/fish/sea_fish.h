@@ -5,7 +5,11 @@
 #pragma once
 
 #include "engine/widgets/picture.h"
+#include "games/fish/fish_art.h"
 #include "network/fis.h"
+
+class CatmullRom;
+class QQuickScale;
 
 // Puts an item of the sea, which is not anchored, with its centre at that place in world units.
 void placeAt(QQuickItem* item, QPointF place);
@@ -17,8 +21,8 @@ class SeaFish : public Node {
 public:
     static constexpr double slowSeconds = 10;
 
-    // Waypoints are in world units, from the sea's centre; without them the fish swims straight on.
-    void SetFishGame(float deltaRotate, const fis::Fish& record, const QList<QPointF>& path);
+    // The path is in pixels, from the sea's centre; without one the fish swims straight on.
+    void SetFishGame(float deltaRotate, const fis::Fish& record, std::shared_ptr<const CatmullRom> path);
 
     const fis::Fish& record() const { return fish; }
     bool isDead() const { return m_stage == 1; }
@@ -63,12 +67,14 @@ private:
     // The fish's own rotation carries the tail's beat, so that a frame changes the one item rather than its picture
     // too: the picture, flipped about its centre, turned by the tail is the fish turned by the tail, reversed by a
     // single flip, and then flipped.
-    // The flips are written to the picture's transform itself: through a binding each cost a script's run.
+    // The flips are written to the picture's transform itself: through a binding each cost a script's run, and by
+    // name a lookup and a conversion.
     void showFlips();
     void showTurn() { setRotation(m_heading + m_shownTail * m_flipX * m_flipY); }
 
     Ref<Picture> body{this, "body"};
-    QObject* m_flips = nullptr; // the picture's, which it owns
+    QQuickScale* m_flips = nullptr;       // the picture's, which it owns
+    const fish::FishArt* m_art = nullptr; // the look that it was last given
     fis::Fish fish;
     int m_stage = 0;
     double m_beat = 0; // the tail's phase
