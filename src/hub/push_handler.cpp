@@ -14,8 +14,10 @@ void PushHandler::OnHuUpdate(const QList<SLOPot_Response>& pots)
 void PushHandler::follow(QQuickItem* item, GameKey game, std::function<void(const SLOPot_Response&)> listener,
                          PotMatch match)
 {
-    followAll(item, [game, match, listener = std::move(listener)](const HuAll_Response& pots) {
-        if (const SLOPot_Response* pot = potOf(pots, game, match))
+    // The game's names are worked out once, not at every push.
+    followAll(item, [gameId = GameHelper::GetGameId(game.game), subGameId = QString::number(game.index), match,
+                     listener = std::move(listener)](const HuAll_Response& pots) {
+        if (const SLOPot_Response* pot = potOf(pots, gameId, subGameId, match))
             listener(*pot);
     });
 }
@@ -38,8 +40,12 @@ void PushHandler::followAll(QQuickItem* item, std::function<void(const HuAll_Res
 
 const SLOPot_Response* potOf(const HuAll_Response& pots, GameKey game, PotMatch match)
 {
-    const QString gameId = GameHelper::GetGameId(game.game);
-    const QString subGameId = QString::number(game.index);
+    return potOf(pots, GameHelper::GetGameId(game.game), QString::number(game.index), match);
+}
+
+const SLOPot_Response* potOf(const HuAll_Response& pots, const QString& gameId, const QString& subGameId,
+                             PotMatch match)
+{
     const auto pot = std::find_if(pots.GamePots.rbegin(), pots.GamePots.rend(), [&](const SLOPot_Response& each) {
         return (match == PotMatch::ByGame || each.subGameId == subGameId) &&
                each.gameId.compare(gameId, Qt::CaseInsensitive) == 0;

@@ -29,3 +29,6 @@ private:
 
 // The game's entry, or null. Of two, the later one counts.
 const SLOPot_Response* potOf(const HuAll_Response& pots, GameKey game, PotMatch match = PotMatch::ByGameAndRoom);
+// The same by the game's service code and room, as the pots name them.
+const SLOPot_Response* potOf(const HuAll_Response& pots, const QString& gameId, const QString& subGameId,
+                             PotMatch match = PotMatch::ByGameAndRoom);

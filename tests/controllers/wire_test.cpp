@@ -208,10 +208,18 @@ TEST_F(Wire, ALargePushIsMappedAheadOnlyWhereThatReadsOneRecordAndNothingElse)
     sandbox.game.push("tst", 5, Bet{large, 55});
     sandbox.game.push("tst", 6, Bet{large, 66});
     sandbox.game.push("tst", 1, Bet{{}, 12}); // small, read at its hand-out
+    frames(0);
+    // One that comes after the large push has arrived, mapped as bets, and reads it as bets and as another record.
+    struct LateAmounts : Table {
+        void onAmount(const Amount& push) { note("amount " + QString::number(push.amount)); }
+        PushApiBaseController<"tst", 1, Amount> amountPush{this, &LateAmounts::onAmount};
+    };
+    auto* late = Node::create<LateAmounts>(show("Item {}"));
     frames(2);
     EXPECT_EQ(mappedAhead, QStringList{"TST1"});
     EXPECT_EQ(table->take(), "11, 12");
     EXPECT_EQ(mixed->take(), "11, 55, amount 55, 66 on the main thread, 12");
+    EXPECT_EQ(late->take(), "11, amount 11, 12, amount 12");
 }
 
 using NotedApi = ApiBaseController<"tst", 6, EmptyRequest, Noted>;

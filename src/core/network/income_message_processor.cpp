@@ -63,6 +63,9 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
             if (std::optional<ResponseObject>& envelope = *read; envelope && envelope->parsedData && reader.read) {
                 envelope->mapped = reader.read(*envelope->parsedData);
                 envelope->mappedType = reader.record;
+                // The parse is let go here, where freeing its values costs the main thread nothing: the listeners
+                // take the record, and one that reads another type, or a reply's new listener, reads the text.
+                envelope->parsedData.reset();
             }
         }
     }
