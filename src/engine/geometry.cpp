@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMatrix4x4>
+#include <QQmlListProperty>
 #include <QQuickItem>
 
 namespace {
@@ -50,6 +51,23 @@ QPointF centreOf(const QQuickItem* item)
 QPointF restingPosition(const QQuickItem* item)
 {
     return fromQt(item->parentItem(), item->position() + centreOf(item));
+}
+
+int depthOf(const QQuickItem* item)
+{
+    int depth = 0;
+    for (; item; item = item->parentItem())
+        ++depth;
+    return depth;
+}
+
+// Whether an item's place in its parent is its position alone: not scaled, turned or moved by a transform.
+bool isPlain(QQuickItem* item)
+{
+    if (item->scale() != 1 || item->rotation() != 0)
+        return false;
+    QQmlListProperty<QQuickTransform> transforms = item->transform();
+    return transforms.count(&transforms) == 0;
 }
 
 } // namespace
@@ -115,4 +133,31 @@ void bringToFront(QQuickItem* item)
         return;
     if (QQuickItem* last = item->parentItem()->childItems().constLast(); last != item)
         item->stackAfter(last);
+}
+
+QPointF mapPoint(QQuickItem* from, QPointF point, QQuickItem* to)
+{
+    QQuickItem* up = from;
+    QQuickItem* down = to;
+    QPointF at = point;
+    QPointF toAt;
+    int fromDepth = depthOf(up);
+    int toDepth = depthOf(down);
+    bool isAdded = true;
+    for (; isAdded && fromDepth > toDepth; --fromDepth, up = up->parentItem()) {
+        isAdded = isPlain(up);
+        at += up->position();
+    }
+    for (; isAdded && toDepth > fromDepth; --toDepth, down = down->parentItem()) {
+        isAdded = isPlain(down);
+        toAt += down->position();
+    }
+    for (; isAdded && up != down; up = up->parentItem(), down = down->parentItem()) {
+        isAdded = isPlain(up) && isPlain(down);
+        at += up->position();
+        toAt += down->position();
+    }
+    if (isAdded && up)
+        return at - toAt;
+    return from->mapToItem(to, point);
 }

@@ -19,6 +19,11 @@ void setLocalPosition(QQuickItem* item, QPointF position);
 // The item's centre, seen from the centre of any other item.
 QPointF positionIn(QQuickItem* item, QQuickItem* space);
 
+// A point of `from` in the space of `to`, in Qt's coordinates, as QQuickItem::mapToItem gives it. Where nothing between
+// them and the parent that they share is scaled, turned or transformed, the positions on the way are added up, which
+// costs a fraction of Qt's mapping through the scene.
+QPointF mapPoint(QQuickItem* from, QPointF point, QQuickItem* to);
+
 // Converts a point in the item's Qt coordinates (top-left origin, y down) to the game's, and back.
 QPointF fromQt(const QQuickItem* item, QPointF point);
 QPointF toQt(const QQuickItem* item, QPointF point);

@@ -5,7 +5,6 @@
 #include "games/slots/reels/reel_view.h"
 
 #include <QColor>
-#include <QQmlListProperty>
 
 namespace {
 
@@ -88,52 +87,6 @@ bool isCovered(QQuickItem* item)
     return false;
 }
 
-int depthOf(const QQuickItem* item)
-{
-    int depth = 0;
-    for (; item; item = item->parentItem())
-        ++depth;
-    return depth;
-}
-
-// Whether an item's place in its parent is its position alone: not scaled, turned or moved by a transform.
-bool isPlain(QQuickItem* item)
-{
-    if (item->scale() != 1 || item->rotation() != 0)
-        return false;
-    QQmlListProperty<QQuickTransform> transforms = item->transform();
-    return transforms.count(&transforms) == 0;
-}
-
-// A point of `from` in the space of `to`. Where nothing between them and the parent that they share is scaled, turned
-// or transformed, the positions on the way are added up, which costs a fraction of Qt's mapping through the scene.
-QPointF mapped(QQuickItem* from, QPointF point, QQuickItem* to)
-{
-    QQuickItem* up = from;
-    QQuickItem* down = to;
-    QPointF at = point;
-    QPointF toAt;
-    int fromDepth = depthOf(up);
-    int toDepth = depthOf(down);
-    bool isAdded = true;
-    for (; isAdded && fromDepth > toDepth; --fromDepth, up = up->parentItem()) {
-        isAdded = isPlain(up);
-        at += up->position();
-    }
-    for (; isAdded && toDepth > fromDepth; --toDepth, down = down->parentItem()) {
-        isAdded = isPlain(down);
-        toAt += down->position();
-    }
-    for (; isAdded && up != down; up = up->parentItem(), down = down->parentItem()) {
-        isAdded = isPlain(up) && isPlain(down);
-        at += up->position();
-        toAt += down->position();
-    }
-    if (isAdded && up)
-        return at - toAt;
-    return from->mapToItem(to, point);
-}
-
 } // namespace
 
 // Where the cells of the reels come to rest, in the layer's space, each worked out once while the reels stay where they
@@ -154,7 +107,7 @@ public:
         if (m_places.isEmpty()) {
             m_places.reserve(m_reels.size());
             for (ReelView* reel : m_reels)
-                m_places << (reel ? mapped(reel, QPointF(), m_layer) : QPointF());
+                m_places << (reel ? mapPoint(reel, QPointF(), m_layer) : QPointF());
         }
         return m_places;
     }
@@ -169,14 +122,14 @@ public:
         QQuickItem* holder = symbol->parentItem();
         const QPointF centre = symbol->position() + QPointF(symbol->width() / 2, symbol->height() / 2);
         const QPointF resting =
-            holder ? mapped(onReel, mapped(holder, centre, onReel) + QPointF(0, onReel->lift()), m_layer)
+            holder ? mapPoint(onReel, mapPoint(holder, centre, onReel) + QPointF(0, onReel->lift()), m_layer)
                    : centreOf(symbol);
         m_centres.insert(key, resting);
         return resting;
     }
     QPointF centreOf(QQuickItem* item) const
     {
-        return mapped(item, QPointF(item->width() / 2, item->height() / 2), m_layer);
+        return mapPoint(item, QPointF(item->width() / 2, item->height() / 2), m_layer);
     }
 
 private:
