@@ -63,15 +63,13 @@ public:
     {
         QList<T*> items;
         items.reserve(m_spawned.size());
-        for (QQuickItem* item : m_spawned) {
-            if (isSpawnedAlive(item))
-                items.append(static_cast<T*>(item));
-        }
+        spawnedInto(items);
         return items;
     }
 
     // The same, into a list that the caller keeps, so that what asks at every step allocates nothing.
-    void spawnedInto(std::vector<T*>& items) const
+    template <class List>
+    void spawnedInto(List& items) const
     {
         items.clear();
         for (QQuickItem* item : m_spawned) {
