@@ -12,6 +12,20 @@ namespace {
 
 struct FishRoomEffects : FishRoomJourney {
     int played(const QString& sound) { return int(audio->played.count("FishSound/" + sound)); }
+
+    // Seated, two records of the room's fish: the smallest kind and a bigger one.
+    std::pair<fis::Fish, fis::Fish> smallAndBig()
+    {
+        joinRoom(500'000);
+        EXPECT_TRUE(waitUntil([&] { return !sea()->fishes().isEmpty(); }, 60));
+        if (sea()->fishes().isEmpty())
+            return {};
+        fis::Fish small = sea()->fishes().constFirst()->record();
+        small.id = 1;
+        fis::Fish big = small;
+        big.id = 9;
+        return {small, big};
+    }
 };
 
 TEST_F(FishRoomEffects, ShotsKillsAndTheFormationSoundAndTheSwitchSilencesThem)
@@ -204,12 +218,8 @@ TEST_F(FishRoomEffects, ATailBeatsOnTheFishsTurnAsOnItsPicture)
 // the bigger, and all behind the bullets.
 TEST_F(FishRoomEffects, TheNewestFishOfAKindSwimsInFrontAndSmallerKindsInFrontOfBigger)
 {
-    joinRoom(500'000);
-    ASSERT_TRUE(waitUntil([&] { return !sea()->fishes().isEmpty(); }, 60));
-    fis::Fish small = sea()->fishes().constFirst()->record();
-    small.id = 1;
-    fis::Fish big = small;
-    big.id = 9;
+    const auto [small, big] = smallAndBig();
+    ASSERT_FALSE(HasFailure());
     SeaFish* older = sea()->spawnFish(small, {0, 0}, 0);
     SeaFish* bigger = sea()->spawnFish(big, {0, 0}, 0);
     SeaFish* newer = sea()->spawnFish(small, {0, 0}, 0);
@@ -221,12 +231,8 @@ TEST_F(FishRoomEffects, TheNewestFishOfAKindSwimsInFrontAndSmallerKindsInFrontOf
 // After many spawns the z of the living is numbered again, oldest first: the order by kind and age stays as it was.
 TEST_F(FishRoomEffects, RenumberingTheFishKeepsTheirOrder)
 {
-    joinRoom(500'000);
-    ASSERT_TRUE(waitUntil([&] { return !sea()->fishes().isEmpty(); }, 60));
-    fis::Fish small = sea()->fishes().constFirst()->record();
-    small.id = 1;
-    fis::Fish big = small;
-    big.id = 9;
+    const auto [small, big] = smallAndBig();
+    ASSERT_FALSE(HasFailure());
     sea()->clear();
     SeaFish* oldest = sea()->spawnFish(small, {0, 0}, 0);
     const double zBefore = oldest->z();

@@ -200,7 +200,7 @@ void Sea::onFixedStep()
                 continue;
             }
         }
-        if (fish->entered && !fish->isDead())
+        if (fish->isInSight())
             m_targets.push_back({at.x(), at.y(), r * r, fish});
     }
     m_stepFish = std::move(swimming);
@@ -304,13 +304,13 @@ void Sea::visibleFishInto(std::vector<SeaFish*>& fishes) const
 {
     fishes.clear();
     for (SeaFish* fish : m_visible)
-        if (fish->entered && !fish->isDead())
+        if (fish->isInSight())
             fishes.push_back(fish);
 }
 
 int Sea::visibleFishCount() const
 {
-    return int(std::ranges::count_if(m_visible, [](const SeaFish* fish) { return fish->entered && !fish->isDead(); }));
+    return int(std::ranges::count_if(m_visible, &SeaFish::isInSight));
 }
 
 void Sea::onFrame(double seconds)

@@ -26,6 +26,8 @@ public:
 
     const fis::Fish& record() const { return fish; }
     bool isDead() const { return m_stage == 1; }
+    // Come into the sea and still alive: what bullets may hit and the computer players may aim at.
+    bool isInSight() const { return entered && !isDead(); }
     // The sea's own time, so that a fish frozen or slowed swims on from where it was. The step keeps the fish's
     // place and tail as numbers; showStep() puts on screen what the steps since the last one left, once a frame.
     void step(bool frozen, double stepSeconds);
