@@ -49,16 +49,18 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
 {
     const QString command = packet.Command().toUpper();
     const qint64 queuedNs = queue_waits::queuedNow();
-    // A large frame that comes on the socket's thread is read there, outside the lock, whether or not anybody listens:
-    // it costs the main thread nothing. It is mapped there too where its record's type is known, and a reply whose
-    // listener gave its reader is read and mapped there whatever its size, since one comes for each request. A frame
+    // A frame that comes on the socket's thread is read there, outside the lock, whether or not anybody listens: it
+    // costs the main thread nothing. A large one is read whole, and mapped there too where its record's type is known,
+    // as is a frame of any size whose record's type is known, since each listener would otherwise read it again; a
+    // small one of another record has its envelope read there and its record's text parsed at its hand-out. A frame
     // fed on the main thread waits for the step that takes it.
     std::optional<std::optional<ResponseObject>> read;
     if (QThread::currentThread() != thread()) {
         const bool isLarge = packet.Content.size() >= readAheadBytes;
-        const RecordReader reader =
-            isLarge || packet.senderid != 0 ? readerOf(command, packet.senderid) : RecordReader{};
-        if (isLarge || reader.read) {
+        const RecordReader reader = readerOf(command, packet.senderid);
+        if (!isLarge && !reader.read) {
+            read.emplace(envelopeOf(packet));
+        } else {
             read.emplace(readAhead(packet));
             if (std::optional<ResponseObject>& envelope = *read; envelope && envelope->parsedData && reader.read) {
                 envelope->mapped = reader.read(*envelope->parsedData);
@@ -215,6 +217,11 @@ void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
     const auto listeners = table.find(arrival.command);
     if (listeners == table.end())
         return;
-    if (const std::optional<ResponseObject> envelopeRead = envelope())
-        listeners->second.fire(*envelopeRead);
+    std::optional<ResponseObject> envelopeRead = envelope();
+    if (!envelopeRead)
+        return;
+    // Parsed once for all its listeners, where each would otherwise parse the text itself.
+    if (envelopeRead->status && !envelopeRead->mapped && !envelopeRead->parsedData && !listeners->second.isEmpty())
+        envelopeRead->parsedData = json::parseValue(envelopeRead->data);
+    listeners->second.fire(*envelopeRead);
 }

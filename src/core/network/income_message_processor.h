@@ -4,8 +4,10 @@
 // out in the next display frame, in the order they arrived. A large frame, such as the pots of every game, is read
 // ahead, envelope and record text: on the socket's thread as it comes, where it is also mapped to its record when its
 // listeners have given their reader, so that its frame costs only its listeners; or, when it was fed on the main
-// thread, by the step that takes it if somebody listens for it then. A reply whose listener gave its reader, such as a
-// spin's, is read and mapped on the socket's thread whatever its size.
+// thread, by the step that takes it if somebody listens for it then. A frame whose listeners gave their reader, such
+// as a spin's reply or a room's step, is read and mapped on the socket's thread whatever its size; of any other frame
+// that comes there the envelope is read there, and its record's text is parsed at its hand-out, once for all its
+// listeners.
 //
 // The socket's thread reads the readers and the priority commands under the lock and calls a reader outside it; the
 // listeners themselves are the main thread's alone. A reply's listener may be replaced between its frame's arrival and
