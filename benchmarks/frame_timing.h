@@ -5,20 +5,26 @@
 #include "engine/clock.h"
 #include "measures.h"
 
+#include <valgrind/callgrind.h>
+
 namespace bench {
 
 template <class Journey>
 class FrameTiming : public Journey {
 protected:
     // One frame, after the network has come to rest. Returns the milliseconds of main-thread work that the client did
-    // in it, drawing aside: the clock's frame and the layouts that it changed.
+    // in it, drawing aside: the clock's frame and the layouts that it changed. Under callgrind, once the bench has
+    // started the instrumentation, that work alone is collected, one dump a frame.
     double timedFrame()
     {
         this->frames(0);
+        CALLGRIND_TOGGLE_COLLECT;
         const qint64 start = nowNs();
         Clock::Instance().advance();
         Driver::layOut();
         const double ms = millisecondsSince(start);
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT("frame");
         this->sandbox.time.advance(Clock::frameSeconds);
         return ms;
     }

@@ -5,6 +5,8 @@
 #include "hub/top_manager.h"
 #include "journeys/line_slot_journey.h"
 
+#include <valgrind/callgrind.h>
+
 namespace {
 
 constexpr int repeats = 3;
@@ -29,6 +31,9 @@ QList<QList<int>> allLinesWin()
 TEST_F(SlotSpinBench, slot_spin)
 {
     startLoggedIn();
+    // Under callgrind (started with --instr-atstart=no --collect-atstart=no) the measured frames' work alone is
+    // counted, one dump a frame.
+    CALLGRIND_START_INSTRUMENTATION;
     QList<double> values;
     QList<double> floors;
     for (int run = 0; run < repeats; ++run)

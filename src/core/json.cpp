@@ -88,74 +88,74 @@ int hexQuad(QByteArrayView digits)
     return value;
 }
 
-void appendUtf8(QByteArray& out, char32_t point)
+// Writes the character at `out` and gives the place after it.
+char* appendUtf8(char* out, char32_t point)
 {
     if (point < 0x80) {
-        out += char(point);
+        *out++ = char(point);
     } else if (point < 0x800) {
-        out += char(0xc0 | point >> 6);
-        out += char(0x80 | (point & 0x3f));
+        *out++ = char(0xc0 | point >> 6);
+        *out++ = char(0x80 | (point & 0x3f));
     } else if (point < 0x10000) {
-        out += char(0xe0 | point >> 12);
-        out += char(0x80 | (point >> 6 & 0x3f));
-        out += char(0x80 | (point & 0x3f));
+        *out++ = char(0xe0 | point >> 12);
+        *out++ = char(0x80 | (point >> 6 & 0x3f));
+        *out++ = char(0x80 | (point & 0x3f));
     } else {
-        out += char(0xf0 | point >> 18);
-        out += char(0x80 | (point >> 12 & 0x3f));
-        out += char(0x80 | (point >> 6 & 0x3f));
-        out += char(0x80 | (point & 0x3f));
+        *out++ = char(0xf0 | point >> 18);
+        *out++ = char(0x80 | (point >> 12 & 0x3f));
+        *out++ = char(0x80 | (point >> 6 & 0x3f));
+        *out++ = char(0x80 | (point & 0x3f));
     }
+    return out;
 }
 
 // The content of a JSON text between its quotes, unescaped. Nothing for a control character, a bad escape, a lone
 // surrogate or bytes that are not UTF-8, all of which Qt refuses.
 std::optional<QByteArray> unescape(QByteArrayView quoted)
 {
-    QByteArray out;
-    out.reserve(quoted.size());
-    qsizetype runStart = 0;
-    const auto flush = [&](qsizetype end) {
-        const QByteArrayView run = quoted.sliced(runStart, end - runStart);
-        out.append(run);
-        return run.isValidUtf8();
-    };
-    for (qsizetype at = 0; at < quoted.size(); ++at) {
-        const char byte = quoted[at];
+    // An escape is ASCII and so never splits a character: the text is UTF-8 exactly where every run between escapes
+    // is, and it is checked once whole.
+    if (!quoted.isValidUtf8())
+        return std::nullopt;
+    // No escape is shorter than what it stands for, so the text is written in place of a copy of its own size.
+    QByteArray out(quoted.size(), Qt::Uninitialized);
+    char* written = out.data();
+    const char* const end = quoted.data() + quoted.size();
+    for (const char* at = quoted.data(); at < end; ++at) {
+        const char byte = *at;
         if (uchar(byte) < 0x20)
             return std::nullopt;
-        if (byte != '\\')
+        if (byte != '\\') {
+            *written++ = byte;
             continue;
-        if (!flush(at) || at + 1 >= quoted.size())
+        }
+        if (++at >= end)
             return std::nullopt;
-        const char escaped = quoted[++at];
+        const char escaped = *at;
         static constexpr std::string_view plain = "\"\\/bfnrt";
         static constexpr std::string_view meant = "\"\\/\b\f\n\r\t";
         if (const auto found = plain.find(escaped); found != std::string_view::npos) {
-            out += meant[found];
-        } else if (escaped == 'u' && at + 4 < quoted.size()) {
-            char32_t point = char32_t(hexQuad(quoted.sliced(at + 1, 4)));
-            at += 4;
-            if (point >= 0xdc00 && point < 0xe000)
-                return std::nullopt;
-            if (point >= 0xd800 && point < 0xdc00) {
-                const int low = at + 6 < quoted.size() && quoted[at + 1] == '\\' && quoted[at + 2] == 'u'
-                                    ? hexQuad(quoted.sliced(at + 3, 4))
-                                    : -1;
-                if (low < 0xdc00 || low >= 0xe000)
-                    return std::nullopt;
-                point = 0x10000 + ((point - 0xd800) << 10) + char32_t(low - 0xdc00);
-                at += 6;
-            }
-            if (point > 0x10ffff)
-                return std::nullopt;
-            appendUtf8(out, point);
-        } else {
-            return std::nullopt;
+            *written++ = meant[found];
+            continue;
         }
-        runStart = at + 1;
+        if (escaped != 'u' || end - at <= 4)
+            return std::nullopt;
+        char32_t point = char32_t(hexQuad(QByteArrayView(at + 1, 4)));
+        at += 4;
+        if (point >= 0xdc00 && point < 0xe000)
+            return std::nullopt;
+        if (point >= 0xd800 && point < 0xdc00) {
+            const int low = end - at > 6 && at[1] == '\\' && at[2] == 'u' ? hexQuad(QByteArrayView(at + 3, 4)) : -1;
+            if (low < 0xdc00 || low >= 0xe000)
+                return std::nullopt;
+            point = 0x10000 + ((point - 0xd800) << 10) + char32_t(low - 0xdc00);
+            at += 6;
+        }
+        if (point > 0x10ffff)
+            return std::nullopt;
+        written = appendUtf8(written, point);
     }
-    if (!flush(quoted.size()))
-        return std::nullopt;
+    out.truncate(written - out.constData());
     return out;
 }
 

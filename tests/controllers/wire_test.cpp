@@ -191,9 +191,9 @@ struct MixedTable : Table {
     PushApiBaseController<"tst", 6, Noted> notedPush{this, &MixedTable::onNoted};
 };
 
-// A large push is mapped as it comes, off the main thread, only where its record does nothing but fill itself and all
-// who listen read the same record; each listener hears its own record either way.
-TEST_F(Wire, ALargePushIsMappedAheadOnlyWhereThatReadsOneRecordAndNothingElse)
+// A push, small or large, is mapped as it comes, off the main thread, only where its record does nothing but fill
+// itself and all who listen read the same record; each listener hears its own record either way.
+TEST_F(Wire, APushIsMappedAheadOnlyWhereThatReadsOneRecordAndNothingElse)
 {
     auto* mixed = Node::create<MixedTable>(show("Item {}"));
     QStringList mappedAhead;
@@ -207,7 +207,7 @@ TEST_F(Wire, ALargePushIsMappedAheadOnlyWhereThatReadsOneRecordAndNothingElse)
     sandbox.game.push("tst", 1, Bet{large, 11});
     sandbox.game.push("tst", 5, Bet{large, 55});
     sandbox.game.push("tst", 6, Bet{large, 66});
-    sandbox.game.push("tst", 1, Bet{{}, 12}); // small, read at its hand-out
+    sandbox.game.push("tst", 1, Bet{{}, 12}); // small
     frames(0);
     // One that comes after the large push has arrived, mapped as bets, and reads it as bets and as another record.
     struct LateAmounts : Table {
@@ -216,7 +216,7 @@ TEST_F(Wire, ALargePushIsMappedAheadOnlyWhereThatReadsOneRecordAndNothingElse)
     };
     auto* late = Node::create<LateAmounts>(show("Item {}"));
     frames(2);
-    EXPECT_EQ(mappedAhead, QStringList{"TST1"});
+    EXPECT_EQ(mappedAhead, QStringList({"TST1", "TST1"}));
     EXPECT_EQ(table->take(), "11, 12");
     EXPECT_EQ(mixed->take(), "11, 55, amount 55, 66 on the main thread, 12");
     EXPECT_EQ(late->take(), "11, amount 11, 12, amount 12");

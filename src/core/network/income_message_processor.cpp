@@ -49,16 +49,18 @@ void IncomeMessageProcessor::PushMessage(MessagePacket packet)
 {
     const QString command = packet.Command().toUpper();
     const qint64 queuedNs = queue_waits::queuedNow();
-    // A large frame that comes on the socket's thread is read there, outside the lock, whether or not anybody listens:
-    // it costs the main thread nothing. It is mapped there too where its record's type is known, and a reply whose
-    // listener gave its reader is read and mapped there whatever its size, since one comes for each request. A frame
-    // fed on the main thread waits for the step that takes it.
+    // A frame that comes on the socket's thread is read there, outside the lock, whether or not anybody listens: it
+    // costs the main thread nothing. A large one is read whole, and mapped there too where its record's type is known,
+    // as is a frame of any size whose record's type is known, since each listener would otherwise read it again, and a
+    // push of a command that has been listened for. Of any other its envelope is read there and its record's text at
+    // its hand-out, if anybody listens then. A frame fed on the main thread waits for the step that takes it.
     std::optional<std::optional<ResponseObject>> read;
     if (QThread::currentThread() != thread()) {
         const bool isLarge = packet.Content.size() >= readAheadBytes;
-        const RecordReader reader =
-            isLarge || packet.senderid != 0 ? readerOf(command, packet.senderid) : RecordReader{};
-        if (isLarge || reader.read) {
+        const RecordReader reader = readerOf(command, packet.senderid);
+        if (!isLarge && !reader.read && (packet.senderid != 0 || !wasListenedFor(command))) {
+            read.emplace(envelopeOf(packet));
+        } else {
             read.emplace(readAhead(packet));
             if (std::optional<ResponseObject>& envelope = *read; envelope && envelope->parsedData && reader.read) {
                 envelope->mapped = reader.read(*envelope->parsedData);
@@ -109,11 +111,12 @@ void IncomeMessageProcessor::RegisterPush(const QString& command, bool priority,
         m_deferred->push_back({command, priority, owner, std::move(callback)});
         return;
     }
-    (priority ? PushPriorityPacketDataListeners : PushPacketDataListeners)[command.toUpper()].add(owner, callback);
-    if (priority) {
-        const QMutexLocker lock(&m_lock);
-        m_priorityCommands.insert(command.toUpper());
-    }
+    const QString key = command.toUpper();
+    (priority ? PushPriorityPacketDataListeners : PushPacketDataListeners)[key].add(owner, callback);
+    const QMutexLocker lock(&m_lock);
+    if (priority)
+        m_priorityCommands.insert(key);
+    m_listenedCommands.insert(key);
 }
 
 void IncomeMessageProcessor::RegisterReader(const QString& command, const std::type_info& record, Reader reader)
@@ -124,6 +127,12 @@ void IncomeMessageProcessor::RegisterReader(const QString& command, const std::t
         m_readers.insert(key, {&record, reader});
     else if (*known->record != record)
         known->read = nullptr;
+}
+
+bool IncomeMessageProcessor::wasListenedFor(const QString& command)
+{
+    const QMutexLocker lock(&m_lock);
+    return m_listenedCommands.contains(command);
 }
 
 IncomeMessageProcessor::RecordReader IncomeMessageProcessor::readerOf(const QString& command, int senderId)
@@ -215,6 +224,11 @@ void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
     const auto listeners = table.find(arrival.command);
     if (listeners == table.end())
         return;
-    if (const std::optional<ResponseObject> envelopeRead = envelope())
-        listeners->second.fire(*envelopeRead);
+    std::optional<ResponseObject> envelopeRead = envelope();
+    if (!envelopeRead)
+        return;
+    // Parsed once for all its listeners, where each would otherwise parse the text itself.
+    if (envelopeRead->status && !envelopeRead->mapped && !envelopeRead->parsedData && !listeners->second.isEmpty())
+        envelopeRead->parsedData = json::parseValue(envelopeRead->data);
+    listeners->second.fire(*envelopeRead);
 }

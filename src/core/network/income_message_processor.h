@@ -4,8 +4,10 @@
 // out in the next display frame, in the order they arrived. A large frame, such as the pots of every game, is read
 // ahead, envelope and record text: on the socket's thread as it comes, where it is also mapped to its record when its
 // listeners have given their reader, so that its frame costs only its listeners; or, when it was fed on the main
-// thread, by the step that takes it if somebody listens for it then. A reply whose listener gave its reader, such as a
-// spin's, is read and mapped on the socket's thread whatever its size.
+// thread, by the step that takes it if somebody listens for it then. A frame whose listeners gave their reader, such
+// as a spin's reply or a room's step, is read and mapped on the socket's thread whatever its size, and a push of a
+// command that has had listeners is read whole there; of any other frame that comes there the envelope is read there.
+// A record's text not yet parsed is parsed at its hand-out, once for all its listeners.
 //
 // The socket's thread reads the readers and the priority commands under the lock and calls a reader outside it; the
 // listeners themselves are the main thread's alone. A reply's listener may be replaced between its frame's arrival and
@@ -91,6 +93,9 @@ private:
 
     // What maps a frame of the command from that sender, if any does; on the socket's thread.
     RecordReader readerOf(const QString& command, int senderId);
+    // Whether a push listener of the command has been registered, though it may have gone since; on the socket's
+    // thread.
+    bool wasListenedFor(const QString& command);
     // On the main thread, at a reply's hand-out.
     static void dropMappedUnlessReadBy(const DataListener& listener, ResponseObject& envelope);
     void takeFrames();
@@ -98,10 +103,11 @@ private:
     void dispatchTaken();
     void dispatch(const Arrival& arrival, bool isPriority);
 
-    QMutex m_lock; // guards the next six
+    QMutex m_lock; // guards the next seven
     std::vector<Arrival> queue;
     std::vector<Arrival> queuePriority;
     QSet<QString> m_priorityCommands;
+    QSet<QString> m_listenedCommands;
     quint64 m_arrivals = 0;
     QHash<QString, RecordReader> m_readers;
     QHash<int, RecordReader> m_replyReaders; // by sender id, as the reply listeners give them
