@@ -5,17 +5,27 @@
 #include "hub/top_manager.h"
 #include "journeys/line_slot_journey.h"
 
+#include <valgrind/callgrind.h>
+
 namespace {
 
 constexpr int repeats = 3;
 
 class SlotSpinBench : public bench::FrameTiming<LineSlotJourney> {
 protected:
-    double percentileOver(double length)
+    // Under callgrind (started with --instr-atstart=no --collect-atstart=no) the spinning frames' work alone is
+    // counted, one dump a frame, and SLOT_BENCH_FRAMES cuts each of their stretches short.
+    static bool counted() { return RUNNING_ON_VALGRIND; }
+
+    double percentileOver(double length, const char* collected = nullptr)
     {
+        int count = int(length * Clock::framesPerSecond);
+        if (counted() && collected)
+            if (const int cut = qEnvironmentVariableIntValue("SLOT_BENCH_FRAMES"); cut > 0)
+                count = std::min(count, cut);
         QList<double> work;
-        for (int frame = 0; frame < length * Clock::framesPerSecond; ++frame)
-            work.append(timedFrame());
+        for (int frame = 0; frame < count; ++frame)
+            work.append(timedFrame(collected));
         return bench::percentile(work, 0.99);
     }
 };
@@ -46,8 +56,11 @@ TEST_F(SlotSpinBench, slot_spin)
         wait(2);
         tap(QString(name) + "/s3AutoPlay");
     }
+    if (counted())
+        CALLGRIND_START_INSTRUMENTATION;
+    const char* const stretches[repeats] = {"spin1", "spin2", "spin3"};
     for (int run = 0; run < repeats; ++run)
-        values.append(percentileOver(8));
+        values.append(percentileOver(8, stretches[run]));
     bench::report({{"value", bench::median(values)}, {"floor", bench::median(floors)}});
 }
 
