@@ -13,18 +13,21 @@ template <class Journey>
 class FrameTiming : public Journey {
 protected:
     // One frame, after the network has come to rest. Returns the milliseconds of main-thread work that the client did
-    // in it, drawing aside: the clock's frame and the layouts that it changed. Under callgrind, once the bench has
-    // started the instrumentation, that work alone is collected, one dump a frame.
-    double timedFrame()
+    // in it, drawing aside: the clock's frame and the layouts that it changed. Given a name, the frame's work alone is
+    // collected under callgrind (started with --instr-atstart=no --collect-atstart=no) and dumped under that name.
+    double timedFrame(const char* counted = nullptr)
     {
         this->frames(0);
-        CALLGRIND_TOGGLE_COLLECT;
+        if (counted)
+            CALLGRIND_TOGGLE_COLLECT;
         const qint64 start = nowNs();
         Clock::Instance().advance();
         Driver::layOut();
         const double ms = millisecondsSince(start);
-        CALLGRIND_TOGGLE_COLLECT;
-        CALLGRIND_DUMP_STATS_AT("frame");
+        if (counted) {
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT(counted);
+        }
         this->sandbox.time.advance(Clock::frameSeconds);
         return ms;
     }

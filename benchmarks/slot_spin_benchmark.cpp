@@ -13,11 +13,19 @@ constexpr int repeats = 3;
 
 class SlotSpinBench : public bench::FrameTiming<LineSlotJourney> {
 protected:
-    double percentileOver(double length)
+    // Under callgrind (started with --instr-atstart=no --collect-atstart=no) the spinning frames' work alone is
+    // counted, one dump a frame, and SLOT_BENCH_FRAMES cuts each of their stretches short.
+    static bool counted() { return RUNNING_ON_VALGRIND; }
+
+    double percentileOver(double length, const char* collected = nullptr)
     {
+        int count = int(length * Clock::framesPerSecond);
+        if (counted() && collected)
+            if (const int cut = qEnvironmentVariableIntValue("SLOT_BENCH_FRAMES"); cut > 0)
+                count = std::min(count, cut);
         QList<double> work;
-        for (int frame = 0; frame < length * Clock::framesPerSecond; ++frame)
-            work.append(timedFrame());
+        for (int frame = 0; frame < count; ++frame)
+            work.append(timedFrame(collected));
         return bench::percentile(work, 0.99);
     }
 };
@@ -31,13 +39,13 @@ QList<QList<int>> allLinesWin()
 TEST_F(SlotSpinBench, slot_spin)
 {
     startLoggedIn();
-    // Under callgrind (started with --instr-atstart=no --collect-atstart=no) the measured frames' work alone is
-    // counted, one dump a frame.
-    CALLGRIND_START_INSTRUMENTATION;
+    if (counted())
+        CALLGRIND_START_INSTRUMENTATION;
     QList<double> values;
     QList<double> floors;
+    const char* const rests[repeats] = {"rest1", "rest2", "rest3"};
     for (int run = 0; run < repeats; ++run)
-        floors.append(percentileOver(2));
+        floors.append(percentileOver(2, rests[run]));
     openTile("tileSlotMachine_1", "SlotMachine1", true);
     enterReal();
     for (int spin = 0; spin < 20; ++spin)
@@ -51,8 +59,9 @@ TEST_F(SlotSpinBench, slot_spin)
         wait(2);
         tap(QString(name) + "/s3AutoPlay");
     }
+    const char* const stretches[repeats] = {"spin1", "spin2", "spin3"};
     for (int run = 0; run < repeats; ++run)
-        values.append(percentileOver(8));
+        values.append(percentileOver(8, stretches[run]));
     bench::report({{"value", bench::median(values)}, {"floor", bench::median(floors)}});
 }
 

@@ -219,8 +219,15 @@ TEST_F(Media, AWinOverlayCountsUpAndASecondWinGetsItsWholeTime)
     wait(3.2);
     EXPECT_THAT(textsOf("winAmount"), ElementsAre("+0", "+9.007.199.254.740.993"));
     shot("win_two");
+    // Side by side they shrink to the overlays' width, and dim the scene beneath them until both are over.
+    QQuickItem* overlays = &TopEffect::Instance();
+    const QQuickItem* row = overlays->findChild<QQuickItem*>("effectRow");
+    const QQuickItem* dim = overlays->findChild<QQuickItem*>("effectDim");
+    EXPECT_NEAR(row->mapRectToItem(overlays, row->boundingRect()).width(), overlays->width(), 0.01);
+    EXPECT_DOUBLE_EQ(dim->opacity(), 0.8);
     wait(0.2);
     EXPECT_FALSE(isShown("winAmount"));
+    EXPECT_EQ(dim->opacity(), 0);
     EXPECT_THAT(audio->played, ElementsAre("Sound/Jackpot", "Sound/Jackpot", "Sound/BigWin"));
 
     // A negative amount from a server is no win: nothing shows and nothing is heard.

@@ -39,7 +39,7 @@ DragMiniGameView {
         objectName: "taiXiuMarks"
         visible: false
 
-        Badge { objectName: "launcherTimer1"; x: 8; y: 8; width: 48; fill: Theme.night; color: Theme.gold; visible: false }
+        CountingBadge { objectName: "launcherTimer1"; x: 8; y: 8; width: 48; fill: Theme.night; color: Theme.gold; visible: false }
         Picture { objectName: "launcherEventBadge"; x: 12; y: 46; width: 40; height: 40; source: "emoji/🐉"; visible: false }
     }
 }

@@ -51,7 +51,7 @@ MiniGameLauncher {
                 Picture { objectName: "launcherEventEffect"; anchors { fill: parent; margins: -20 } source: "builtin/win/burst"; visible: false }
                 Plate { anchors.fill: parent; radius: width / 2; topColor: Theme.alert; bottomColor: Theme.violetDark; lineColor: Theme.gold; lineWidth: 4 }
                 Picture { anchors.centerIn: parent; width: 58; height: 58; source: "emoji/🎮" }
-                Badge { objectName: "launcherTimer2"; x: -10; y: -6; width: 48; fill: Theme.night; color: Theme.gold; visible: false }
+                CountingBadge { objectName: "launcherTimer2"; x: -10; y: -6; width: 48; fill: Theme.night; color: Theme.gold; visible: false }
                 Item {
                     objectName: "launcherResult"
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

@@ -14,6 +14,14 @@ constexpr double popFromScale = 0.4;
 
 } // namespace
 
+void GetMoneyEffect::onCreated()
+{
+    connect(groupCanvas, &QQuickItem::opacityChanged, this, [this] {
+        if (m_isShowing)
+            emit shownChanged();
+    });
+}
+
 void GetMoneyEffect::ShowEffect(Money winMoney)
 {
     // A negative amount is no win, and would read "+-".
@@ -52,6 +60,11 @@ Routine GetMoneyEffect::IEShowEffect(Money winMoney)
 
 void GetMoneyEffect::setShowing(bool showing)
 {
-    if (std::exchange(m_isShowing, showing) != showing)
-        emit showingChanged();
+    if (std::exchange(m_isShowing, showing) == showing)
+        return;
+    burst->setVisible(showing);
+    sparks->setVisible(showing);
+    setImplicitWidth(showing ? groupCanvas->width() : 0);
+    emit showingChanged();
+    emit shownChanged();
 }

@@ -10,6 +10,8 @@ class GetMoneyEffect : public Node {
     // From the lead-in to the end of the show. The banner is laid out all the while, and hidden by its opacity, so that
     // showing it lays out none of its texts and pictures again; only what turns or sparkles stops while it is over.
     Q_PROPERTY(bool showing READ isShowing NOTIFY showingChanged)
+    // How far it shows, from 0 to 1: the banner's opacity while it shows, and 0 while it is over.
+    Q_PROPERTY(double shown READ shown NOTIFY shownChanged)
 
 public:
     // Over after 3.3 seconds, even if the node is hidden meanwhile. A second call starts the whole time again. A
@@ -20,17 +22,26 @@ public:
     void drawAhead() const;
 
     bool isShowing() const { return m_isShowing; }
+    double shown() const { return m_isShowing ? groupCanvas->opacity() : 0; }
 
 signals:
     void showingChanged();
+    void shownChanged();
+
+protected:
+    void onCreated() override;
 
 private:
+    // Sets what follows the showing from here rather than by bindings, which cost more than the change itself at
+    // every win: its width in the row, and the burst and sparks that turn and sparkle only while it shows.
     void setShowing(bool showing);
 
     Routine IEShowEffect(Money winMoney);
 
     Ref<> groupCanvas{this, "groupCanvas"};
     Ref<> target{this, "target"};
+    Ref<> burst{this, "burst"};
+    Ref<> sparks{this, "sparks"};
     Ref<Label> textValue{this, "winAmount"};
     RoutineScope m_showing;
     bool m_isShowing = false;

@@ -6,9 +6,7 @@ GetMoneyEffect {
 
     // "pot", "thang_to", "trung_lon" or "trung_sieu_lon"
     property string grade: "pot"
-    readonly property real shown: root.showing ? group.opacity : 0
-
-    implicitWidth: root.showing ? group.width : 0
+    // The node gives it the group's width while it shows, and none while it is over.
     implicitHeight: group.height
 
     Item {
@@ -20,8 +18,9 @@ GetMoneyEffect {
         opacity: 0
 
         Rotor {
+            objectName: "burst"
             anchors.centerIn: parent
-            visible: root.showing
+            visible: false
             width: 720
             height: width
             speed: -30
@@ -57,7 +56,8 @@ GetMoneyEffect {
             }
         }
         AutoDisable {
-            visible: root.showing
+            objectName: "sparks"
+            visible: false
             Spark { x: 60; y: 120 }
             Spark { x: 650; y: 70; width: 80 }
             Spark { x: 250; y: -40; width: 72 }

@@ -21,7 +21,9 @@ void TopEffect::onCreated()
     for (GetMoneyEffect* effect : effects()) {
         connect(effect, &QQuickItem::implicitWidthChanged, this, &TopEffect::layOut);
         connect(effect, &QQuickItem::implicitHeightChanged, this, &TopEffect::layOut);
+        connect(effect, &GetMoneyEffect::shownChanged, this, &TopEffect::dim);
     }
+    connect(this, &QQuickItem::widthChanged, this, &TopEffect::layOut);
     layOut();
 }
 
@@ -41,6 +43,15 @@ void TopEffect::layOut()
     }
     if (width > 0 || row->width() <= 0)
         row->setSize({width, height});
+    row->setScale(row->width() > this->width() ? this->width() / row->width() : 1);
+}
+
+void TopEffect::dim()
+{
+    double shown = 0;
+    for (const GetMoneyEffect* effect : effects())
+        shown = std::max(shown, effect->shown());
+    dimmer->setOpacity(0.8 * shown);
 }
 
 void TopEffect::DrawAhead()

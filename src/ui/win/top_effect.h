@@ -25,12 +25,16 @@ protected:
 
 private:
     // As a row would place them, side by side in their order, but for when none shows: the row then keeps the place
-    // and size that it had, which nobody sees, so that the next effect that shows moves nothing.
+    // and size that it had, which nobody sees, so that the next effect that shows moves nothing. A row wider than the
+    // overlays is scaled down to their width.
     void layOut();
+    // As far as the most shown effect shows.
+    void dim();
     // In the order in which they stand.
     std::array<GetMoneyEffect*, 4> effects() const { return {pot, thangTo, trungLon, trungSieuLon}; }
 
     Ref<QQuickItem> row{this, "effectRow"};
+    Ref<QQuickItem> dimmer{this, "effectDim"};
     Ref<GetMoneyEffect> pot{this, "pot"};
     Ref<GetMoneyEffect> thangTo{this, "thangTo"};
     Ref<GetMoneyEffect> trungLon{this, "trungLon"};

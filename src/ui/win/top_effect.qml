@@ -6,17 +6,18 @@ TopEffect {
 
     anchors.fill: parent
 
+    // The node dims the scene as far as the most shown effect shows.
     Rectangle {
+        objectName: "effectDim"
         anchors.fill: parent
         color: Theme.dim
-        opacity: 0.8 * Math.max(pot.shown, thangTo.shown, trungLon.shown, trungSieuLon.shown)
+        opacity: 0
     }
-    // Effects that play together stand side by side, and shrink to fit. The node places them by their widths, which
-    // are none while hidden.
+    // Effects that play together stand side by side, and shrink to fit. The node places and scales them by their
+    // widths, which are none while hidden.
     Item {
         objectName: "effectRow"
         anchors.centerIn: parent
-        scale: width > root.width ? root.width / width : 1
 
         GetMoneyEffectLayout { id: pot; objectName: "pot"; grade: "pot" }
         GetMoneyEffectLayout { id: thangTo; objectName: "thangTo"; grade: "thang_to" }
