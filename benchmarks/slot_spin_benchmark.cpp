@@ -13,8 +13,8 @@ constexpr int repeats = 3;
 
 class SlotSpinBench : public bench::FrameTiming<LineSlotJourney> {
 protected:
-    // Under callgrind (started with --instr-atstart=no --collect-atstart=no) the spinning frames' work alone is
-    // counted, one dump a frame, and SLOT_BENCH_FRAMES cuts each of their stretches short.
+    // Under callgrind (started with --instr-atstart=no --collect-atstart=no) the measured frames' work alone is
+    // counted, one dump a frame under its stretch's name, and SLOT_BENCH_FRAMES cuts each stretch short.
     static bool counted() { return RUNNING_ON_VALGRIND; }
 
     double percentileOver(double length, const char* collected = nullptr)
