@@ -21,7 +21,7 @@ struct ListenerList::State {
     }
 };
 
-void ListenerList::append(QObject* owner, std::shared_ptr<void> callback)
+ListenerList::Key ListenerList::append(QObject* owner, std::shared_ptr<void> callback)
 {
     if (!m_state)
         m_state = std::make_shared<State>();
@@ -30,7 +30,9 @@ void ListenerList::append(QObject* owner, std::shared_ptr<void> callback)
     constexpr std::size_t leastSwept = 16;
     if (m_state->listeners.size() >= std::max(2 * m_state->keptSize, leastSwept))
         m_state->dropDead();
+    const Key key = callback.get();
     m_state->listeners.push_back({owner, std::move(callback)});
+    return key;
 }
 
 void ListenerList::remove(const QObject* owner)
@@ -41,6 +43,18 @@ void ListenerList::remove(const QObject* owner)
         if (listener.owner == owner)
             listener.owner.clear();
     }
+    m_state->dropDead();
+}
+
+void ListenerList::removeListener(Key listener)
+{
+    if (!m_state)
+        return;
+    const auto found = std::ranges::find(m_state->listeners, listener,
+                                         [](const State::Listener& each) -> Key { return each.callback.get(); });
+    if (found == m_state->listeners.end())
+        return;
+    found->owner.clear();
     m_state->dropDead();
 }
 

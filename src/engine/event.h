@@ -15,13 +15,17 @@ public:
     ListenerList(const ListenerList&) = delete;
     ListenerList& operator=(const ListenerList&) = delete;
 
+    // Names one listener, as add() gave it, so that it can leave alone while its owner's others stay.
+    using Key = const void*;
+
     void remove(const QObject* owner);
+    void removeListener(Key listener);
     void clear();
     bool has(const QObject* owner) const;
     bool isEmpty() const;
 
 protected:
-    void append(QObject* owner, std::shared_ptr<void> callback);
+    Key append(QObject* owner, std::shared_ptr<void> callback);
     void forEach(const std::function<void(void*)>& call) const;
 
 private:
@@ -36,9 +40,9 @@ public:
     using Callback = std::function<void(const Arguments&...)>;
 
     template <class Owner, class Listener>
-    void add(Owner* owner, Listener listener)
+    Key add(Owner* owner, Listener listener)
     {
-        append(owner, std::make_shared<Callback>(bindTo(owner, std::move(listener))));
+        return append(owner, std::make_shared<Callback>(bindTo(owner, std::move(listener))));
     }
 
     void fire(const Arguments&... arguments) const

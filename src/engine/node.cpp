@@ -101,18 +101,36 @@ void Node::buildAheadIn(QQuickItem* root)
 
 void Node::enableFrames()
 {
-    Clock::Instance().onFrame.add(this, [this](double seconds) {
-        if (m_active && m_started)
-            onFrame(seconds);
-    });
+    m_wantsFrames = true;
+    followClock();
 }
 
 void Node::enableFixedSteps()
 {
-    Clock::Instance().onFixedStep.add(this, [this] {
-        if (m_active && m_started)
-            onFixedStep();
-    });
+    m_wantsFixedSteps = true;
+    followClock();
+}
+
+void Node::followClock()
+{
+    Clock& clock = Clock::Instance();
+    const bool listens = m_active && !m_destroyed;
+    if (listens && m_wantsFrames && !m_frameListener) {
+        m_frameListener = clock.onFrame.add(this, [this](double seconds) {
+            if (m_active && m_started)
+                onFrame(seconds);
+        });
+    } else if (!listens && m_frameListener) {
+        clock.onFrame.removeListener(std::exchange(m_frameListener, nullptr));
+    }
+    if (listens && m_wantsFixedSteps && !m_fixedStepListener) {
+        m_fixedStepListener = clock.onFixedStep.add(this, [this] {
+            if (m_active && m_started)
+                onFixedStep();
+        });
+    } else if (!listens && m_fixedStepListener) {
+        clock.onFixedStep.removeListener(std::exchange(m_fixedStepListener, nullptr));
+    }
 }
 
 void Node::componentComplete()
@@ -137,6 +155,7 @@ void Node::followVisibility()
     if (!m_created || m_destroyed || m_active == isVisible())
         return;
     m_active = isVisible();
+    followClock();
     if (!m_active) {
         onDeactivated();
         return;

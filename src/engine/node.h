@@ -59,7 +59,8 @@ protected:
     virtual void onDeactivated() {}
     virtual void onDestroyed() {}
 
-    // Called while the node is active and started, once it has asked for them.
+    // Called while the node is active and started, once it has asked for them. Only an active node is on the clock's
+    // lists, so that the idle nodes of a pool cost a frame nothing.
     virtual void onFrame(double /*seconds*/) {}
     virtual void onFixedStep() {}
     void enableFrames();
@@ -71,6 +72,8 @@ protected:
 private:
     friend class RefBase;
     void followVisibility();
+    // Joins or leaves the clock's lists that the node asked for, as it is active or not.
+    void followClock();
 
     std::vector<RefBase*> m_refs;
     RoutineScope m_routines;
@@ -79,4 +82,8 @@ private:
     bool m_active = false;
     bool m_started = false;
     bool m_destroyed = false;
+    bool m_wantsFrames = false;
+    bool m_wantsFixedSteps = false;
+    ListenerList::Key m_frameListener = nullptr;
+    ListenerList::Key m_fixedStepListener = nullptr;
 };

@@ -43,6 +43,20 @@ double rateOf(const QObject* target)
     return found == times.cend() ? 1 : found->paused ? 0 : found->scale;
 }
 
+// One curve of each type, which every tween of that ease reads: a curve of its own would be memory of its own, to be
+// brought back at every frame.
+const QEasingCurve& easingCurve(Ease type)
+{
+    static const std::vector<QEasingCurve> curves = [] {
+        std::vector<QEasingCurve> all;
+        for (int type = 0; type < QEasingCurve::Custom; ++type)
+            all.emplace_back(Ease(type));
+        return all;
+    }();
+    // A custom curve needs a function of its own, which a tween is never given.
+    return curves[std::size_t(type) < curves.size() ? std::size_t(type) : std::size_t(QEasingCurve::OutQuad)];
+}
+
 // How many tweens, running or not yet let go, each target has had made for it. It is made once and never goes, so
 // that the tweens that outlast it at the end of the process may still count themselves out.
 QHash<const QObject*, int>& tweenCounts()
@@ -81,7 +95,7 @@ struct Tween::State final : Clock::Task {
     int loops = 1;
     bool backAndForth = false;
     bool isOver = false;
-    QEasingCurve curve{Ease::OutQuad};
+    const QEasingCurve* curve = &easingCurve(Ease::OutQuad);
     std::function<void(double)> apply;
     Action onUpdate;
     Action onComplete;
@@ -92,7 +106,7 @@ struct Tween::State final : Clock::Task {
     {
         if (backAndForth && loop % 2 == 1)
             fraction = 1 - fraction;
-        apply(fraction >= 1 ? 1 : curve.valueForProgress(fraction));
+        apply(fraction >= 1 ? 1 : curve->valueForProgress(fraction));
         if (onUpdate && isAlive(target))
             onUpdate();
     }
@@ -130,7 +144,7 @@ struct Tween::State final : Clock::Task {
 Tween Tween::ease(Ease curve) const
 {
     if (const auto state = m_state.lock())
-        state->curve.setType(curve);
+        state->curve = &easingCurve(curve);
     return *this;
 }
 

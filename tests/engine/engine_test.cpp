@@ -18,6 +18,18 @@ struct Probe : Node {
     void onDestroyed() override { calls << "destroyed"; }
 };
 
+struct Ticker : Node {
+    int frameCount = 0;
+    int stepCount = 0;
+    void onCreated() override
+    {
+        enableFrames();
+        enableFixedSteps();
+    }
+    void onFrame(double) override { ++frameCount; }
+    void onFixedStep() override { ++stepCount; }
+};
+
 struct NeedsTotal : Node {
     Ref<Label> lblTotal{this, "lblTotal"};
 };
@@ -75,6 +87,32 @@ TEST_F(Engine, NodeFollowsItsParentsVisibility)
     const QPointer<Probe> held = node;
     frames(1);
     EXPECT_TRUE(held.isNull());
+}
+
+TEST_F(Engine, OnlyAnActiveNodeIsSteppedAndItsOtherListenersStayWhileItRests)
+{
+    auto* node = Node::create<Ticker>(show("Item { anchors.fill: parent }"));
+    int heard = 0;
+    Clock::Instance().onFrame.add(node, [&heard](double) { ++heard; });
+    frames(4);
+    const int framesBefore = node->frameCount;
+    const int stepsBefore = node->stepCount;
+    EXPECT_GT(framesBefore, 0);
+    EXPECT_GT(stepsBefore, 0);
+
+    // Hidden twice and shown twice, it rests in between and is not listed twice after.
+    for (int round = 0; round < 2; ++round) {
+        node->setVisible(false);
+        frames(4);
+        node->setVisible(true);
+    }
+    EXPECT_EQ(node->frameCount, framesBefore);
+    EXPECT_EQ(node->stepCount, stepsBefore);
+    EXPECT_EQ(heard, 12);
+    frames(4); // a tenth of a second: five steps
+    EXPECT_EQ(node->frameCount, framesBefore + 4);
+    EXPECT_EQ(node->stepCount, stepsBefore + 5);
+    EXPECT_EQ(heard, 16);
 }
 
 TEST_F(Engine, MissingWidgetFailsByName)

@@ -104,6 +104,7 @@ SeaBullet* Sea::fire(const FishGun& gun, bool slowing)
     bullet->setSlowing(slowing);
     bullet->at = gun.muzzle() / fish::worldUnit;
     setLocalPosition(bullet, gun.muzzle());
+    bullet->offsetCleared = false;
     bullet->setHeading(gun.angle());
     fish::sound::gunShot(gun.bulletTypeLevel);
     return bullet;
@@ -228,7 +229,7 @@ void Sea::showSteps()
         fish->showStep();
     m_bullets.spawnedInto(m_stepBullets);
     for (SeaBullet* bullet : m_stepBullets)
-        placeAt(bullet, bullet->at);
+        placeAt(bullet, bullet->at, bullet->offsetCleared);
 }
 
 void Sea::moveBullet(SeaBullet* bullet)

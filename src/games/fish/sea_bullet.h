@@ -20,7 +20,8 @@ public:
     int levelLuck = 0;
     bool slowing = false;
     float runSpeed = 24;
-    QPointF at; // in world units, as its last step left it
+    QPointF at;                 // in world units, as its last step left it
+    bool offsetCleared = false; // see placeAt()
 
     // Turns it to fly at that angle; its way is kept as numbers, so that a step need not read the turn back.
     void setHeading(double degrees)

@@ -16,10 +16,10 @@ constexpr double beatDegrees = 6;
 
 } // namespace
 
-void placeAt(QQuickItem* item, QPointF place)
+void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared)
 {
     // Most of the sea swims straight on, every step: moved by its own position, with no offset to keep up.
-    if (!offsetOf(item).isNull())
+    if (!std::exchange(offsetCleared, true) && !offsetOf(item).isNull())
         setOffset(item, {});
     item->setPosition(toQt(item->parentItem(), place * fish::worldUnit) - QPointF(item->width(), item->height()) / 2);
 }
@@ -65,7 +65,8 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, std::shared_ptr<c
     m_flipX = -1;
     m_flipY = 1;
     showFlips();
-    m_tailDue = m_flipDue = m_placeDue = false;
+    // The spawn and a path place it by its offset.
+    m_tailDue = m_flipDue = m_placeDue = m_offsetCleared = false;
     body->setRotation(0);
     m_shownTail = 0;
     m_heading = rotation();
@@ -87,6 +88,9 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, std::shared_ptr<c
                                m_heading = -degrees;
                                showTurn();
                            }});
+    } else {
+        // A path of an earlier life is over, but asking it so would read its state at every step.
+        path = {};
     }
 }
 
@@ -163,7 +167,7 @@ void SeaFish::showStep()
     if (turned && !path.isRunning())
         showTurn();
     if (std::exchange(m_placeDue, false))
-        placeAt(this, m_place);
+        placeAt(this, m_place, m_offsetCleared);
 }
 
 bool SeaFish::takeHit(bool slowing)

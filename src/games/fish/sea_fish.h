@@ -11,8 +11,10 @@
 class CatmullRom;
 class QQuickScale;
 
-// Puts an item of the sea, which is not anchored, with its centre at that place in world units.
-void placeAt(QQuickItem* item, QPointF place);
+// Puts an item of the sea, which is not anchored, with its centre at that place in world units. The offset that a spawn
+// or a path gave it is taken back the first time, which `offsetCleared` then records, so that the item's offset is not
+// looked up again at every frame; whatever gives it one again sets that back to false.
+void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared);
 
 class SeaFish : public Node {
     Q_OBJECT
@@ -53,13 +55,13 @@ public:
     int stage() const { return m_stage; }
     double speedFactor() const { return multiSpeed; }
 
+    // What every step reads and writes lies together at the front, so that a step brings back as little of the fish
+    // as it can after the window is drawn.
     int HP = 0;
     float runSpeed = 3;
     bool entered = false;  // has been inside the sea's edge
     double outsideFor = 0; // seconds spent outside it
     double standFor = 0;   // of a called boss
-    // When the fish dies or leaves: whoever aims at it lets go.
-    Event<> OnClearTarget;
 
 protected:
     void onCreated() override;
@@ -74,26 +76,32 @@ private:
     void showFlips();
     void showTurn() { setRotation(m_heading + m_shownTail * m_flipX * m_flipY); }
 
-    Ref<Picture> body{this, "body"};
-    QQuickScale* m_flips = nullptr;       // the picture's, which it owns
-    const fish::FishArt* m_art = nullptr; // the look that it was last given
-    fis::Fish fish;
     int m_stage = 0;
-    double m_beat = 0; // the tail's phase
     int m_flipX = -1;
     int m_flipY = 1;
-    double m_heading = 0;
-    double m_shownTail = 0; // degrees, as the picture would be turned
     // What the last step set, until it is shown.
-    double m_tail = 0; // degrees
     bool m_tailDue = false;
     bool m_flipDue = false;
     bool m_placeDue = false;
+    bool m_offsetCleared = false;
+    double m_tail = 0; // degrees
+    double m_beat = 0; // the tail's phase
+    double m_heading = 0;
+    double m_shownTail = 0; // degrees, as the picture would be turned
     QPointF m_place;
     double m_timeScale = 1; // as last given to its tweens
-    float deltaRotate = 0;
     double slowTime = 0;
     double multiSpeed = 1;
-    double startScale = 1;
     Tween path;
+
+    fis::Fish fish;
+    float deltaRotate = 0;
+    double startScale = 1;
+    Ref<Picture> body{this, "body"};
+    QQuickScale* m_flips = nullptr;       // the picture's, which it owns
+    const fish::FishArt* m_art = nullptr; // the look that it was last given
+
+public:
+    // When the fish dies or leaves: whoever aims at it lets go.
+    Event<> OnClearTarget;
 };
