@@ -283,16 +283,23 @@ void writeText(QByteArray& out, const QByteArray& utf8)
         return;
     }
     out += '"';
-    for (const char byte : utf8) {
+    // The runs between the bytes that need escaping go in whole.
+    const char* run = utf8.constData();
+    const char* const end = run + utf8.size();
+    for (const char* at = run; at != end; ++at) {
+        const char byte = *at;
+        if (byte != '"' && byte != '\\' && uchar(byte) >= 0x20)
+            continue;
+        out.append(run, at - run);
+        run = at + 1;
         if (byte == '"' || byte == '\\')
             out.append('\\').append(byte);
         else if (byte == '\n')
             out += "\\n";
-        else if (uchar(byte) < 0x20)
-            out += "\\u00" + QByteArray(1, byte).toHex();
         else
-            out += byte;
+            out += "\\u00" + QByteArray(1, byte).toHex();
     }
+    out.append(run, end - run);
     out += '"';
 }
 

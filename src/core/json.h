@@ -15,6 +15,8 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include <charconv>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -125,7 +127,10 @@ void write(QByteArray& out, const T& value)
     if constexpr (std::is_same_v<T, bool>) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-        out += QByteArray::number(qint64(value));
+        // Written in place: a request of a few numbers, such as a shot's, would otherwise make a text of each.
+        char digits[24];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), qint64(value)).ptr;
+        out.append(digits, end - digits);
     } else if constexpr (std::is_floating_point_v<T>) {
         detail::writeReal(out, value, std::is_same_v<T, float>);
     } else if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, QByteArray>) {
@@ -221,6 +226,7 @@ template <class T>
 QByteArray serialize(const T& value)
 {
     QByteArray out;
+    out.reserve(256); // most requests fit, and grow no further
     write(out, value);
     return out;
 }

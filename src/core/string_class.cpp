@@ -4,17 +4,27 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <iterator>
 
 namespace StringClass {
 namespace {
 
 QString groupDigits(Money money, QChar separator)
 {
-    QString text = QString::number(money);
-    const qsizetype firstDigit = money < 0 ? 1 : 0;
-    for (qsizetype at = text.size() - 3; at > firstDigit; at -= 3)
-        text.insert(at, separator);
-    return text;
+    // Written from the last digit back into a buffer that holds the longest, and made into a text once: a counting
+    // figure is formatted at every frame.
+    char16_t buffer[27]; // 19 digits, 6 separators and a sign
+    char16_t* at = std::end(buffer);
+    quint64 left = money < 0 ? 0 - quint64(money) : quint64(money);
+    for (int digits = 0; digits == 0 || left != 0; ++digits) {
+        if (digits > 0 && digits % 3 == 0)
+            *--at = separator.unicode();
+        *--at = char16_t(u'0' + left % 10);
+        left /= 10;
+    }
+    if (money < 0)
+        *--at = u'-';
+    return QString(reinterpret_cast<const QChar*>(at), std::end(buffer) - at);
 }
 
 } // namespace

@@ -71,6 +71,25 @@ TEST_F(CountingLabels, DrawEveryFigureAsALabelDoesPixelForPixel)
         compare(each, "; ahead: '0123456789.,'");
 }
 
+TEST_F(CountingLabels, ALabelOfItsOwnWidthTakesEachNewFiguresAsALabelDoes)
+{
+    // One label through figures that grow, shrink and pass through one that cannot be composed, as a reward that
+    // shows a new figure at each kill; each is drawn as a Label made for it alone.
+    auto* label = show<Label>("CountingLabel { x: 40.25; y: 31; size: 30; bold: true }");
+    const QString figures[] = {"7", "1.234.567", "12", "5 Tie\u0302\u0301n", "98.765", "1"};
+    for (const QString& figure : figures) {
+        label->setText(figure);
+        frames(1);
+        const QImage counting = Stage::Instance().canvas()->window()->grabWindow();
+        const QSizeF size = label->size();
+        label->setVisible(false);
+        const Drawn alone = drawn("Label { x: 40.25; y: 31; size: 30; bold: true }", figure);
+        label->setVisible(true);
+        EXPECT_EQ(size, alone.implicit) << figure.toStdString();
+        EXPECT_TRUE(counting == alone.window) << figure.toStdString();
+    }
+}
+
 TEST_F(CountingLabels, ComposeWhatFitsAndHandTheRestToAWholeText)
 {
     auto* label = show<Label>("CountingLabel { size: 22; width: 120 }");

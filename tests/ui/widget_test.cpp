@@ -287,6 +287,10 @@ TEST_F(Widgets, LabelsCountDropAndFill)
     TweenLabelView::Tween(pill, 250'000, 2);
     wait(1);
     EXPECT_EQ(pill->text(), "750.000");
+    pill->setText("2.000");
+    TweenLabelView::Tween(pill, 4'000, 1);
+    wait(0.5);
+    EXPECT_EQ(pill->text(), "3.000") << "from what another wrote in the count's place";
     TweenLabelView::ClearValue(pill);
     wait(2);
     EXPECT_EQ(pill->text(), "");

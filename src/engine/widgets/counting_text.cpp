@@ -1,12 +1,14 @@
 #include "engine/widgets/counting_text.h"
 
 #include "engine/singleton.h"
+#include "engine/widgets/label.h"
 
 #include <QRawFont>
 #include <QTextLayout>
 
 #include <private/qquicktextnode_p.h>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -40,6 +42,7 @@ public:
             raw = runs.first().rawFont();
         ascent = line.ascent();
         height = line.height();
+        m_slotOf.fill(noSlot);
     }
 
     struct Glyph {
@@ -49,40 +52,28 @@ public:
         bool usable = false;
     };
 
-    const Glyph& glyph(QChar c)
+    Glyph glyph(QChar c)
     {
-        if (auto found = m_glyphs.constFind(c.unicode()); found != m_glyphs.cend())
-            return *found;
-        Glyph glyph;
-        QTextLayout layout(QString(c), m_font);
-        const QTextLine line = layOut(layout);
-        const QList<QGlyphRun> runs = line.glyphRuns();
-        if (runs.size() == 1 && runs.first().glyphIndexes().size() == 1 && runs.first().rawFont() == raw) {
-            glyph = {runs.first().glyphIndexes().first(), line.horizontalAdvance(), line.naturalTextWidth(), true};
-        }
-        return *m_glyphs.insert(c.unicode(), glyph);
+        const int slot = slotOf(c);
+        if (slot >= 0 && m_slotGlyphs[slot])
+            return *m_slotGlyphs[slot];
+        const Glyph found = shaped(c);
+        if (slot >= 0)
+            m_slotGlyphs[slot] = found;
+        return found;
     }
 
     // How far the second glyph of the pair is from the first, kerning included; none where the pair does not shape as
     // the two glyphs alone.
     std::optional<double> step(QChar a, QChar b)
     {
-        const quint32 key = quint32(a.unicode()) << 16 | b.unicode();
-        if (auto found = m_steps.constFind(key); found != m_steps.cend())
-            return *found;
-        std::optional<double> step;
-        QTextLayout layout(QString(a) + b, m_font);
-        const QTextLine line = layOut(layout);
-        const QList<QGlyphRun> runs = line.glyphRuns();
-        if (runs.size() == 1 && runs.first().rawFont() == raw) {
-            const QList<quint32> indexes = runs.first().glyphIndexes();
-            const QList<QPointF> positions = runs.first().positions();
-            // A mark set on its letter is moved up or down as well.
-            if (indexes == QList<quint32>{glyph(a).index, glyph(b).index} && positions[1].y() == positions[0].y())
-                step = positions[1].x() - positions[0].x();
-        }
-        m_steps.insert(key, step);
-        return step;
+        std::optional<std::optional<double>>* kept = keptStep(a, b);
+        if (kept && *kept)
+            return **kept;
+        const std::optional<double> found = shapedStep(a, b);
+        if (kept)
+            *kept = found;
+        return found;
     }
 
     // Learns the steps of every pair side by side in the text from one layout of it, where it has pairs not yet
@@ -92,7 +83,7 @@ public:
     {
         bool isNew = false;
         for (qsizetype i = 1; i < text.size() && !isNew; ++i)
-            isNew = !m_steps.contains(quint32(text[i - 1].unicode()) << 16 | text[i].unicode());
+            isNew = !knows(text[i - 1], text[i]);
         if (!isNew || text.size() < 3)
             return;
         QTextLayout layout(text, m_font);
@@ -105,13 +96,12 @@ public:
         if (indexes.size() != text.size() || positions.size() != text.size())
             return;
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const Glyph& alone = glyph(text[i]);
+            const Glyph alone = glyph(text[i]);
             if (!alone.usable || indexes[i] != alone.index || positions[i].y() != positions[0].y())
                 return;
         }
         for (qsizetype i = 1; i < text.size(); ++i)
-            m_steps.insert(quint32(text[i - 1].unicode()) << 16 | text[i].unicode(),
-                           positions[i].x() - positions[i - 1].x());
+            m_steps.insert(key(text[i - 1], text[i]), positions[i].x() - positions[i - 1].x());
     }
 
     QRawFont raw;
@@ -119,9 +109,79 @@ public:
     double height = 0;
 
 private:
+    static quint32 key(QChar a, QChar b) { return quint32(a.unicode()) << 16 | b.unicode(); }
+
+    Glyph shaped(QChar c)
+    {
+        if (auto found = m_glyphs.constFind(c.unicode()); found != m_glyphs.cend())
+            return *found;
+        Glyph glyph;
+        QTextLayout layout(QString(c), m_font);
+        const QTextLine line = layOut(layout);
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        if (runs.size() == 1 && runs.first().glyphIndexes().size() == 1 && runs.first().rawFont() == raw) {
+            glyph = {runs.first().glyphIndexes().first(), line.horizontalAdvance(), line.naturalTextWidth(), true};
+        }
+        m_glyphs.insert(c.unicode(), glyph);
+        return glyph;
+    }
+
+    std::optional<double> shapedStep(QChar a, QChar b)
+    {
+        if (auto found = m_steps.constFind(key(a, b)); found != m_steps.cend())
+            return *found;
+        std::optional<double> step;
+        QTextLayout layout(QString(a) + b, m_font);
+        const QTextLine line = layOut(layout);
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        if (runs.size() == 1 && runs.first().rawFont() == raw) {
+            const QList<quint32> indexes = runs.first().glyphIndexes();
+            const QList<QPointF> positions = runs.first().positions();
+            // A mark set on its letter is moved up or down as well.
+            if (indexes == QList<quint32>{glyph(a).index, glyph(b).index} && positions[1].y() == positions[0].y())
+                step = positions[1].x() - positions[0].x();
+        }
+        m_steps.insert(key(a, b), step);
+        return step;
+    }
+
+    bool knows(QChar a, QChar b)
+    {
+        const std::optional<std::optional<double>>* kept = keptStep(a, b);
+        return (kept && *kept) || m_steps.contains(key(a, b));
+    }
+
+    // The first few characters of the Latin-1 block that the font is asked for, such as the digits and separators of
+    // a figure, each take a place in small tables in front of the hashes, so that a figure's glyphs and steps are
+    // read by index: a counting figure is put together at every frame.
+    static constexpr int places = 24;
+    static constexpr quint8 noSlot = 0xff;
+
+    int slotOf(QChar c)
+    {
+        if (c.unicode() >= m_slotOf.size())
+            return -1;
+        quint8& slot = m_slotOf[c.unicode()];
+        if (slot == noSlot && m_slotsTaken < places)
+            slot = quint8(m_slotsTaken++);
+        return slot == noSlot ? -1 : slot;
+    }
+
+    // Where the pair's step is kept once it is known, or none where the pair has no place in the table.
+    std::optional<std::optional<double>>* keptStep(QChar a, QChar b)
+    {
+        const int first = slotOf(a);
+        const int second = first < 0 ? -1 : slotOf(b);
+        return second < 0 ? nullptr : &m_slotSteps[std::size_t(first * places + second)];
+    }
+
     QFont m_font;
     QHash<char16_t, Glyph> m_glyphs;
     QHash<quint32, std::optional<double>> m_steps;
+    std::array<quint8, 256> m_slotOf;
+    int m_slotsTaken = 0;
+    std::array<std::optional<Glyph>, places> m_slotGlyphs;
+    std::array<std::optional<std::optional<double>>, places * places> m_slotSteps;
 };
 
 namespace {
@@ -196,6 +256,57 @@ void CountingText::setAhead(const QString& characters)
     emit aheadChanged();
 }
 
+QQuickItem* CountingText::follows() const
+{
+    return m_follows;
+}
+
+void CountingText::setFollows(QQuickItem* label)
+{
+    if (label == m_follows)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(m_following))
+        disconnect(connection);
+    m_following.clear();
+    m_follows = qobject_cast<Label*>(label);
+    if (m_follows) {
+        m_following = {connect(m_follows, &Label::shownChanged, this, [this] { setText(m_follows->shown()); }),
+                       connect(m_follows, &QQuickItem::widthChanged, this, &CountingText::fitToLabel)};
+        fitToLabel();
+        setText(m_follows->shown());
+        sizeLabel();
+    }
+    emit followsChanged();
+}
+
+void CountingText::setFallback(QQuickItem* text)
+{
+    if (text == m_fallback)
+        return;
+    disconnect(m_fallingBack);
+    m_fallback = text;
+    if (m_fallback)
+        m_fallingBack = connect(m_fallback, &QQuickItem::implicitWidthChanged, this, &CountingText::sizeLabel);
+    fitToLabel();
+    sizeLabel();
+    emit fallbackChanged();
+}
+
+void CountingText::fitToLabel()
+{
+    if (!m_follows)
+        return;
+    setWidth(m_follows->width());
+    if (m_fallback)
+        m_fallback->setWidth(m_follows->width());
+}
+
+void CountingText::sizeLabel()
+{
+    if (m_follows && m_fallback)
+        m_follows->setImplicitWidth(m_composed ? implicitWidth() : m_fallback->implicitWidth());
+}
+
 void CountingText::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -254,22 +365,24 @@ CountingGlyphs& CountingText::fontGlyphs()
 void CountingText::compose()
 {
     CountingGlyphs& font = fontGlyphs();
-    font.learnPairs(m_text);
+    // Read only, so that the text stays shared with the label's.
+    const QString& text = m_text;
+    font.learnPairs(text);
     QList<quint32> indexes;
     QList<QPointF> positions;
-    indexes.reserve(m_text.size());
-    positions.reserve(m_text.size());
+    indexes.reserve(text.size());
+    positions.reserve(text.size());
     // A blank at either end is laid out apart from the line's width.
-    bool usable = font.raw.isValid() && (m_text.isEmpty() || (!m_text.front().isSpace() && !m_text.back().isSpace()));
+    bool usable = font.raw.isValid() && (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()));
     double x = 0;
-    for (qsizetype i = 0; usable && i < m_text.size(); ++i) {
-        const CountingGlyphs::Glyph& glyph = font.glyph(m_text[i]);
+    for (qsizetype i = 0; usable && i < text.size(); ++i) {
+        const CountingGlyphs::Glyph glyph = font.glyph(text[i]);
         if (!glyph.usable) {
             usable = false;
             break;
         }
         if (i > 0) {
-            const std::optional<double> step = font.step(m_text[i - 1], m_text[i]);
+            const std::optional<double> step = font.step(text[i - 1], text[i]);
             if (!step) {
                 usable = false;
                 break;
@@ -278,12 +391,12 @@ void CountingText::compose()
         }
         indexes.append(glyph.index);
         positions.append({x, font.ascent});
-        if (i == m_text.size() - 1) {
+        if (i == text.size() - 1) {
             m_advance = x + glyph.advance;
             m_naturalWidth = x + glyph.width;
         }
     }
-    if (!usable || m_text.isEmpty())
+    if (!usable || text.isEmpty())
         m_advance = m_naturalWidth = 0;
     m_run = QGlyphRun();
     if (usable && !indexes.isEmpty()) {
@@ -295,6 +408,7 @@ void CountingText::compose()
     m_lineHeight = font.height;
     m_usable = usable;
     setImplicitSize(m_naturalWidth, std::ceil(m_lineHeight));
+    sizeLabel();
     place();
 }
 
@@ -311,8 +425,10 @@ void CountingText::place()
     else if (m_alignment & Qt::AlignHCenter)
         x = room / 2 / 64.0;
     m_origin = {x, (height() - m_lineHeight) / 2};
-    if (std::exchange(m_composed, composed) != composed)
+    if (std::exchange(m_composed, composed) != composed) {
         emit composedChanged();
+        sizeLabel();
+    }
     update();
 }
 

@@ -9,11 +9,13 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QPointer>
 #include <QQuickItem>
 
 #include <memory>
 
 class CountingGlyphs;
+class Label;
 
 class CountingText : public QQuickItem {
     Q_OBJECT
@@ -27,6 +29,12 @@ class CountingText : public QQuickItem {
     // Characters whose glyphs, and every pair of them, are shaped as soon as the font is known, so that a text made of
     // them, such as a round number that comes every few seconds, never waits for a pair's first shaping.
     Q_PROPERTY(QString ahead READ ahead WRITE setAhead NOTIFY aheadChanged)
+    // A label whose shown text this shows, followed as it changes, and whose width it takes: for a figure that changes
+    // at every frame, that is cheaper than bindings.
+    Q_PROPERTY(QQuickItem* follows READ follows WRITE setFollows NOTIFY followsChanged)
+    // The full text item that shows the label's text where this cannot: given the label's width too, and the label's
+    // implicit width is that of whichever of the two shows the text.
+    Q_PROPERTY(QQuickItem* fallback READ fallback WRITE setFallback NOTIFY fallbackChanged)
 
 public:
     explicit CountingText(QQuickItem* parent = nullptr);
@@ -42,6 +50,10 @@ public:
     bool composed() const { return m_composed; }
     QString ahead() const { return m_ahead; }
     void setAhead(const QString& characters);
+    QQuickItem* follows() const;
+    void setFollows(QQuickItem* label);
+    QQuickItem* fallback() const { return m_fallback; }
+    void setFallback(QQuickItem* text);
 
     // The glyphs of the line as they are drawn, in the item's coordinates; empty when it is not composed.
     const QGlyphRun& glyphs() const { return m_run; }
@@ -55,6 +67,8 @@ signals:
     void alignmentChanged();
     void composedChanged();
     void aheadChanged();
+    void followsChanged();
+    void fallbackChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
@@ -66,9 +80,15 @@ private:
     void shapeAhead();
     CountingGlyphs& fontGlyphs(); // those of the font in use, looked up once
     void place();
+    void fitToLabel();
+    void sizeLabel();
 
     QString m_text;
     QString m_ahead;
+    QPointer<Label> m_follows;
+    QPointer<QQuickItem> m_fallback;
+    QList<QMetaObject::Connection> m_following;
+    QMetaObject::Connection m_fallingBack;
     QFont m_font;
     std::shared_ptr<CountingGlyphs> m_glyphs; // those of m_font
     QColor m_color = Qt::black;

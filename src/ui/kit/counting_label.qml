@@ -15,16 +15,16 @@ LabelBase {
     property alias ahead: glyphs.ahead
 
     color: Theme.text
-    implicitWidth: glyphs.composed ? glyphs.implicitWidth : line.implicitWidth
+    // The width is the glyphs' where they show the figure and the whole text's where it does: see CountingText.
     implicitHeight: line.implicitHeight
 
     CountingText {
         id: glyphs
         anchors.verticalCenter: parent.verticalCenter
-        width: root.width
         height: line.height
         visible: !root.isMarkup
-        text: root.shown
+        follows: root
+        fallback: line
         font: line.font
         color: root.color
         horizontalAlignment: root.align
@@ -32,7 +32,6 @@ LabelBase {
     Text {
         id: line
         anchors.verticalCenter: parent.verticalCenter
-        width: root.width
         text: glyphs.composed && !root.isMarkup ? "" : root.shown
         textFormat: root.isMarkup ? Text.StyledText : Text.PlainText
         color: root.color
