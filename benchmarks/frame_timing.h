@@ -31,6 +31,20 @@ protected:
         this->sandbox.time.advance(Clock::frameSeconds);
         return ms;
     }
+
+    // The 99th percentile of that work over so many seconds of frames, each of them counted as above under the name
+    // given; under callgrind BENCH_FRAMES cuts a counted stretch short.
+    double percentileOver(double seconds, const char* counted = nullptr)
+    {
+        int count = int(seconds * Clock::framesPerSecond);
+        if (counted && RUNNING_ON_VALGRIND)
+            if (const int cut = qEnvironmentVariableIntValue("BENCH_FRAMES"); cut > 0)
+                count = std::min(count, cut);
+        QList<double> work;
+        for (int frame = 0; frame < count; ++frame)
+            work.append(timedFrame(counted));
+        return percentile(work, 0.99);
+    }
 };
 
 } // namespace bench

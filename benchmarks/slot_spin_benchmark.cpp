@@ -1,6 +1,5 @@
 // A line machine that spins and draws its winning lines under three spinning 3-reel windows, frame by frame, against
 // the lobby at rest in the same run.
-#include "engine/clock.h"
 #include "frame_timing.h"
 #include "hub/top_manager.h"
 #include "journeys/line_slot_journey.h"
@@ -11,24 +10,9 @@ namespace {
 
 constexpr int repeats = 3;
 
-class SlotSpinBench : public bench::FrameTiming<LineSlotJourney> {
-protected:
-    // Under callgrind (started with --instr-atstart=no --collect-atstart=no) the measured frames' work alone is
-    // counted, one dump a frame under its stretch's name, and SLOT_BENCH_FRAMES cuts each stretch short.
-    static bool counted() { return RUNNING_ON_VALGRIND; }
-
-    double percentileOver(double length, const char* collected = nullptr)
-    {
-        int count = int(length * Clock::framesPerSecond);
-        if (counted() && collected)
-            if (const int cut = qEnvironmentVariableIntValue("SLOT_BENCH_FRAMES"); cut > 0)
-                count = std::min(count, cut);
-        QList<double> work;
-        for (int frame = 0; frame < count; ++frame)
-            work.append(timedFrame(collected));
-        return bench::percentile(work, 0.99);
-    }
-};
+// Under callgrind (started with --instr-atstart=no --collect-atstart=no) the measured frames' work alone is counted,
+// one dump a frame under its stretch's name.
+using SlotSpinBench = bench::FrameTiming<LineSlotJourney>;
 
 // Every line wins: all twenty are drawn at once, then one by one.
 QList<QList<int>> allLinesWin()
@@ -39,7 +23,7 @@ QList<QList<int>> allLinesWin()
 TEST_F(SlotSpinBench, slot_spin)
 {
     startLoggedIn();
-    if (counted())
+    if (RUNNING_ON_VALGRIND)
         CALLGRIND_START_INSTRUMENTATION;
     QList<double> values;
     QList<double> floors;

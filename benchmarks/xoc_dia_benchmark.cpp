@@ -1,5 +1,4 @@
 // The Xoc Dia table's payout: six hundred and sixty chips that fly at once, to the dealer and to eleven seats.
-#include "engine/clock.h"
 #include "frame_timing.h"
 #include "journeys/xoc_dia_journey.h"
 
@@ -14,14 +13,6 @@ constexpr int chipsOnACollectedDoor = 110;
 
 class XocDiaBench : public bench::FrameTiming<XocDiaJourney> {
 protected:
-    double percentileOver(double length)
-    {
-        QList<double> work;
-        for (int frame = 0; frame < length * Clock::framesPerSecond; ++frame)
-            work.append(timedFrame());
-        return bench::percentile(work, 0.99);
-    }
-
     // Fills every seat, and lays the chips: one chip a bet of the smallest value.
     void layChips()
     {
