@@ -64,22 +64,34 @@ QString& emojiCache()
     return folder;
 }
 
+QMutex& emojiCacheMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
 // The font decodes an emoji's bitmap twice over, to measure it and to draw it, so an emoji once drawn at a size is
 // kept in the cache folder, under a folder of the font's revision, and read back at the next start. Empty where there
 // is no cache folder.
-const QString& emojiFolder()
+QString emojiFolder()
 {
-    static const QString folder = [] {
-        const QString cache = emojiCache();
+    QString cache;
+    {
+        const QMutexLocker lock(&emojiCacheMutex());
+        cache = emojiCache();
+    }
+    // The font's revision and checksum, which change with any new edition of it.
+    static const QString revision = [] {
         const QByteArray head = QRawFont::fromFont(QFont(emojiFamily)).fontTable("head");
-        // The font's revision and checksum, which change with any new edition of it.
         constexpr int revisionAt = 4;
         constexpr int revisionBytes = 8;
-        if (cache.isEmpty() || head.size() < revisionAt + revisionBytes)
+        if (head.size() < revisionAt + revisionBytes)
             return QString();
-        return cache + u'/' + QString::fromLatin1(head.mid(revisionAt, revisionBytes).toHex());
+        return QString::fromLatin1(head.mid(revisionAt, revisionBytes).toHex());
     }();
-    return folder;
+    if (cache.isEmpty() || revision.isEmpty())
+        return QString();
+    return cache + u'/' + revision;
 }
 
 // Writing a file waits for the disk, which took several milliseconds an emoji while others wrote: on the drawing path
@@ -87,7 +99,7 @@ const QString& emojiFolder()
 // on.
 QImage cachedEmoji(const QString& character, QSize pixels, QThreadPool& keeper)
 {
-    const QString& folder = emojiFolder();
+    const QString folder = emojiFolder();
     if (folder.isEmpty())
         return drawEmoji(character, pixels);
     const QString file = QString("%1/%2_%3x%4.png")
@@ -204,6 +216,7 @@ void ArtProvider::finishKeeping()
 
 void ArtProvider::keepEmojiIn(const QString& folder)
 {
+    const QMutexLocker lock(&emojiCacheMutex());
     emojiCache() = folder;
 }
 

@@ -21,8 +21,8 @@ public:
     static QUrl urlOf(const QString& art, QSize pixels, bool grey);
     // Whether the art is there now; a bundle's art is there once the bundle is mounted.
     static bool exists(const QString& art);
-    // Where emoji once drawn are kept between starts: the app's cache folder, or empty to keep none. Set it before the
-    // first emoji is drawn.
+    // Where emoji once drawn are kept between starts: the app's cache folder, or empty to keep none. An emoji goes
+    // to the folder in force when it is drawn.
     static void keepEmojiIn(const QString& folder);
     // Emoji are written to the cache folder on a thread of their own; this waits until those drawn so far are there.
     void finishKeeping();
