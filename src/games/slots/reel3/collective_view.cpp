@@ -2,11 +2,15 @@
 
 #include "core/string_class.h"
 #include "engine/geometry.h"
+#include "ui/theme_color.h"
 
 void CollectiveView::updateView(Money reward, int count)
 {
     totalItem = count;
-    const QString money = StringClass::FormatFormMoney(reward);
+    // Formatted again only for another reward: every spin gives each meter its reward anew.
+    if (std::exchange(m_reward, reward) != reward || m_formatted.isEmpty())
+        m_formatted = StringClass::FormatFormMoney(reward);
+    const QString& money = m_formatted;
     const QString received = count < size() ? "+" + money : m_receivedMoney;
     // A spin usually changes neither, and their texts need not be laid out again.
     const bool isChanged = money != m_money || received != m_receivedMoney;
@@ -37,18 +41,33 @@ int CollectiveView::litCount() const
     return lit;
 }
 
+void CollectiveView::onCreated()
+{
+    Node::onCreated();
+    readIcons();
+}
+
+void CollectiveView::readIcons()
+{
+    // Only light() sets the icons, so what they show is read from them once, as the meter is made: every spin lights
+    // each meter anew, and a property asked for by name is looked up each time.
+    m_lit.resize(size());
+    for (int icon = 0; icon < size(); ++icon)
+        m_lit[icon] = lstIcon[icon]->property("isLit").toBool();
+    m_litColour = themeColor("gold");
+}
+
 void CollectiveView::light(int from, int to, bool isLit)
 {
-    // Only this sets the icons, so what they show is read from them once: every spin lights each meter anew, and a
-    // property asked for by name is looked up each time.
-    if (m_lit.size() != size()) {
-        m_lit.resize(size());
-        for (int icon = 0; icon < size(); ++icon)
-            m_lit[icon] = lstIcon[icon]->property("isLit").toBool();
-    }
+    if (m_lit.size() != size())
+        readIcons();
+    // The colour is written with the mark rather than bound to it: a binding ran a script for each icon lit or put out.
+    static const QColor unlitColour = QColor::fromString("#40ffffff");
     for (int icon = std::max(0, from); icon < std::min(to, size()); ++icon) {
-        if (std::exchange(m_lit[icon], isLit) != isLit)
+        if (std::exchange(m_lit[icon], isLit) != isLit) {
             lstIcon[icon]->setProperty("isLit", isLit);
+            lstIcon[icon]->setProperty("color", isLit ? m_litColour : unlitColour);
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/pool.h"
 #include "games/slots/core/slot_core.h"
 
+#include <QColor>
+
 class CollectiveView : public Node {
     Q_OBJECT
     QML_ELEMENT
@@ -47,12 +49,19 @@ public:
 signals:
     void shownChanged();
 
+protected:
+    void onCreated() override;
+
 private:
+    void readIcons();
     void light(int from, int to, bool isLit);
 
     Refs<QQuickItem> lstIcon{this, "icon"};
     QList<bool> m_lit; // what each icon was last set to show
+    QColor m_litColour;
     QString m_money;
+    Money m_reward = 0;
+    QString m_formatted; // m_reward's figure
     QString m_receivedMoney;
     bool m_isFull = false;
     RoutineHandle m_effect;
