@@ -76,6 +76,7 @@ public:
     QList<T*> all() const
     {
         QList<T*> items;
+        items.reserve(size());
         for (int i = 0; i < size(); ++i)
             items.append((*this)[i]);
         return items;

@@ -7,6 +7,7 @@
 #include "journeys/line_slot_journey.h"
 #include "sandbox/services/pot_service.h"
 #include "sandbox/services/reel3_service.h"
+#include "ui/theme_color.h"
 
 namespace {
 
@@ -130,6 +131,15 @@ TEST_F(Reel3Windows, RoomsOfOneFamilyKeepTheirOwnRoundsAndPotsAndTheMetersFillFr
                 flying += item->isVisible() ? 1 : 0;
         return flying;
     };
+    // What the player sees: the icons drawn in gold.
+    const std::function<int(const QQuickItem*)> goldIn = [&](const QQuickItem* item) {
+        int gold =
+            item->objectName().startsWith("icon") && item->property("color").value<QColor>() == themeColor("gold");
+        for (const QQuickItem* child : item->childItems())
+            gold += goldIn(child);
+        return gold;
+    };
+    const auto goldIcons = [&](int index) { return goldIn(meter(index)); };
     ASSERT_TRUE(meter(0) && meter(1));
     reel3.nextFaces = {{{10, 1, 2}, {3, 10, 4}, {11, 5, 6}}};
     tap("windowS34_1/s3Spin");
@@ -141,6 +151,8 @@ TEST_F(Reel3Windows, RoomsOfOneFamilyKeepTheirOwnRoundsAndPotsAndTheMetersFillFr
     EXPECT_EQ(meter(0)->litCount(), 2);
     EXPECT_EQ(meter(1)->litCount(), 1);
     EXPECT_EQ(meter(2)->litCount(), 0);
+    EXPECT_EQ(goldIcons(0), 2);
+    EXPECT_EQ(goldIcons(1), 1);
 
     // Eight more fill the ruby meter: it shows its reward, then starts again.
     reel3.nextFaces = {{{10, 10, 10}, {10, 10, 10}, {10, 10, 1}}};
@@ -152,6 +164,7 @@ TEST_F(Reel3Windows, RoomsOfOneFamilyKeepTheirOwnRoundsAndPotsAndTheMetersFillFr
     wait(CollectiveView::effectTime + 4);
     EXPECT_FALSE(meter(0)->isFull());
     EXPECT_EQ(meter(0)->litCount(), 0);
+    EXPECT_EQ(goldIcons(0), 0);
     EXPECT_EQ(user().m, account().user.m);
 
     // Hidden while items fly: they are gone, and the meter shows what the server counts.

@@ -113,16 +113,25 @@ void Plate::drawAtSize()
 
 QUrl PlateProvider::urlOf(const Plate::Look& look)
 {
-    return QUrl(
-        QString("image://%1/%2/%3/%4/%5/%6/%7/%8/%9/%10/%11")
-            .arg(id)
-            .arg(look.width)
-            .arg(look.height)
-            .arg(look.lift)
-            .arg(look.corner)
-            .arg(look.lineWidth)
-            .arg(look.radius)
-            .arg(colourField(look.top), colourField(look.bottom), colourField(look.line), colourField(look.shadow)));
+    // Put together field by field: a chain of arg() calls looked through the whole address for each of its fields.
+    static const QString measureField = QStringLiteral("%1");
+    QString address;
+    address.reserve(96);
+    address += u"image://";
+    address += id;
+    for (const int number : {look.width, look.height, look.lift, look.corner}) {
+        address += u'/';
+        address += QString::number(number);
+    }
+    for (const double measure : {look.lineWidth, look.radius}) {
+        address += u'/';
+        address += measureField.arg(measure);
+    }
+    for (const QColor* colour : {&look.top, &look.bottom, &look.line, &look.shadow}) {
+        address += u'/';
+        address += colourField(*colour);
+    }
+    return QUrl(address);
 }
 
 std::optional<Plate::Look> PlateProvider::lookIn(const QString& request)

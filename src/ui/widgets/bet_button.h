@@ -4,6 +4,8 @@
 #include "core/string_class.h"
 #include "ui/widgets/ui_toggle.h"
 
+#include <optional>
+
 class BetButton : public UIToggle {
     Q_OBJECT
     QML_ELEMENT
@@ -11,7 +13,17 @@ class BetButton : public UIToggle {
 public:
     void SetUpView(Money value)
     {
-        setText(StringClass::FormatMoney(value));
+        // The buttons are set up again at every spin, mostly to the same levels, and formatting a figure costs more
+        // than the rest of it.
+        if (value != m_value || text() != m_written) {
+            m_value = value;
+            m_written = StringClass::FormatMoney(value);
+            setText(m_written);
+        }
         setVisible(value > 0);
     }
+
+private:
+    std::optional<Money> m_value; // the level last written, as m_written
+    QString m_written;
 };

@@ -1,13 +1,20 @@
 #include "games/slots/reel3/collective_view.h"
 
 #include "core/string_class.h"
+#include "engine/catmull_rom.h"
 #include "engine/geometry.h"
+#include "ui/theme_color.h"
 
 void CollectiveView::updateView(Money reward, int count)
 {
     totalItem = count;
-    const QString money = StringClass::FormatFormMoney(reward);
-    const QString received = count < size() ? "+" + money : m_receivedMoney;
+    // Formatted again only for another reward: every spin gives each meter its reward anew.
+    if (std::exchange(m_reward, reward) != reward || m_formatted.isEmpty()) {
+        m_formatted = StringClass::FormatFormMoney(reward);
+        m_gain = "+" + m_formatted;
+    }
+    const QString& money = m_formatted;
+    const QString received = count < size() ? m_gain : m_receivedMoney;
     // A spin usually changes neither, and their texts need not be laid out again.
     const bool isChanged = money != m_money || received != m_receivedMoney;
     m_money = money;
@@ -37,19 +44,49 @@ int CollectiveView::litCount() const
     return lit;
 }
 
+void CollectiveView::onCreated()
+{
+    Node::onCreated();
+    readIcons();
+}
+
+void CollectiveView::readIcons()
+{
+    // Only light() sets the icons, so what they show is read from them once, as the meter is made: every spin lights
+    // each meter anew, and a property asked for by name is looked up each time.
+    m_lit.resize(size());
+    for (int icon = 0; icon < size(); ++icon)
+        m_lit[icon] = lstIcon[icon]->property("isLit").toBool();
+    m_litColour = themeColor("gold");
+}
+
 void CollectiveView::light(int from, int to, bool isLit)
 {
-    // Only this sets the icons, so what they show is read from them once: every spin lights each meter anew, and a
-    // property asked for by name is looked up each time.
-    if (m_lit.size() != size()) {
-        m_lit.resize(size());
-        for (int icon = 0; icon < size(); ++icon)
-            m_lit[icon] = lstIcon[icon]->property("isLit").toBool();
-    }
+    if (m_lit.size() != size())
+        readIcons();
+    // The colour is written with the mark rather than bound to it: a binding ran a script for each icon lit or put out.
+    static const QColor unlitColour = QColor::fromString("#40ffffff");
     for (int icon = std::max(0, from); icon < std::min(to, size()); ++icon) {
-        if (std::exchange(m_lit[icon], isLit) != isLit)
+        if (std::exchange(m_lit[icon], isLit) != isLit) {
             lstIcon[icon]->setProperty("isLit", isLit);
+            lstIcon[icon]->setProperty("color", isLit ? m_litColour : unlitColour);
+        }
     }
+}
+
+std::shared_ptr<const CatmullRom> CollectiveView::jumpBetween(QPointF from, QPointF to, int resolution)
+{
+    for (const Jump& known : m_jumps) {
+        if (known.from == from && known.to == to)
+            return known.curve;
+    }
+    // Each cell of the reels to each icon of the meter: no more than that are kept.
+    constexpr qsizetype kept = 9 * 10;
+    if (m_jumps.size() >= kept)
+        m_jumps.removeFirst();
+    QList<QPointF> jump{from, (from + to) / 2 + QPointF(0, jumpHeight), to};
+    m_jumps.append({from, to, std::make_shared<const CatmullRom>(std::move(jump), resolution)});
+    return m_jumps.last().curve;
 }
 
 void CollectiveView::settle()
@@ -86,11 +123,9 @@ Routine CollectiveView::IeMoveItemToCollective(QPointer<CollectiveView> meter, Q
     if (icon && item->parentItem()) {
         const QPointF from = localPosition(item);
         const QPointF to = positionIn(icon, item->parentItem());
-        QList<QPointF> jump;
-        jump << from << (from + to) / 2 + QPointF(0, jumpHeight) << to;
         tween::PathOptions straight;
         straight.facing = false;
-        co_await tween::path(item, jump, jumpTime, straight);
+        co_await tween::path(item, meter->jumpBetween(from, to, straight.resolution), jumpTime, straight);
         if (item)
             co_await tween::scaleTo(item, shrunk, shrinkTime).ease(Ease::Linear);
     }

@@ -6,6 +6,12 @@
 #include "engine/pool.h"
 #include "games/slots/core/slot_core.h"
 
+#include <QColor>
+
+#include <memory>
+
+class CatmullRom;
+
 class CollectiveView : public Node {
     Q_OBJECT
     QML_ELEMENT
@@ -47,12 +53,29 @@ public:
 signals:
     void shownChanged();
 
+protected:
+    void onCreated() override;
+
 private:
+    void readIcons();
     void light(int from, int to, bool isLit);
+    // The arc of an item's flight from a cell to an icon, made once for each pair: the cells and the icons lie still.
+    std::shared_ptr<const CatmullRom> jumpBetween(QPointF from, QPointF to, int resolution);
+
+    struct Jump {
+        QPointF from;
+        QPointF to;
+        std::shared_ptr<const CatmullRom> curve;
+    };
 
     Refs<QQuickItem> lstIcon{this, "icon"};
     QList<bool> m_lit; // what each icon was last set to show
+    QList<Jump> m_jumps;
+    QColor m_litColour;
     QString m_money;
+    Money m_reward = 0;
+    QString m_formatted; // m_reward's figure
+    QString m_gain;      // and as the reward received
     QString m_receivedMoney;
     bool m_isFull = false;
     RoutineHandle m_effect;

@@ -119,6 +119,7 @@ Slot33MainView {
                                 spacing: 3
                                 Repeater {
                                     model: 10
+                                    // Gold while lit; the meter sets both.
                                     Rectangle {
                                         required property int index
                                         property bool isLit: false
@@ -126,7 +127,7 @@ Slot33MainView {
                                         width: 16
                                         height: 16
                                         radius: 8
-                                        color: isLit ? Theme.gold : "#40ffffff"
+                                        color: "#40ffffff"
                                     }
                                 }
                             }

@@ -166,8 +166,11 @@ void ReelView::setStrip(double strip, bool isTurning)
     m_strip = strip;
     placeStrip();
     emit stripChanged();
-    if (std::exchange(m_isTurning, isTurning) != isTurning)
+    if (std::exchange(m_isTurning, isTurning) != isTurning) {
+        if (stripWindow)
+            stripWindow->setOpacity(isTurning ? 1 : 0);
         emit turningChanged();
+    }
 }
 
 void ReelView::placeBody()

@@ -69,14 +69,15 @@ private:
     void landTurningCell();
     void landNextCell();
     void landAllCells();
-    // The reel's body and its strip are placed here rather than by bindings, which ran a script at every frame of a
-    // turn for each reel.
+    // The reel's body and its strip are placed, and the strip shown while the reel turns, here rather than by bindings,
+    // which ran a script at every frame of a turn for each reel, and at the start and end of each turn.
     void placeBody();
     void placeStrip();
 
     Refs<SymbolView> lstSymbol{this, "cell"};
     Ref<QQuickItem> body{this, "reelBody"};
     Ref<QQuickItem> stripColumn{this, "reelStrip"};
+    Ref<QQuickItem> stripWindow{this, "reelStripWindow"};
     QStringList m_stripPictures;
     OptionalRef<Picture> expandWildImage{this, "expandWild"};
     QList<int> m_data;

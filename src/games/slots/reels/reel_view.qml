@@ -32,10 +32,11 @@ ReelView {
             }
         }
         // Hidden by its opacity rather than by its visibility: hiding and showing every picture of the strip at each
-        // spin costs more than the strip's frames in between.
+        // spin costs more than the strip's frames in between. The reel shows it while it turns.
         Item {
+            objectName: "reelStripWindow"
             anchors.fill: parent
-            opacity: reel.isTurning ? 1 : 0
+            opacity: 0
             clip: true
 
             Column {

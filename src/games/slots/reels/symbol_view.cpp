@@ -48,12 +48,15 @@ void SymbolView::ShowEffectHighlight()
 void SymbolView::ShowEffectTween()
 {
     tween::scaleTo(this, pulseScale, pulseTime).loops(Tween::endless, true);
+    m_isPulsing = true;
 }
 
 void SymbolView::ClearEffect()
 {
     if (std::exchange(m_isHighlighted, false))
         showLit(false);
-    tween::killAll(this);
+    // Only the pulse tweens a cell: a cell that never pulsed has no tween to look for.
+    if (std::exchange(m_isPulsing, false))
+        tween::killAll(this);
     setScale(1);
 }

@@ -41,5 +41,6 @@ private:
     const Owner* m_owner = nullptr;
     int m_symbol = -1;
     bool m_isHighlighted = false;
+    bool m_isPulsing = false; // since the last ClearEffect
     bool m_isFreeSpin = false;
 };

@@ -81,7 +81,7 @@ bool isCovered(QQuickItem* item)
 {
     const QList<QQuickItem*> siblings = item->parentItem() ? item->parentItem()->childItems() : QList<QQuickItem*>();
     for (qsizetype i = siblings.size() - 1; i >= 0 && siblings[i] != item; --i) {
-        if (siblings[i]->isVisible() && siblings[i]->opacity() > 0)
+        if (siblings[i]->opacity() > 0 && siblings[i]->isVisible()) // the lines put away are see-through
             return true;
     }
     return false;
@@ -164,8 +164,10 @@ WinLineView* WinLineSet::show(QQuickItem* layer, int lineId)
     WinLineView* line = lineFor(layer, lineId);
     if (isCovered(line))
         bringToFront(line);
-    m_shown.removeOne(lineId);
-    m_shown.append(lineId);
+    if (m_shown.isEmpty() || m_shown.last() != lineId) {
+        m_shown.removeOne(lineId);
+        m_shown.append(lineId);
+    }
     line->setSize(layer->size());
     line->setOpacity(1);
     return line;
