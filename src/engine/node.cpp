@@ -105,6 +105,12 @@ void Node::enableFrames()
     followClock();
 }
 
+void Node::disableFrames()
+{
+    m_wantsFrames = false;
+    followClock();
+}
+
 void Node::enableFixedSteps()
 {
     m_wantsFixedSteps = true;
@@ -120,7 +126,7 @@ void Node::followClock()
             if (m_active && m_started)
                 onFrame(seconds);
         });
-    } else if (!listens && m_frameListener) {
+    } else if ((!listens || !m_wantsFrames) && m_frameListener) {
         clock.onFrame.removeListener(std::exchange(m_frameListener, nullptr));
     }
     if (listens && m_wantsFixedSteps && !m_fixedStepListener) {

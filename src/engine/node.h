@@ -20,6 +20,8 @@ public:
 
     bool isActive() const { return !m_destroyed && isVisible(); }
     bool isDestroyed() const { return m_destroyed; }
+    // Whether onCreated() has run.
+    bool isCreated() const { return m_created; }
 
     // The routine ends when this node goes inactive. An inactive node starts nothing.
     RoutineHandle start(Routine routine);
@@ -64,6 +66,8 @@ protected:
     virtual void onFrame(double /*seconds*/) {}
     virtual void onFixedStep() {}
     void enableFrames();
+    // Stops asking for frames, active or not, until enableFrames() asks again.
+    void disableFrames();
     void enableFixedSteps();
 
     void componentComplete() override;

@@ -207,8 +207,19 @@ TEST_F(Media, AnAvatarIsRoundAndNeverShowsALatePictureOfItsLastPlayer)
 
 TEST_F(Media, AWinOverlayCountsUpAndASecondWinGetsItsWholeTime)
 {
+    // Its burst turns and its sparks swell only while it shows; over, they rest where they are, still laid out.
+    const QQuickItem* pot = TopEffect::Instance().findChild<QQuickItem*>("pot");
+    const QQuickItem* burst = pot->findChild<QQuickItem*>("burst");
+    const QQuickItem* spark = pot->findChild<QQuickItem*>("sparks")->childItems().front();
+    const auto resting = [&] {
+        const double angle = burst->rotation();
+        frames(2);
+        return burst->rotation() == angle && !tween::isTweening(spark) && spark->scale() == 0;
+    };
+    EXPECT_TRUE(resting());
     TopEffect::ShowPotEffect(1'500'000);
-    wait(0.8);
+    wait(0.75);
+    EXPECT_FALSE(resting());
     EXPECT_THAT(textOf("winAmount").toStdString(), testing::MatchesRegex(R"(\+[0-9.]+)"));
     EXPECT_NE(textOf("winAmount"), "+1.500.000");
     wait(2.4);
@@ -221,13 +232,21 @@ TEST_F(Media, AWinOverlayCountsUpAndASecondWinGetsItsWholeTime)
     shot("win_two");
     // Side by side they shrink to the overlays' width, and dim the scene beneath them until both are over.
     QQuickItem* overlays = &TopEffect::Instance();
-    const QQuickItem* row = overlays->findChild<QQuickItem*>("effectRow");
     const QQuickItem* dim = overlays->findChild<QQuickItem*>("effectDim");
-    EXPECT_NEAR(row->mapRectToItem(overlays, row->boundingRect()).width(), overlays->width(), 0.01);
+    const auto placed = [&](const char* name) {
+        const QQuickItem* effect = overlays->findChild<QQuickItem*>(name);
+        return effect->mapRectToItem(overlays, effect->boundingRect());
+    };
+    const QRectF both = placed("pot").united(placed("trungLon"));
+    EXPECT_NEAR(both.width(), overlays->width(), 0.01);
+    EXPECT_NEAR(both.center().x(), overlays->width() / 2, 0.01);
+    EXPECT_NEAR(placed("pot").right(), placed("trungLon").left(), 0.01);
     EXPECT_DOUBLE_EQ(dim->opacity(), 0.8);
     wait(0.2);
     EXPECT_FALSE(isShown("winAmount"));
     EXPECT_EQ(dim->opacity(), 0);
+    EXPECT_TRUE(resting());
+    EXPECT_TRUE(burst->isVisible() && spark->isVisible());
     EXPECT_THAT(audio->played, ElementsAre("Sound/Jackpot", "Sound/Jackpot", "Sound/BigWin"));
 
     // A negative amount from a server is no win: nothing shows and nothing is heard.

@@ -11,12 +11,33 @@ constexpr double stagger = 0.27;
 
 } // namespace
 
+void AutoDisable::setSparkling(bool sparkling)
+{
+    if (std::exchange(m_sparkling, sparkling) == sparkling || !isCreated() || !isActive())
+        return;
+    if (sparkling) {
+        sparkle();
+    } else {
+        stopAllRoutines();
+        AutoDisableParticle();
+    }
+}
+
 void AutoDisable::onActivated()
 {
+    if (m_sparkling)
+        sparkle();
+    else
+        AutoDisableParticle();
+}
+
+void AutoDisable::sparkle()
+{
+    stopAllRoutines();
     AutoDisableParticle();
     double delay = 0;
     for (QQuickItem* spark : childItems()) {
-        tween::scaleTo(spark, 1, swellSeconds).delay(delay).loops(Tween::endless, true);
+        m_swells.push_back(tween::scaleTo(spark, 1, swellSeconds).delay(delay).loops(Tween::endless, true));
         delay = std::fmod(delay + stagger, 2 * swellSeconds);
     }
     after(playSeconds, [this] { AutoDisableParticle(); });
@@ -24,8 +45,8 @@ void AutoDisable::onActivated()
 
 void AutoDisable::AutoDisableParticle()
 {
-    for (QQuickItem* spark : childItems()) {
-        tween::killAll(spark);
+    for (const Tween& swell : std::exchange(m_swells, {}))
+        swell.kill();
+    for (QQuickItem* spark : childItems())
         spark->setScale(0);
-    }
 }

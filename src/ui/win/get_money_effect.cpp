@@ -35,7 +35,7 @@ void GetMoneyEffect::ShowEffect(Money winMoney)
 
 void GetMoneyEffect::drawAhead() const
 {
-    // Hidden, the pictures are still laid out at the size that they show in.
+    // Over, the pictures are still laid out at the size that they show in.
     for (const DrawnAtSize* drawn : groupCanvas->findChildren<DrawnAtSize*>())
         drawn->drawAhead();
 }
@@ -62,9 +62,8 @@ void GetMoneyEffect::setShowing(bool showing)
 {
     if (std::exchange(m_isShowing, showing) == showing)
         return;
-    burst->setVisible(showing);
-    sparks->setVisible(showing);
-    setImplicitWidth(showing ? groupCanvas->width() : 0);
+    burst->setTurning(showing);
+    sparks->setSparkling(showing);
     emit showingChanged();
     emit shownChanged();
 }

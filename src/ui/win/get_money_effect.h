@@ -3,12 +3,15 @@
 
 #include "core/money.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/rotor.h"
+#include "ui/win/auto_disable.h"
 
 class GetMoneyEffect : public Node {
     Q_OBJECT
     QML_ELEMENT
-    // From the lead-in to the end of the show. The banner is laid out all the while, and hidden by its opacity, so that
-    // showing it lays out none of its texts and pictures again; only what turns or sparkles stops while it is over.
+    // From the lead-in to the end of the show. The banner and all inside it stay laid out and shown all the while, and
+    // are hidden by the banner's opacity, so that showing it lays out, walks and loads nothing again; what turns or
+    // sparkles is told to stop while it is over.
     Q_PROPERTY(bool showing READ isShowing NOTIFY showingChanged)
     // How far it shows, from 0 to 1: the banner's opacity while it shows, and 0 while it is over.
     Q_PROPERTY(double shown READ shown NOTIFY shownChanged)
@@ -33,15 +36,15 @@ protected:
 
 private:
     // Sets what follows the showing from here rather than by bindings, which cost more than the change itself at
-    // every win: its width in the row, and the burst and sparks that turn and sparkle only while it shows.
+    // every win: the burst and sparks that turn and sparkle only while it shows. The row follows showingChanged().
     void setShowing(bool showing);
 
     Routine IEShowEffect(Money winMoney);
 
     Ref<> groupCanvas{this, "groupCanvas"};
     Ref<> target{this, "target"};
-    Ref<> burst{this, "burst"};
-    Ref<> sparks{this, "sparks"};
+    Ref<Rotor> burst{this, "burst"};
+    Ref<AutoDisable> sparks{this, "sparks"};
     Ref<Label> textValue{this, "winAmount"};
     RoutineScope m_showing;
     bool m_isShowing = false;

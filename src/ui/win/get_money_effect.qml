@@ -6,8 +6,9 @@ GetMoneyEffect {
 
     // "pot", "thang_to", "trung_lon" or "trung_sieu_lon"
     property string grade: "pot"
-    // The node gives it the group's width while it shows, and none while it is over.
-    implicitHeight: group.height
+    // Its place in the row is kept while it is over, so that showing it again moves nothing.
+    width: group.width
+    height: group.height
 
     Item {
         id: group
@@ -20,7 +21,7 @@ GetMoneyEffect {
         Rotor {
             objectName: "burst"
             anchors.centerIn: parent
-            visible: false
+            turning: false
             width: 720
             height: width
             speed: -30
@@ -57,7 +58,7 @@ GetMoneyEffect {
         }
         AutoDisable {
             objectName: "sparks"
-            visible: false
+            sparkling: false
             Spark { x: 60; y: 120 }
             Spark { x: 650; y: 70; width: 80 }
             Spark { x: 250; y: -40; width: 72 }

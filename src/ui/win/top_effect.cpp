@@ -19,8 +19,8 @@ void celebrate(GetMoneyEffect* effect, Money winMoney, const QString& sound = "B
 void TopEffect::onCreated()
 {
     for (GetMoneyEffect* effect : effects()) {
-        connect(effect, &QQuickItem::implicitWidthChanged, this, &TopEffect::layOut);
-        connect(effect, &QQuickItem::implicitHeightChanged, this, &TopEffect::layOut);
+        effect->setTransformOrigin(TopLeft);
+        connect(effect, &GetMoneyEffect::showingChanged, this, &TopEffect::layOut);
         connect(effect, &GetMoneyEffect::shownChanged, this, &TopEffect::dim);
     }
     connect(this, &QQuickItem::widthChanged, this, &TopEffect::layOut);
@@ -29,21 +29,27 @@ void TopEffect::onCreated()
 
 void TopEffect::layOut()
 {
-    // An effect that shows stands at its width after those before it that show; one that is hidden keeps the place and
-    // size it had, since moving it, or letting it shrink to its hidden width, moves every item inside it.
+    // The effects that show stand side by side in their order, centred on the row's centre, and shrink together to the
+    // overlays' width. One that is over keeps the place and scale it had, since moving it moves every item inside it;
+    // for the same reason the row itself never moves or scales, each effect that shows being placed and scaled alone.
     double width = 0;
     double height = 0;
-    for (GetMoneyEffect* effect : effects()) {
-        height = std::max(height, effect->implicitHeight());
-        if (effect->implicitWidth() <= 0)
-            continue;
-        effect->setPosition({width, 0});
-        effect->setSize({effect->implicitWidth(), effect->implicitHeight()});
-        width += effect->implicitWidth();
+    for (const GetMoneyEffect* effect : effects()) {
+        if (effect->isShowing()) {
+            width += effect->width();
+            height = std::max(height, effect->height());
+        }
     }
-    if (width > 0 || row->width() <= 0)
-        row->setSize({width, height});
-    row->setScale(row->width() > this->width() ? this->width() / row->width() : 1);
+    const double scale = width > this->width() ? this->width() / width : 1;
+    const QPointF centre(row->width() / 2, row->height() / 2);
+    double x = 0;
+    for (GetMoneyEffect* effect : effects()) {
+        if (!effect->isShowing())
+            continue;
+        effect->setScale(scale);
+        effect->setPosition(centre + scale * (QPointF(x, 0) - QPointF(width / 2, height / 2)));
+        x += effect->width();
+    }
 }
 
 void TopEffect::dim()
@@ -62,7 +68,6 @@ void TopEffect::DrawAhead()
 
 void TopEffect::ShowPotEffect(Money winMoney)
 {
-    qCritical("ShowPotEffect %lld", static_cast<long long>(winMoney));
     celebrate(Instance().pot, winMoney, "Jackpot");
 }
 

@@ -24,9 +24,9 @@ protected:
     void onCreated() override;
 
 private:
-    // As a row would place them, side by side in their order, but for when none shows: the row then keeps the place
-    // and size that it had, which nobody sees, so that the next effect that shows moves nothing. A row wider than the
-    // overlays is scaled down to their width.
+    // As a row would place those that show, side by side in their order and centred, a row wider than the overlays
+    // scaled down to their width. Those that are over stay where they were, which nobody sees, so that an effect that
+    // shows again as it showed before moves nothing.
     void layOut();
     // As far as the most shown effect shows.
     void dim();

@@ -13,11 +13,13 @@ TopEffect {
         color: Theme.dim
         opacity: 0
     }
-    // Effects that play together stand side by side, and shrink to fit. The node places and scales them by their
-    // widths, which are none while hidden.
+    // Effects that play together stand side by side about its centre, and shrink to fit. The node places and scales
+    // those that show; the row keeps the size of one.
     Item {
         objectName: "effectRow"
         anchors.centerIn: parent
+        width: pot.width
+        height: pot.height
 
         GetMoneyEffectLayout { id: pot; objectName: "pot"; grade: "pot" }
         GetMoneyEffectLayout { id: thangTo; objectName: "thangTo"; grade: "thang_to" }
