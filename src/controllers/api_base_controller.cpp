@@ -41,8 +41,11 @@ void RequestControllerBase::ResendRequest()
 void RequestControllerBase::ActiveChange(bool active)
 {
     if (active) {
-        IncomeMessageProcessor::Instance().RegisterDataListener(
-            senderId, this, bindTo(this, &RequestControllerBase::onResponse), {m_replyRecord, m_mapReply});
+        // A request sent again and again, as a shot's, keeps the listener that its first set.
+        IncomeMessageProcessor& incoming = IncomeMessageProcessor::Instance();
+        if (!incoming.isListening(senderId, this, m_mapReply ? m_replyRecord : nullptr))
+            incoming.RegisterDataListener(senderId, this, bindTo(this, &RequestControllerBase::onResponse),
+                                          {m_replyRecord, m_mapReply});
     } else if (auto* incoming = IncomeMessageProcessor::existing()) {
         incoming->RemoveListenerSender(senderId);
     }

@@ -273,6 +273,17 @@ bool readScalar(const QJsonValue& value, QByteArray& target)
 
 void writeText(QByteArray& out, const QString& text)
 {
+    // A short text in ASCII, as names and codes mostly are, is written without making a UTF-8 copy first.
+    char ascii[64];
+    if (!text.isNull() && text.size() <= qsizetype(sizeof ascii)) {
+        qsizetype size = 0;
+        for (; size < text.size() && text[size].unicode() < 0x80; ++size)
+            ascii[size] = char(text[size].unicode());
+        if (size == text.size()) {
+            size == 0 ? void(out += "\"\"") : writeText(out, QByteArray::fromRawData(ascii, size));
+            return;
+        }
+    }
     writeText(out, text.isNull() ? QByteArray() : text.toUtf8());
 }
 

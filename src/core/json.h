@@ -15,6 +15,7 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <limits>
@@ -54,6 +55,23 @@ constexpr QLatin1StringView keyOf(const char* name)
 {
     const qsizetype length = qsizetype(std::char_traits<char>::length(name));
     return QLatin1StringView(name, length > 1 && name[length - 1] == '_' ? length - 1 : length);
+}
+
+// Each member's key as it is written, with the comma before it from the second on: made once for each record.
+template <class T>
+const auto& keysOf()
+{
+    static const auto keys = [] {
+        std::array<QByteArray, boost::mp11::mp_size<Members<T>>::value> made;
+        [[maybe_unused]] std::size_t index = 0;
+        boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+            const QLatin1StringView key = keyOf(member.name);
+            made[index] = (index ? ",\"" : "\"") + QByteArray(key.data(), key.size()) + "\":";
+            ++index;
+        });
+        return made;
+    }();
+    return keys;
 }
 
 } // namespace detail
@@ -141,10 +159,10 @@ void write(QByteArray& out, const T& value)
         value ? write(out, *value) : void(out += "null");
     } else if constexpr (detail::Record<T>) {
         out += '{';
+        [[maybe_unused]] const auto& keys = detail::keysOf<T>();
+        [[maybe_unused]] std::size_t index = 0;
         boost::mp11::mp_for_each<detail::Members<T>>([&](auto member) {
-            detail::separate(out);
-            const QLatin1StringView key = detail::keyOf(member.name);
-            out.append('"').append(QByteArrayView(key.data(), key.size())).append("\":");
+            out += keys[index++];
             write(out, value.*member.pointer);
         });
         out += '}';

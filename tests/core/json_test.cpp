@@ -46,6 +46,7 @@ TEST(Json, RoundTripsInDeclaredOrder)
             R"({"money":9223372036854775807,"text":null,"rows":[],"extra":null,"map":{},"rate":0})",
             R"({"money":-9223372036854775808,"text":"","rows":[{"b":1,"a":2}],"extra":{"b":3,"a":4},"map":{},"rate":97.69})",
             R"({"money":9007199254740993,"text":"\"Tài\\\n\u0001{","rows":[],"extra":null,"map":{"k":"v"},"rate":1})",
+            R"({"money":1,"text":"\"Tai\\\n\u0001{","rows":[],"extra":null,"map":{"\"":"a text in ASCII that is longer than sixty-four characters, as few texts are"},"rate":1})",
         }) {
         EXPECT_EQ(json::serialize(json::parse<Record>(text).value()), text);
     }

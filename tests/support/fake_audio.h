@@ -7,6 +7,7 @@
 
 struct FakeAudio : Audio {
     QStringList played; // "<group>/<file name without its ending>"
+    QStringList files;  // the same, as the paths of the files
     QStringList stoppedGroups;
     QString music;
     double musicVolume = 1;
@@ -14,6 +15,7 @@ struct FakeAudio : Audio {
     void playEffect(const QString& group, const QString& file) override
     {
         played.append(group + u'/' + QFileInfo(file).baseName());
+        files.append(file);
     }
     void stopGroup(const QString& group) override { stoppedGroups.append(group); }
     void playMusic(const QString& file) override { music = QFileInfo(file).baseName(); }

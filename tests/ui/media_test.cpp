@@ -301,6 +301,22 @@ TEST_F(Media, NothingIsHeardWhileTheSoundIsOffEvenAfterARestart)
     EXPECT_EQ(audio->musicVolume, 1);
 }
 
+// A group's sounds are the built-in ones until it is given a bundle, and then that bundle's, however often played.
+TEST_F(Media, ASoundIsPlayedFromTheBundleThatItsGroupWasLastGiven)
+{
+    AudioManager::PlaySoundInGroup("Reels", "Spin");
+    AudioManager::defineGroup("Reels", "scene/one", "reel_");
+    AudioManager::PlaySoundInGroup("Reels", "Spin");
+    AudioManager::PlaySoundInGroup("Reels", "Spin");
+    AudioManager::defineGroup("Reels", "scene/two");
+    AudioManager::PlaySoundInGroup("Reels", "Spin");
+    AudioManager::PlaySoundInGroup("Reels", "Stop");
+    EXPECT_THAT(audio->files,
+                ElementsAre(":/bundles/builtin/sounds/Spin.wav", ":/bundles/scene/one/sounds/reel_Spin.wav",
+                            ":/bundles/scene/one/sounds/reel_Spin.wav", ":/bundles/scene/two/sounds/Spin.wav",
+                            ":/bundles/scene/two/sounds/Stop.wav"));
+}
+
 TEST(Mixer, LoopsTheMusicUnderTheEffectsAndClipsInsteadOfWrapping)
 {
     Mixer mixer;

@@ -3,6 +3,7 @@
 #include "ui/sound/audio_manager.h"
 
 #include <algorithm>
+#include <array>
 
 namespace fish::sound {
 
@@ -22,37 +23,43 @@ void define()
 
 void coin()
 {
-    play("Chet_ca");
+    play(QStringLiteral("Chet_ca"));
 }
 
 void bigFishKill()
 {
-    play("BigFishKill");
+    play(QStringLiteral("BigFishKill"));
 }
 
 void fishX()
 {
-    play("caX");
+    play(QStringLiteral("caX"));
 }
 
 void gunShot(int level)
 {
-    play("Sung_" + QString::number(std::clamp(level, 0, gunSounds - 1) + 1));
+    static const std::array<QString, gunSounds> names = [] {
+        std::array<QString, gunSounds> each;
+        for (int i = 0; i < gunSounds; ++i)
+            each[std::size_t(i)] = "Sung_" + QString::number(i + 1);
+        return each;
+    }();
+    play(names[std::size_t(std::clamp(level, 0, gunSounds - 1))]);
 }
 
 void fanfare()
 {
-    play("NoHu3");
+    play(QStringLiteral("NoHu3"));
 }
 
 void click()
 {
-    play("Button");
+    play(QStringLiteral("Button"));
 }
 
 void close()
 {
-    play("Close");
+    play(QStringLiteral("Close"));
 }
 
 } // namespace fish::sound

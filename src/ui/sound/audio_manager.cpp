@@ -53,16 +53,24 @@ void AudioManager::PlaySound(SoundGroup soundGroup, SoundType soundType)
 
 void AudioManager::PlaySoundInGroup(const QString& groupName, const QString& variationName)
 {
-    const AudioManager& self = Instance();
+    AudioManager& self = Instance();
     if (!self.m_isEnabled || self.m_mutedGroups.contains(groupName))
         return;
-    const QString path = self.m_groupPaths.value(groupName, soundsOf(builtIn));
-    platform().audio->playEffect(groupName, path + variationName + ".wav");
+    // A sound's file is named once, at its first play: a shot or a kill plays the same few again and again.
+    QHash<QString, QString>& files = self.m_files[groupName];
+    auto file = files.constFind(variationName);
+    if (file == files.cend()) {
+        const auto path = self.m_groupPaths.constFind(groupName);
+        file = files.insert(variationName,
+                            (path == self.m_groupPaths.cend() ? soundsOf(builtIn) : *path) + variationName + ".wav");
+    }
+    platform().audio->playEffect(groupName, *file);
 }
 
 void AudioManager::defineGroup(const QString& groupName, const QString& bundle, const QString& prefix)
 {
     Instance().m_groupPaths.insert(groupName, soundsOf(bundle) + prefix);
+    Instance().m_files.remove(groupName);
 }
 
 void AudioManager::stopGroup(const QString& groupName)

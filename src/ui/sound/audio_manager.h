@@ -56,6 +56,7 @@ private:
 
     bool m_isEnabled;
     QHash<QString, QString> m_groupPaths;
+    QHash<QString, QHash<QString, QString>> m_files; // each group's sounds played so far, by variation
     QSet<QString> m_mutedGroups;
     QString m_playlist;
     double m_playlistMasterVolume = 1;
