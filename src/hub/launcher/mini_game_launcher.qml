@@ -34,12 +34,14 @@ MiniGameLauncher {
                 icon: "emoji/🎁"
                 visible: false
 
-                Badge {
+                // Its hours, minutes and seconds change every second over every scene.
+                CountingBadge {
                     objectName: "launcherOfferTime"
                     anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
                     height: 28
                     opacity: text === "" ? 0 : 1
                     fill: Theme.night
+                    ahead: "0123456789:"
                 }
             }
             UIDragableButton {
