@@ -58,7 +58,7 @@ void MiniGameLauncher::onLoggedOut()
     lbOfferTime.DisableTimer();
     m_countdown.stop();
     showTimers(false);
-    objShowResult->setVisible(false);
+    objShowResult->setOpacity(0);
 }
 
 void MiniGameLauncher::OnBtnOfferClicked()
@@ -105,7 +105,7 @@ void MiniGameLauncher::onEventNotice(const TXM10_Push& notice)
 void MiniGameLauncher::followStep(const TXMStep& step)
 {
     if (step.state == TXMState::Bet)
-        objShowResult->setVisible(false);
+        objShowResult->setOpacity(0);
     else if (step.state != TXMState::NewRound)
         return;
     showTimers(true);
@@ -127,7 +127,7 @@ void MiniGameLauncher::showTimers(bool isShow)
 
 void MiniGameLauncher::showResult(bool isTai)
 {
-    objTai->setVisible(isTai);
-    objXiu->setVisible(!isTai);
-    objShowResult->setVisible(true);
+    objTai->setOpacity(isTai ? 1 : 0);
+    objXiu->setOpacity(isTai ? 0 : 1);
+    objShowResult->setOpacity(1);
 }

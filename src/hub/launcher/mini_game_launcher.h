@@ -44,6 +44,8 @@ private:
     Ref<UIButton> btnHeoVang{this, "launcherHeoVang"};
     Ref<UIButton> btnOffer{this, "launcherOffer"};
     UIHoursTimer lbOfferTime{this, "launcherOfferTime"};
+    // The result and its two words are shown and hidden by their opacity, so that the words are laid out once, as the
+    // launcher is made, rather than in the frame of the first result of each.
     Ref<> objShowResult{this, "launcherResult"};
     Ref<> objTai{this, "launcherTai"};
     Ref<> objXiu{this, "launcherXiu"};

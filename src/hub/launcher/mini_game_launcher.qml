@@ -58,7 +58,7 @@ MiniGameLauncher {
                     objectName: "launcherResult"
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 8
-                    visible: false
+                    opacity: 0
 
                     Badge { objectName: "launcherTai"; anchors.centerIn: parent; height: 36; size: Theme.textBody; fill: Theme.gold; color: Theme.textOnGold; text: Lang.t("LAUNCHER_TAI") }
                     Badge { objectName: "launcherXiu"; anchors.centerIn: parent; height: 36; size: Theme.textBody; fill: Theme.ice; color: Theme.night; text: Lang.t("LAUNCHER_XIU") }
