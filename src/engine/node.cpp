@@ -9,7 +9,9 @@ using Nodes = std::vector<QPointer<Node>>;
 
 void collectChildrenFirst(QQuickItem* item, Nodes& nodes)
 {
-    for (QQuickItem* child : item->childItems())
+    // Through a const list, which a loop over the item's own would copy.
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
         collectChildrenFirst(child, nodes);
     if (auto* node = qobject_cast<Node*>(item))
         nodes.emplace_back(node);

@@ -374,17 +374,29 @@ void completeAll(const QObject* target)
 
 void killTree(const QQuickItem* root)
 {
+    // Most trees have no tween: that is known from the counts as the tree is walked, before anything is gathered.
+    const QHash<const QObject*, int>& counts = tweenCounts();
+    if (counts.isEmpty())
+        return;
+    const auto hasAny = [&counts](const auto& self, const QQuickItem* item) -> bool {
+        if (counts.contains(item))
+            return true;
+        // Read through a const list, which a loop over the item's own would copy.
+        const QList<QQuickItem*> children = item->childItems();
+        return std::ranges::any_of(children, [&self](const QQuickItem* child) { return self(self, child); });
+    };
+    if (!hasAny(hasAny, root))
+        return;
     // The tree's items, gathered once: each running tween's target is then only compared with them, rather than cast
     // and walked up to the window's root.
     QVarLengthArray<const QObject*, 16> tree;
     const auto gather = [&tree](const auto& self, const QQuickItem* item) -> void {
         tree.append(item);
-        for (const QQuickItem* child : item->childItems())
+        const QList<QQuickItem*> children = item->childItems();
+        for (const QQuickItem* child : children)
             self(self, child);
     };
     gather(gather, root);
-    if (std::ranges::none_of(tree, [](const QObject* item) { return tweenCounts().contains(item); }))
-        return;
     const auto isInside = [&tree](const QObject* target) { return std::ranges::find(tree, target) != tree.end(); };
     for (const Tween& tween : runningTweens(isInside))
         tween.kill();

@@ -224,12 +224,14 @@ void Sea::onFixedStep()
 void Sea::showSteps()
 {
     // Nothing is called here that could step the sea again.
+    const QPointF centre = toQt(this, {});
     m_fish.spawnedInto(m_stepFish);
     for (SeaFish* fish : m_stepFish)
-        fish->showStep();
+        fish->showStep(centre);
     m_bullets.spawnedInto(m_stepBullets);
+    const QPointF layerCentre = toQt(m_bulletLayer, {});
     for (SeaBullet* bullet : m_stepBullets)
-        placeAt(bullet, bullet->at, bullet->offsetCleared);
+        placeAt(bullet, bullet->at, bullet->offsetCleared, layerCentre, QPointF(bullet->width(), bullet->height()) / 2);
 }
 
 void Sea::moveBullet(SeaBullet* bullet)

@@ -18,10 +18,16 @@ constexpr double beatDegrees = 6;
 
 void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared)
 {
+    placeAt(item, place, offsetCleared, toQt(item->parentItem(), {}), QPointF(item->width(), item->height()) / 2);
+}
+
+void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize)
+{
     // Most of the sea swims straight on, every step: moved by its own position, with no offset to keep up.
     if (!std::exchange(offsetCleared, true) && !offsetOf(item).isNull())
         setOffset(item, {});
-    item->setPosition(toQt(item->parentItem(), place * fish::worldUnit) - QPointF(item->width(), item->height()) / 2);
+    const QPointF at = place * fish::worldUnit;
+    item->setPosition(QPointF(parentCentre.x() + at.x(), parentCentre.y() - at.y()) - halfSize);
 }
 
 void SeaFish::onCreated()
@@ -61,6 +67,7 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, std::shared_ptr<c
         setHeight(art.size);
         setLocalPosition(this, spawnedAt);
     }
+    m_halfSize = QPointF(width(), height()) / 2;
     body->setSource(art.picture);
     m_flipX = -1;
     m_flipY = 1;
@@ -70,6 +77,7 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, std::shared_ptr<c
     body->setRotation(0);
     m_shownTail = 0;
     m_heading = rotation();
+    m_headingSeen = std::numeric_limits<double>::quiet_NaN();
     body->setOpacity(1);
     startScale = 1;
     setScale(1);
@@ -131,15 +139,25 @@ void SeaFish::step(bool frozen, double stepSeconds)
     }
     // The tail beats with the speed: slowed it beats slowly, frozen not at all; out of sight it need not.
     if (multiSpeed > 0 && entered) {
-        m_beat =
-            std::fmod(m_beat + multiSpeed * stepSeconds * beatsPerSecond * 2 * std::numbers::pi, 2 * std::numbers::pi);
-        m_tail = std::sin(m_beat) * beatDegrees;
+        // Within a turn the remainder is the phase itself, so it is taken only past one.
+        m_beat += multiSpeed * stepSeconds * beatsPerSecond * 2 * std::numbers::pi;
+        if (!(std::abs(m_beat) < 2 * std::numbers::pi))
+            m_beat = std::fmod(m_beat, 2 * std::numbers::pi);
+        // The tail's angle is worked out when it is shown: of a frame's steps, the last alone is seen.
+        m_tailBeat = m_beat;
         m_tailDue = true;
     }
-    // Swimming to the left the picture would be upside down.
-    const double heading = std::fmod(std::fmod(m_heading, 360) + 360, 360);
-    if (const int flipY = heading > 90 && heading < 270 ? -1 : 1; flipY != m_flipY) {
-        m_flipY = flipY;
+    // The heading changes only along a path or at a spawn: the flip and the way it swims are worked out anew then.
+    if (m_heading != m_headingSeen) {
+        m_headingSeen = m_heading;
+        // Swimming to the left the picture would be upside down.
+        const double heading = std::fmod(std::fmod(m_heading, 360) + 360, 360);
+        m_headingFlipY = heading > 90 && heading < 270 ? -1 : 1;
+        const double radians = m_heading * -std::numbers::pi / 180;
+        m_way = QPointF(std::cos(radians), std::sin(radians));
+    }
+    if (m_headingFlipY != m_flipY) {
+        m_flipY = m_headingFlipY;
         m_flipDue = true;
     }
     if (path.isRunning()) {
@@ -147,16 +165,20 @@ void SeaFish::step(bool frozen, double stepSeconds)
         return;
     }
     // Along its own x axis, a hundredth of runSpeed world units a step.
-    const double radians = m_heading * -std::numbers::pi / 180;
-    m_place += QPointF(std::cos(radians), std::sin(radians)) * (multiSpeed * runSpeed / 100);
+    m_place += m_way * (multiSpeed * runSpeed / 100);
     m_placeDue = true;
 }
 
 void SeaFish::showStep()
 {
+    showStep(toQt(parentItem(), {}));
+}
+
+void SeaFish::showStep(QPointF parentCentre)
+{
     bool turned = false;
     if (std::exchange(m_tailDue, false)) {
-        m_shownTail = m_tail;
+        m_shownTail = std::sin(m_tailBeat) * beatDegrees;
         turned = true;
     }
     if (std::exchange(m_flipDue, false)) {
@@ -167,7 +189,7 @@ void SeaFish::showStep()
     if (turned && !path.isRunning())
         showTurn();
     if (std::exchange(m_placeDue, false))
-        placeAt(this, m_place, m_offsetCleared);
+        placeAt(this, m_place, m_offsetCleared, parentCentre, m_halfSize);
 }
 
 bool SeaFish::takeHit(bool slowing)

@@ -8,6 +8,8 @@
 #include "games/fish/fish_art.h"
 #include "network/fis.h"
 
+#include <limits>
+
 class CatmullRom;
 class QQuickScale;
 
@@ -15,6 +17,8 @@ class QQuickScale;
 // or a path gave it is taken back the first time, which `offsetCleared` then records, so that the item's offset is not
 // looked up again at every frame; whatever gives it one again sets that back to false.
 void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared);
+// The same for the many items of one parent placed together, given the parent's centre and the item's half size.
+void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize);
 
 class SeaFish : public Node {
     Q_OBJECT
@@ -34,6 +38,8 @@ public:
     // place and tail as numbers; showStep() puts on screen what the steps since the last one left, once a frame.
     void step(bool frozen, double stepSeconds);
     void showStep();
+    // The same, given the centre of the sea that it swims in, for the sea's steps that show every fish together.
+    void showStep(QPointF parentCentre);
     // A hit: HP goes down, the fish grows a little; true when it is at zero or below.
     bool takeHit(bool slowing);
     // Plays the coin sound, and for a big fish the blast and the multiplier's call too.
@@ -84,11 +90,16 @@ private:
     bool m_flipDue = false;
     bool m_placeDue = false;
     bool m_offsetCleared = false;
-    double m_tail = 0; // degrees
-    double m_beat = 0; // the tail's phase
+    double m_tailBeat = 0; // the tail's phase at the last step that beat it
+    double m_beat = 0;     // the tail's phase
     double m_heading = 0;
+    // What the heading gave at the last step: the flip that it wants, and its way in world units of one.
+    double m_headingSeen = std::numeric_limits<double>::quiet_NaN();
+    int m_headingFlipY = 1;
+    QPointF m_way;
     double m_shownTail = 0; // degrees, as the picture would be turned
     QPointF m_place;
+    QPointF m_halfSize;     // of the kind that it was last given, which alone sets its size
     double m_timeScale = 1; // as last given to its tweens
     double slowTime = 0;
     double multiSpeed = 1;
