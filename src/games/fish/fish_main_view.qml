@@ -339,7 +339,8 @@ FishMainView {
                     height: 56
 
                     Plate { anchors.fill: parent; lineColor: Theme.gold }
-                    Label { objectName: "levelPot"; anchors.centerIn: parent; width: parent.width - 20; align: Text.AlignHCenter; size: 28; bold: true; color: Theme.gold }
+                    // Every pot push of the room's level gives it a new figure.
+                    CountingLabel { objectName: "levelPot"; anchors.centerIn: parent; width: parent.width - 20; align: Text.AlignHCenter; size: 28; bold: true; color: Theme.gold; ahead: "0123456789.," }
                 }
             }
         }
