@@ -43,9 +43,9 @@ void RequestControllerBase::ActiveChange(bool active)
     if (active) {
         // A request sent again and again, as a shot's, keeps the listener that its first set.
         IncomeMessageProcessor& incoming = IncomeMessageProcessor::Instance();
-        if (!incoming.isListening(senderId, this, m_mapReply ? m_replyRecord : nullptr))
-            incoming.RegisterDataListener(senderId, this, bindTo(this, &RequestControllerBase::onResponse),
-                                          {m_replyRecord, m_mapReply});
+        const IncomeMessageProcessor::RecordReader reader{m_replyRecord, m_mapReply};
+        if (!incoming.isListening(senderId, this, reader))
+            incoming.RegisterDataListener(senderId, this, bindTo(this, &RequestControllerBase::onResponse), reader);
     } else if (auto* incoming = IncomeMessageProcessor::existing()) {
         incoming->RemoveListenerSender(senderId);
     }

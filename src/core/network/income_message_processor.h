@@ -48,11 +48,12 @@ public:
     {
         RegisterDataListener(senderId, owner, std::move(callback), RecordReader{});
     }
-    // Whether the owner listens to that sender id already, with the reader given for that record or with none.
-    bool isListening(int senderId, const QObject* owner, const std::type_info* record) const
+    // Whether the owner listens to that sender id already, with the same reader, as RegisterDataListener() keeps it.
+    bool isListening(int senderId, const QObject* owner, const RecordReader& reader) const
     {
         const auto known = ResponsePacketDataListeners.constFind(senderId);
-        return known != ResponsePacketDataListeners.cend() && known->Obj == owner && known->record == record;
+        return known != ResponsePacketDataListeners.cend() && known->Obj == owner &&
+               known->record == (reader.read ? reader.record : nullptr);
     }
     void RemoveListenerSender(int senderId);
     // Listens until the owner is destroyed. A priority listener also gets the replies of its command.
