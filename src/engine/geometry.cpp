@@ -113,7 +113,11 @@ QPointF fromQt(const QQuickItem* item, QPointF point)
 
 QPointF toQt(const QQuickItem* item, QPointF point)
 {
-    const QPointF centre = centreOf(item);
+    return toQt(centreOf(item), point);
+}
+
+QPointF toQt(QPointF centre, QPointF point)
+{
     return {centre.x() + point.x(), centre.y() - point.y()};
 }
 

@@ -27,6 +27,8 @@ QPointF mapPoint(QQuickItem* from, QPointF point, QQuickItem* to);
 // Converts a point in the item's Qt coordinates (top-left origin, y down) to the game's, and back.
 QPointF fromQt(const QQuickItem* item, QPointF point);
 QPointF toQt(const QQuickItem* item, QPointF point);
+// The same about the item's centre in its Qt coordinates, read once for many points.
+QPointF toQt(QPointF centre, QPointF point);
 
 double angleOf(const QQuickItem* item);
 void setAngle(QQuickItem* item, double degrees);

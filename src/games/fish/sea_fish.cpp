@@ -16,18 +16,12 @@ constexpr double beatDegrees = 6;
 
 } // namespace
 
-void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared)
-{
-    placeAt(item, place, offsetCleared, toQt(item->parentItem(), {}), QPointF(item->width(), item->height()) / 2);
-}
-
 void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize)
 {
     // Most of the sea swims straight on, every step: moved by its own position, with no offset to keep up.
     if (!std::exchange(offsetCleared, true) && !offsetOf(item).isNull())
         setOffset(item, {});
-    const QPointF at = place * fish::worldUnit;
-    item->setPosition(QPointF(parentCentre.x() + at.x(), parentCentre.y() - at.y()) - halfSize);
+    item->setPosition(toQt(parentCentre, place * fish::worldUnit) - halfSize);
 }
 
 void SeaFish::onCreated()
