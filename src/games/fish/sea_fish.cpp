@@ -29,6 +29,14 @@ void SeaFish::onCreated()
     setTransformOrigin(Center);
     m_flips = body->findChild<QQuickScale*>("flip", Qt::FindDirectChildrenOnly);
     Q_ASSERT(m_flips);
+    showFlipCentre();
+}
+
+void SeaFish::showFlipCentre()
+{
+    // The picture fills the fish, and only a new kind changes the fish's size: set here, the centre costs no binding
+    // and no script for each of the two sides of a fish taken back as another kind.
+    m_flips->setOrigin(QVector3D(float(width() / 2), float(height() / 2), 0));
 }
 
 void SeaFish::showFlips()
@@ -57,8 +65,8 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, std::shared_ptr<c
     runSpeed = art.runSpeed;
     // It keeps its centre where the spawner put it; a fish taken back as the same kind is of that size already.
     if (width() != art.size || height() != art.size) {
-        setWidth(art.size);
-        setHeight(art.size);
+        setSize(QSizeF(art.size, art.size));
+        showFlipCentre();
         setLocalPosition(this, spawnedAt);
     }
     m_halfSize = QPointF(width(), height()) / 2;

@@ -79,6 +79,8 @@ private:
     // The flips are written to the picture's transform itself: through a binding each cost a script's run, and by
     // name a lookup and a conversion.
     void showFlips();
+    // The flips turn the picture about its centre.
+    void showFlipCentre();
     void showTurn() { setRotation(m_heading + m_shownTail * m_flipX * m_flipY); }
 
     int m_stage = 0;
