@@ -102,9 +102,12 @@ SeaBullet* Sea::fire(const FishGun& gun, bool slowing)
     bullet->slowing = slowing;
     bullet->setScale(1 + 0.15 * std::min(gun.bulletTypeLevel, 4));
     bullet->setSlowing(slowing);
+    // Placed at once as the steps place it, by its position, rather than by an offset that the first step would take
+    // back: the muzzle is mapped through the scene once.
     bullet->at = gun.muzzle() / fish::worldUnit;
-    setLocalPosition(bullet, gun.muzzle());
     bullet->offsetCleared = false;
+    placeAt(bullet, bullet->at, bullet->offsetCleared, toQt(m_bulletLayer, {}),
+            QPointF(bullet->width(), bullet->height()) / 2);
     bullet->setHeading(gun.angle());
     fish::sound::gunShot(gun.bulletTypeLevel);
     return bullet;
