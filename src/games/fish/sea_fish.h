@@ -36,6 +36,9 @@ public:
     // The sea's own time, so that a fish frozen or slowed swims on from where it was. The step keeps the fish's
     // place and tail as numbers; showStep() puts on screen what the steps since the last one left, once a frame.
     void step(bool frozen, double stepSeconds);
+    // Asks for the memory that a step and its showing read of the fish, for the sea to ask of all its fish before it
+    // steps them.
+    void prepareStep() const;
     void showStep();
     // The same, given the centre of the sea that it swims in, for the sea's steps that show every fish together.
     void showStep(QPointF parentCentre);
