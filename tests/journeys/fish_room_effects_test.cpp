@@ -214,6 +214,24 @@ TEST_F(FishRoomEffects, ATailBeatsOnTheFishsTurnAsOnItsPicture)
     }
 }
 
+// A fish taken back as a kind of another size flips its picture about its new centre, so that the picture stays on it.
+TEST_F(FishRoomEffects, AFishTakenBackAsAnotherKindFlipsAboutItsNewCentre)
+{
+    const auto [small, big] = smallAndBig();
+    ASSERT_FALSE(HasFailure());
+    sea()->clear();
+    SeaFish* first = sea()->spawnFish(small, {0, 0}, 0);
+    const double smallSize = first->width();
+    sea()->removeFish(first);
+    SeaFish* again = sea()->spawnFish(big, {1, 1}, 0);
+    ASSERT_EQ(again, first) << "the pool gives the same fish back";
+    ASSERT_NE(again->width(), smallSize);
+    // Its picture is flipped across, as every fish's is until it is mirrored.
+    QQuickItem* body = again->findChild<QQuickItem*>("body");
+    const QPointF seen = body->mapToItem(sea(), QPointF(body->width(), body->height()) / 2);
+    EXPECT_LT(QLineF(seen, again->mapToItem(sea(), QPointF(again->width(), again->height()) / 2)).length(), 1e-3);
+}
+
 // The sea stacks its fish by z alone: the newest of a kind in front of the others of it, the smaller kinds in front of
 // the bigger, and all behind the bullets.
 TEST_F(FishRoomEffects, TheNewestFishOfAKindSwimsInFrontAndSmallerKindsInFrontOfBigger)

@@ -102,9 +102,12 @@ SeaBullet* Sea::fire(const FishGun& gun, bool slowing)
     bullet->slowing = slowing;
     bullet->setScale(1 + 0.15 * std::min(gun.bulletTypeLevel, 4));
     bullet->setSlowing(slowing);
+    // Placed at once as the steps place it, by its position, rather than by an offset that the first step would take
+    // back: the muzzle is mapped through the scene once.
     bullet->at = gun.muzzle() / fish::worldUnit;
-    setLocalPosition(bullet, gun.muzzle());
     bullet->offsetCleared = false;
+    placeAt(bullet, bullet->at, bullet->offsetCleared, toQt(m_bulletLayer, {}),
+            QPointF(bullet->width(), bullet->height()) / 2);
     bullet->setHeading(gun.angle());
     fish::sound::gunShot(gun.bulletTypeLevel);
     return bullet;
@@ -177,7 +180,16 @@ void Sea::onFixedStep()
     // there one, would make a list of its own.
     std::vector<SeaFish*> swimming = std::exchange(m_stepFish, {});
     m_fish.spawnedInto(swimming);
-    for (SeaFish* fish : swimming) {
+    // What a step reads of each fish, its own numbers and its size and scale in Qt's part of it, the drawing between
+    // frames has pushed out of the caches: asked for and read for every fish at once, they come back together rather
+    // than one fish after another. Nothing in the steps below changes a size or a scale.
+    m_radii.clear();
+    for (const SeaFish* fish : swimming)
+        fish->prepareStep();
+    for (const SeaFish* fish : swimming)
+        m_radii.push_back(fish->radius());
+    for (std::size_t i = 0; i < swimming.size(); ++i) {
+        SeaFish* fish = swimming[i];
         if (fish->isDead()) {
             if (fish->opacity() <= 0)
                 m_fish.despawn(fish);
@@ -185,7 +197,7 @@ void Sea::onFixedStep()
         }
         fish->step(freezing, stepSeconds);
         const QPointF at = fish->place();
-        const double r = fish->radius();
+        const double r = m_radii[i];
         const bool inside = std::abs(at.x()) < m_edgeX + r && std::abs(at.y()) < m_edgeY + r;
         if (inside && !fish->entered) {
             fish->entered = true;

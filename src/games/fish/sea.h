@@ -117,6 +117,7 @@ private:
     // Kept between steps, so that a step allocates nothing.
     std::vector<Target> m_targets;
     std::vector<SeaFish*> m_stepFish;
+    std::vector<double> m_radii; // of the step's fish, in world units
     std::vector<SeaBullet*> m_stepBullets;
     std::vector<std::pair<const SeaFish*, int>> m_aims; // each aim's index among the targets, -1 for none
     std::vector<SeaFish*> m_visible;                    // the last step's targets, less those gone since

@@ -39,7 +39,7 @@ public:
     void setSlowing(bool isSlowing)
     {
         slowing = isSlowing;
-        look->setSource(isSlowing ? "scene/banca/slow_bullet" : "scene/banca/bullet");
+        look->setSource(isSlowing ? QStringLiteral("scene/banca/slow_bullet") : QStringLiteral("scene/banca/bullet"));
     }
 
 private:

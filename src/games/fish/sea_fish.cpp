@@ -4,6 +4,7 @@
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_sound.h"
 
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktranslate_p.h>
 
 #include <cmath>
@@ -13,6 +14,15 @@ namespace {
 
 constexpr double beatsPerSecond = 1.6; // of the tail, at full speed
 constexpr double beatDegrees = 6;
+
+// Asks for the memory ahead of its use, so that the many objects read together come back side by side.
+void prefetchLines(const void* object, std::size_t size)
+{
+    constexpr std::size_t line = 64;
+    const auto* bytes = static_cast<const char*>(object);
+    for (std::size_t at = 0; at < size; at += line)
+        __builtin_prefetch(bytes + at, 1);
+}
 
 } // namespace
 
@@ -29,6 +39,14 @@ void SeaFish::onCreated()
     setTransformOrigin(Center);
     m_flips = body->findChild<QQuickScale*>("flip", Qt::FindDirectChildrenOnly);
     Q_ASSERT(m_flips);
+    showFlipCentre();
+}
+
+void SeaFish::showFlipCentre()
+{
+    // The picture fills the fish, and only a new kind changes the fish's size: set here, the centre costs no binding
+    // and no script for each of the two sides of a fish taken back as another kind.
+    m_flips->setOrigin(QVector3D(float(width() / 2), float(height() / 2), 0));
 }
 
 void SeaFish::showFlips()
@@ -57,8 +75,8 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, std::shared_ptr<c
     runSpeed = art.runSpeed;
     // It keeps its centre where the spawner put it; a fish taken back as the same kind is of that size already.
     if (width() != art.size || height() != art.size) {
-        setWidth(art.size);
-        setHeight(art.size);
+        setSize(QSizeF(art.size, art.size));
+        showFlipCentre();
         setLocalPosition(this, spawnedAt);
     }
     m_halfSize = QPointF(width(), height()) / 2;
@@ -161,6 +179,12 @@ void SeaFish::step(bool frozen, double stepSeconds)
     // Along its own x axis, a hundredth of runSpeed world units a step.
     m_place += m_way * (multiSpeed * runSpeed / 100);
     m_placeDue = true;
+}
+
+void SeaFish::prepareStep() const
+{
+    prefetchLines(this, sizeof(SeaFish));
+    prefetchLines(QQuickItemPrivate::get(this), sizeof(QQuickItemPrivate));
 }
 
 void SeaFish::showStep()

@@ -36,6 +36,9 @@ public:
     // The sea's own time, so that a fish frozen or slowed swims on from where it was. The step keeps the fish's
     // place and tail as numbers; showStep() puts on screen what the steps since the last one left, once a frame.
     void step(bool frozen, double stepSeconds);
+    // Asks for the memory that a step and its showing read of the fish, for the sea to ask of all its fish before it
+    // steps them.
+    void prepareStep() const;
     void showStep();
     // The same, given the centre of the sea that it swims in, for the sea's steps that show every fish together.
     void showStep(QPointF parentCentre);
@@ -79,6 +82,8 @@ private:
     // The flips are written to the picture's transform itself: through a binding each cost a script's run, and by
     // name a lookup and a conversion.
     void showFlips();
+    // The flips turn the picture about its centre.
+    void showFlipCentre();
     void showTurn() { setRotation(m_heading + m_shownTail * m_flipX * m_flipY); }
 
     int m_stage = 0;

@@ -6,12 +6,13 @@ SeaFish {
     width: 60
     height: 60
 
-    // The emoji look to the left; turned, the fish looks along its x axis, where it swims. The fish sets the flips.
+    // The emoji look to the left; turned, the fish looks along its x axis, where it swims. The fish sets the flips and
+    // their centre.
     Picture {
         id: body
 
         objectName: "body"
         anchors.fill: parent
-        transform: Scale { objectName: "flip"; origin.x: body.width / 2; origin.y: body.height / 2; xScale: -1 }
+        transform: Scale { objectName: "flip"; xScale: -1 }
     }
 }
