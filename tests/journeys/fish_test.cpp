@@ -100,6 +100,7 @@ TEST_F(Fish, BuyJoinShootBeRefusedBuyAgainAndExchangeBack)
     tap("fishToMenu");
     ASSERT_TRUE(waitFor("fishPlay"));
     EXPECT_EQ(textOf("menuMoney").remove('.').toLongLong(), player().user.m);
+    EXPECT_EQ(textOf("menuXu").remove('.').toLongLong(), player().user.x) << "the menu shows what the game changed";
 }
 
 } // namespace

@@ -90,7 +90,8 @@ void IncomeMessageProcessor::RegisterDataListener(int senderId, QObject* owner, 
         else
             m_replyReaders.remove(senderId);
     }
-    ResponsePacketDataListeners.insert(senderId, {owner, std::move(callback), reader.record});
+    ResponsePacketDataListeners.insert(senderId,
+                                       {owner, std::make_shared<const Callback>(std::move(callback)), reader.record});
 }
 
 void IncomeMessageProcessor::RemoveListenerSender(int senderId)
@@ -144,11 +145,16 @@ IncomeMessageProcessor::RecordReader IncomeMessageProcessor::readerOf(const QStr
     return m_replyReaders.value(senderId);
 }
 
-void IncomeMessageProcessor::dropMappedUnlessReadBy(const DataListener& listener, ResponseObject& envelope)
+bool IncomeMessageProcessor::readsMapped(const std::type_info* record, const ResponseObject& envelope)
+{
+    return !envelope.mapped || (record && *record == *envelope.mappedType);
+}
+
+void IncomeMessageProcessor::dropMappedUnlessReadBy(const std::type_info* record, ResponseObject& envelope)
 {
     // The listener that gave the reader may have been replaced since, by one that reads another record or reads it
     // itself; it then maps the text as it would have without.
-    if (envelope.mapped && (!listener.record || *listener.record != *envelope.mappedType)) {
+    if (!readsMapped(record, envelope)) {
         envelope.mapped.reset();
         envelope.mappedType = nullptr;
     }
@@ -182,8 +188,10 @@ void IncomeMessageProcessor::takeFrames()
 
 bool IncomeMessageProcessor::isListenedFor(const Arrival& arrival, bool isPriority) const
 {
-    if (!isPriority && arrival.packet.senderid != 0)
-        return isAlive(ResponsePacketDataListeners.value(arrival.packet.senderid).Obj);
+    if (!isPriority && arrival.packet.senderid != 0) {
+        const auto listener = ResponsePacketDataListeners.constFind(arrival.packet.senderid);
+        return listener != ResponsePacketDataListeners.cend() && isAlive(listener->Obj);
+    }
     const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;
     const auto listeners = table.find(arrival.command);
     return listeners != table.end() && !listeners->second.isEmpty();
@@ -211,13 +219,18 @@ void IncomeMessageProcessor::dispatch(const Arrival& arrival, bool isPriority)
         return read;
     };
     if (!isPriority && packet.senderid != 0) {
+        const auto listener = ResponsePacketDataListeners.constFind(packet.senderid);
+        if (listener == ResponsePacketDataListeners.cend() || !isAlive(listener->Obj))
+            return;
+        const std::shared_ptr<const Callback> callback = listener->ActionCallback;
+        const std::type_info* const record = listener->record;
+        // An envelope read ahead, with a record mapped for this listener if any, is handed on as it stands.
+        if (arrival.read && *arrival.read && readsMapped(record, **arrival.read))
+            return (*callback)(**arrival.read);
         // Somebody waits for this reply, so one that cannot be read counts as a failure without an error.
-        const DataListener listener = ResponsePacketDataListeners.value(packet.senderid);
-        if (isAlive(listener.Obj)) {
-            ResponseObject reply = envelope().value_or(ResponseObject{.senderId = packet.senderid});
-            dropMappedUnlessReadBy(listener, reply);
-            listener.ActionCallback(reply);
-        }
+        ResponseObject reply = envelope().value_or(ResponseObject{.senderId = packet.senderid});
+        dropMappedUnlessReadBy(record, reply);
+        (*callback)(reply);
         return;
     }
     const auto& table = isPriority ? PushPriorityPacketDataListeners : PushPacketDataListeners;

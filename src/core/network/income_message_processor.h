@@ -81,7 +81,8 @@ public:
 private:
     struct DataListener {
         QPointer<QObject> Obj;
-        Callback ActionCallback;
+        // Shared, so that a hand-out holds it while it runs, in case it replaces its own listener, without a copy.
+        std::shared_ptr<const Callback> ActionCallback;
         const std::type_info* record = nullptr; // where it gave a reader
     };
     struct Arrival {
@@ -104,7 +105,8 @@ private:
     // thread.
     bool wasListenedFor(const QString& command);
     // On the main thread, at a reply's hand-out.
-    static void dropMappedUnlessReadBy(const DataListener& listener, ResponseObject& envelope);
+    static bool readsMapped(const std::type_info* record, const ResponseObject& envelope);
+    static void dropMappedUnlessReadBy(const std::type_info* record, ResponseObject& envelope);
     void takeFrames();
     bool isListenedFor(const Arrival& arrival, bool isPriority) const;
     void dispatchTaken();

@@ -6,22 +6,28 @@
 #include <QUuid>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 // Its own inverse.
-void scramble(QByteArray& payload, const QByteArray& key)
+void scramble(char* bytes, qsizetype size, const QByteArray& key)
 {
-    const qsizetype size = payload.size();
     const qsizetype keySize = key.size();
     if (keySize == 0 || size == 0)
         return;
     // A turn of the key at a time, with nothing to test within it: every push passes through here.
-    char* bytes = payload.data();
     for (qsizetype start = 0; start < size; start += keySize) {
         const qsizetype end = std::min(size, start + keySize);
         for (qsizetype at = start; at < end; ++at)
             bytes[at] ^= key[at - start];
     }
+}
+
+void scramble(QByteArray& payload, const QByteArray& key)
+{
+    if (!payload.isEmpty() && !key.isEmpty())
+        scramble(payload.data(), payload.size(), key);
 }
 
 void appendInt32(QByteArray& bytes, qint32 value)
@@ -30,22 +36,40 @@ void appendInt32(QByteArray& bytes, qint32 value)
     bytes.append(reinterpret_cast<const char*>(&bigEndian), sizeof bigEndian);
 }
 
+// In lower case. A code is a few ASCII letters, written straight in; anything else goes through UTF-8.
+void appendCode(QByteArray& bytes, const QString& code)
+{
+    if (std::ranges::any_of(code, [](QChar c) { return c.unicode() >= 0x80; })) {
+        bytes.append(code.toLower().toUtf8());
+        return;
+    }
+    for (const QChar c : code)
+        bytes.append(char(c.toLower().unicode()));
+}
+
 } // namespace
 
 QByteArray MessagePacket::Pack(const PacketCodec& codec)
 {
-    QByteArray payload = codec.FlagCompress ? lzma::CompressStream(Content) : Content;
-    if (codec.FlagEncrypt)
-        scramble(payload, codec.xorKey);
+    const QByteArray compressed = codec.FlagCompress ? lzma::CompressStream(Content) : QByteArray();
+    const QByteArray& payload = codec.FlagCompress ? compressed : Content;
     flag &= ~(CompressFlag | EncryptFlag);
     flag |= (codec.FlagCompress ? CompressFlag : 0) | (codec.FlagEncrypt ? EncryptFlag : 0);
     length = int(payload.size());
 
-    QByteArray frame(1, char(flag));
+    // Put together in one buffer, the payload scrambled in place: a shot's report goes out at every fixed step.
+    QByteArray frame;
+    frame.reserve(FlagSize + LengthSize + HeaderSize + payload.size());
+    frame.append(char(flag));
     appendInt32(frame, length);
-    frame.append(Code.toLower().toUtf8()).append(char(Type));
+    appendCode(frame, Code);
+    frame.append(char(Type));
     appendInt32(frame, senderid);
-    return frame + payload;
+    const qsizetype start = frame.size();
+    frame.append(payload);
+    if (codec.FlagEncrypt)
+        scramble(frame.data() + start, frame.size() - start, codec.xorKey);
+    return frame;
 }
 
 std::optional<MessagePacket> MessagePacket::Unpack(int flag, QByteArrayView body, const QByteArray& xorKey)

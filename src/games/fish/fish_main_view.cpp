@@ -204,6 +204,7 @@ void FishMainView::showMenu()
     inGame->setVisible(false);
     menuScreen->setVisible(true);
     showBalances();
+    showRoomPots();
 }
 
 void FishMainView::showInGame()
@@ -234,13 +235,21 @@ void FishMainView::showBalances()
 
 void FishMainView::showPots()
 {
+    showRoomPots();
+    if (m_mode != Mode::Practice && m_level < m_pots.size())
+        levelPot->setText(coins(m_pots[m_level]));
+}
+
+void FishMainView::showRoomPots()
+{
+    // They are on the menu, and shown again as it comes back.
+    if (m_mode != Mode::Menu)
+        return;
     for (int i = 0; i < roomPots.size(); ++i) {
         // A room without a pot shows none, rather than 0.
         const int level = i + 1;
         roomPots[i]->setText(level < m_pots.size() ? coins(m_pots[level]) : QString());
     }
-    if (m_mode != Mode::Practice && m_level < m_pots.size())
-        levelPot->setText(coins(m_pots[m_level]));
 }
 
 void FishMainView::PlayOnline()
@@ -424,15 +433,20 @@ void FishMainView::OnExchangeResponse(const FIS11_Response& reply)
 
 void FishMainView::UpdateUserMoney(Money cash, int moneyType)
 {
+    // The menu's balances are written while it shows, and from the player's record as it comes back: in the game,
+    // where every verdict on the player's shot sets the fish coins, nobody would see them.
+    const bool isMenuShown = m_mode == Mode::Menu;
     if (moneyType == MoneyType::FishCoins) {
-        menuXu->setText(coins(cash));
+        const QString shown = coins(cash);
+        if (isMenuShown)
+            menuXu->setText(shown);
         // In practice the seat shows the practice's own coins.
         if (m_mode != Mode::Practice) {
-            myCoins->setText(coins(cash));
+            myCoins->setText(shown);
             if (m_ownSeat >= 0)
                 seats[m_ownSeat]->SetInfoUserXu(cash);
         }
-    } else if (moneyType == MoneyType::Main) {
+    } else if (moneyType == MoneyType::Main && isMenuShown) {
         menuMoney->setText(coins(cash));
     }
 }
@@ -763,7 +777,7 @@ void FishMainView::showSound()
 
 void FishMainView::payAtSeat(int seat, QPointF place, const fis::Fish& record, Money amount)
 {
-    sea->flyCoins(place, positionIn(seats[seat]->coinLabel(), sea), fish::coinCount(record));
+    sea->flyCoins(place, seats[seat]->coinsIn(sea), fish::coinCount(record));
     sea->showReward(place, amount);
     if (record.id == fis::jackpotId)
         seats[seat]->ShowJackpotEffect(amount);
@@ -858,13 +872,17 @@ Routine FishMainView::botFire(int seat)
         }
         const Money bet = m_levels.bet(bot.level);
         const bool canPay = bot.xu >= bet;
+        // Where the target is, while no wait has come since it was looked at: it is aimed at there.
+        std::optional<QPointF> aim;
         if (!gun->target()) {
             co_await seconds(Random::Instance().real(2, 8));
             NextTarget(gun);
-        } else if (!gun->isInsideCone(positionIn(gun->target(), sea))) {
+        } else if (const QPointF at = positionIn(gun->target(), sea); !gun->isInsideCone(at)) {
             co_await seconds(Random::Instance().real(0.5, 1.5));
             gun->ClearForNextTarget();
             NextTarget(gun);
+        } else {
+            aim = at;
         }
         if (!m_bots[seat].seated || m_bots[seat].leaving)
             break;
@@ -884,7 +902,7 @@ Routine FishMainView::botFire(int seat)
                 ++bot.slows;
                 gun->Slow();
             }
-            gun->aimAt(positionIn(gun->target(), sea));
+            gun->aimAt(aim ? *aim : positionIn(gun->target(), sea));
             sea->fire(*gun, gun->slowing);
             co_await seconds(FishGun::betweenDelay);
         } else {

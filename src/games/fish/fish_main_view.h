@@ -131,6 +131,7 @@ private:
     void showInGame();
     void showBalances();
     void showPots();
+    void showRoomPots();
     Routine countDown();
     Routine leaveAfterResume(double resumedAt);
     Routine practiceLimit();

@@ -347,10 +347,10 @@ FishMainView {
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
             spacing: 6
-            visible: myCoinsLabel.text !== ""
 
             Label { objectName: "myCoinsCaption"; size: Theme.textSmall; color: "#d8f1ff" }
-            CountingLabel { id: myCoinsLabel; objectName: "myCoins"; size: Theme.textSmall; bold: true; color: Theme.text }
+            // Every verdict on the player's shot gives it a new figure.
+            CountingLabel { objectName: "myCoins"; size: Theme.textSmall; bold: true; color: Theme.text; ahead: "0123456789.," }
         }
         Label {
             objectName: "fishPracticeMarker"

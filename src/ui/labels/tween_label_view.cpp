@@ -22,10 +22,12 @@ public:
 Counter* idleCounterOf(Label* label)
 {
     Counter* counter = nullptr;
-    // By its exact type, which is read at once where a cast would search the label's children's class trees.
-    for (QObject* child : label->children())
-        if (typeid(*child) == typeid(Counter)) {
-            counter = static_cast<Counter*>(child);
+    // By its exact type, which is read at once where a cast would search the label's children's class trees; from the
+    // last, since it came after the label's own.
+    const QObjectList& children = label->children();
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if (typeid(**child) == typeid(Counter)) {
+            counter = static_cast<Counter*>(*child);
             break;
         }
     if (!counter)
