@@ -76,6 +76,17 @@ TEST_F(FishEffects, FramesLoopRestOrPlayOnce)
         EXPECT_EQ(shownFrame(once), "emoji/🦀") << "new frames start it again";
         wait(0.1);
         EXPECT_EQ(shownFrame(once), "emoji/🦐");
+
+        // One that its owner steps takes no time of its own.
+        FrameAnimation* stepped = animation("once: true; steppedByOwner: true;", held);
+        wait(0.5);
+        EXPECT_EQ(shownFrame(stepped), "emoji/🐟");
+        stepped->advance(0.1);
+        EXPECT_EQ(shownFrame(stepped), "emoji/🐠");
+        stepped->advance(0.1);
+        stepped->advance(0.1);
+        EXPECT_TRUE(stepped->isFinished());
+        EXPECT_FALSE(frameShown(stepped));
     }
 }
 

@@ -43,6 +43,9 @@ void Sea::onCreated()
     enableFixedSteps();
     enableFrames();
     m_fish.stackByZ();
+    // The newest net in front by its z: brought to the front of its layer instead, each would tell every net after it
+    // among the layer's children, the idle ones too, that its place changed.
+    m_hits.stackByZ();
     // Smaller z is in front: the fish are behind the bullets, the hits, the coins and the rewards, each on a layer of
     // its own, so that one brought in front of its like passes only its like and not the whole sea.
     m_bulletLayer = makeLayer(2);
@@ -296,6 +299,7 @@ const Sea::Target* Sea::aimedTarget(const SeaFish* aim)
 void Sea::showHit(const SeaBullet& bullet, const SeaFish& fish)
 {
     FrameAnimation* hit = m_hits.spawn(m_hitLayer);
+    hit->setZ(double(++m_hitsStacked));
     hit->setScale(1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
     hit->setFrames(hitFrames(bullet.slowing));
     const QPointF from = bullet.at * fish::worldUnit;
@@ -318,10 +322,14 @@ int Sea::visibleFishCount() const
 
 void Sea::onFrame(double seconds)
 {
+    // A net goes the frame after its last, and until then takes its frame's time here.
     m_hits.spawnedInto(m_frameHits);
-    for (FrameAnimation* hit : m_frameHits)
+    for (FrameAnimation* hit : m_frameHits) {
         if (hit->isFinished())
             m_hits.despawn(hit);
+        else
+            hit->advance(seconds);
+    }
     for (qsizetype i = 0; i < m_flights.size();) {
         Flight& flight = m_flights[i];
         if (!flight.coin) {
