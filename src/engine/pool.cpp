@@ -28,7 +28,9 @@ void PoolBase::despawn(QQuickItem* item)
         tween::setTimeScale(item, 1);
         tween::setPaused(item, false);
     }
-    setOffset(item, {});
+    // Most that the sea places by their own positions have no offset, and setting one tells the item's transform.
+    if (!offsetOf(item).isNull())
+        setOffset(item, {});
     item->setScale(1);
     item->setOpacity(1);
     item->setRotation(0);

@@ -6,6 +6,7 @@
 #include "games/fish/frame_animation.h"
 #include "games/fish/loading_panel.h"
 #include "games/fish/particles.h"
+#include "games/fish/sea.h"
 #include "support/kit_test.h"
 #include "ui/bundles/load_asset_bundle.h"
 
@@ -76,7 +77,37 @@ TEST_F(FishEffects, FramesLoopRestOrPlayOnce)
         EXPECT_EQ(shownFrame(once), "emoji/🦀") << "new frames start it again";
         wait(0.1);
         EXPECT_EQ(shownFrame(once), "emoji/🦐");
+
+        // One that its owner steps takes no time of its own.
+        FrameAnimation* stepped = animation("once: true; steppedByOwner: true;", held);
+        wait(0.5);
+        EXPECT_EQ(shownFrame(stepped), "emoji/🐟");
+        stepped->advance(0.1);
+        EXPECT_EQ(shownFrame(stepped), "emoji/🐠");
+        stepped->advance(0.1);
+        stepped->advance(0.1);
+        EXPECT_TRUE(stepped->isFinished());
+        EXPECT_FALSE(frameShown(stepped));
     }
+}
+
+TEST_F(FishEffects, AKillsRewardRisesEasingOutAndFadesAtTheEndOfItsRise)
+{
+    Sea* sea = show<Sea>("import Portal.Fish\nSea { width: 1280; height: 720 }");
+    sea->showReward({1, 0}, 1500);
+    auto* label = sea->findChild<Label*>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(localPosition(label), QPointF(fish::worldUnit, 0)) << "where the fish died";
+    wait(0.6);
+    EXPECT_NEAR(localPosition(label).y(), 60 * (1 - std::pow(0.5, 3)), 0.01) << "half its time, most of its way";
+    EXPECT_EQ(label->opacity(), 1);
+    wait(0.6);
+    EXPECT_EQ(localPosition(label), QPointF(fish::worldUnit, 60));
+    EXPECT_NEAR(label->opacity(), std::pow(0.5, 2), 0.01) << "half its fading time, most of the way out";
+    wait(0.175);
+    EXPECT_TRUE(label->isVisible());
+    wait(0.025);
+    EXPECT_FALSE(label->isVisible()) << "gone as it fades out";
 }
 
 TEST_F(FishEffects, BubblesRiseInBurstsOfFiveSecondsAtAWhileAndStopWhenHidden)

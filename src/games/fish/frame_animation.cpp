@@ -2,7 +2,8 @@
 
 void FrameAnimation::onCreated()
 {
-    enableFrames();
+    if (!steppedByOwner)
+        enableFrames();
     holdFrames();
     show();
 }
@@ -19,6 +20,7 @@ void FrameAnimation::setFrames(const QStringList& frames)
 
 void FrameAnimation::holdFrames()
 {
+    m_shownHeld = -2;
     if (holdsFrames())
         for (int i = 0; i < texture.size(); ++i)
             held[i]->setSource(texture[i]);
@@ -37,10 +39,21 @@ void FrameAnimation::show()
 {
     const bool shown = !m_isDelay && !m_finished && !texture.isEmpty();
     if (holdsFrames()) {
-        for (int i = 0; i < held.size(); ++i)
-            held[i]->setVisible(shown && i == m_index);
+        // Each picture shown or hidden tells its tree and has itself drawn again: only the two that change are told.
+        const int now = shown ? m_index : -1;
+        if (m_shownHeld == -2) {
+            for (int i = 0; i < held.size(); ++i)
+                held[i]->setVisible(i == now);
+        } else if (now != m_shownHeld) {
+            if (m_shownHeld >= 0)
+                held[m_shownHeld]->setVisible(false);
+            if (now >= 0)
+                held[now]->setVisible(true);
+        }
+        m_shownHeld = now;
         return;
     }
+    m_shownHeld = -2;
     for (int i = 0; i < held.size(); ++i)
         held[i]->setVisible(false);
     if (!image)
@@ -52,7 +65,13 @@ void FrameAnimation::show()
 
 void FrameAnimation::onFrame(double seconds)
 {
-    if (texture.isEmpty() || m_finished)
+    advance(seconds);
+}
+
+void FrameAnimation::advance(double seconds)
+{
+    // As the clock's frames would: not before the frame after its first showing.
+    if (!m_begun || !isActive() || texture.isEmpty() || m_finished)
         return;
     m_countTime += seconds;
     if (m_isDelay) {

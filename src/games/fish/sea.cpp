@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -21,6 +22,10 @@ constexpr double neverInSeconds = 60;
 constexpr double farOut = 3; // world units beyond the edge of the sea's drawn paths
 // The fish of a kind are stacked newest in front by their z, within a tenth of the hundredth between kinds.
 constexpr double spawnZ = 1e-9;
+// A reward's label rises for a while and fades out at the end of it.
+constexpr double rewardRiseSeconds = 1.2;
+constexpr double rewardFadeDelay = 1;
+constexpr double rewardFadeSeconds = 0.4;
 
 double heading(double degrees)
 {
@@ -43,6 +48,9 @@ void Sea::onCreated()
     enableFixedSteps();
     enableFrames();
     m_fish.stackByZ();
+    // The newest net in front by its z: brought to the front of its layer instead, each would tell every net after it
+    // among the layer's children, the idle ones too, that its place changed.
+    m_hits.stackByZ();
     // Smaller z is in front: the fish are behind the bullets, the hits, the coins and the rewards, each on a layer of
     // its own, so that one brought in front of its like passes only its like and not the whole sea.
     m_bulletLayer = makeLayer(2);
@@ -134,10 +142,44 @@ void Sea::showReward(QPointF place, Money coin)
     Label* label = m_rewards.spawn(m_rewardLayer);
     label->setText(StringClass::FormatFormMoney(coin));
     setLocalPosition(label, place * fish::worldUnit);
-    tween::moveTo(label, place * fish::worldUnit + QPointF(0, 60), 1.2).ease(Ease::OutCubic);
-    tween::fadeTo(label, 0, 0.4).delay(1).onComplete([this, label = QPointer<Label>(label)] {
-        m_rewards.despawn(label);
-    });
+    // It rises 60 px over 1.2 s, easing out, and from 1 s on fades out over 0.4 s. One tween runs both, on the clock's
+    // whole ticks as two would, so that a frame steps one tween a label rather than two: the busiest stretches show
+    // a dozen or more at once.
+    static const QEasingCurve rising(Ease::OutCubic);
+    static const QEasingCurve fading(Ease::OutQuad);
+    const Clock::Ticks rise = Clock::toTicks(rewardRiseSeconds);
+    const Clock::Ticks fadeFrom = Clock::toTicks(rewardFadeDelay);
+    const Clock::Ticks fade = Clock::toTicks(rewardFadeSeconds);
+    const Clock::Ticks whole = Clock::toTicks(rewardFadeDelay + rewardFadeSeconds);
+    const QPointF to = place * fish::worldUnit + QPointF(0, 60);
+    struct Shown {
+        std::optional<QPointF> from;
+        std::optional<double> opacity;
+        bool risen = false;
+    };
+    tween::progress(label, rewardFadeDelay + rewardFadeSeconds,
+                    [=, shown = Shown()](double fraction) mutable {
+                        const auto elapsed = Clock::Ticks(std::llround(fraction * double(whole)));
+                        if (!shown.risen) {
+                            if (!shown.from)
+                                shown.from = localPosition(label);
+                            shown.risen = elapsed >= rise;
+                            const double moved =
+                                shown.risen ? 1 : rising.valueForProgress(double(elapsed) / double(rise));
+                            setLocalPosition(label, shown.risen ? to : *shown.from + (to - *shown.from) * moved);
+                        }
+                        if (elapsed < fadeFrom)
+                            return;
+                        if (!shown.opacity)
+                            shown.opacity = label->opacity();
+                        const Clock::Ticks faded = elapsed - fadeFrom;
+                        label->setOpacity(
+                            faded >= fade ? 0
+                                          : *shown.opacity + (0 - *shown.opacity) *
+                                                                 fading.valueForProgress(double(faded) / double(fade)));
+                    })
+        .ease(Ease::Linear)
+        .onComplete([this, label = QPointer<Label>(label)] { m_rewards.despawn(label); });
 }
 
 void Sea::setBounds(QSizeF size)
@@ -308,6 +350,7 @@ const Sea::Target* Sea::aimedTarget(const SeaFish* aim)
 void Sea::showHit(const SeaBullet& bullet, const SeaFish& fish)
 {
     FrameAnimation* hit = m_hits.spawn(m_hitLayer);
+    hit->setZ(double(++m_hitsStacked));
     hit->setScale(1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
     hit->setFrames(hitFrames(bullet.slowing));
     const QPointF from = bullet.at * fish::worldUnit;
@@ -330,10 +373,14 @@ int Sea::visibleFishCount() const
 
 void Sea::onFrame(double seconds)
 {
+    // A net goes the frame after its last, and until then takes its frame's time here.
     m_hits.spawnedInto(m_frameHits);
-    for (FrameAnimation* hit : m_frameHits)
+    for (FrameAnimation* hit : m_frameHits) {
         if (hit->isFinished())
             m_hits.despawn(hit);
+        else
+            hit->advance(seconds);
+    }
     for (qsizetype i = 0; i < m_flights.size();) {
         Flight& flight = m_flights[i];
         if (!flight.coin) {

@@ -109,6 +109,7 @@ private:
     Pool<Picture> m_coins{"SeaCoin"};
     Pool<Label> m_rewards{"SeaReward"};
     Pool<FrameAnimation> m_hits{"SeaHit"};
+    qint64 m_hitsStacked = 0; // the nets spawned, the last one's z
     struct Flight {
         QPointer<Picture> coin;
         QPointF to;

@@ -215,7 +215,10 @@ bool SeaFish::takeHit(bool slowing)
     --HP;
     const int bullets = std::max(fish.bullet, 1);
     const double grown = HP <= 0 ? 0.25 : 0.25 / bullets * (bullets - HP);
-    tween::scaleTo(this, startScale + grown, 0.4).ease(Ease::OutBounce);
+    // A hit on a fish that still grows from the last one takes over from it, from where it has grown to: the newer
+    // tween would set the scale over the older's at every frame until the older ended.
+    m_grow.kill();
+    m_grow = tween::scaleTo(this, startScale + grown, 0.4).ease(Ease::OutBounce);
     damage();
     if (HP > 0 && slowing)
         slow();
@@ -225,8 +228,10 @@ bool SeaFish::takeHit(bool slowing)
 void SeaFish::damage()
 {
     // It flinches: a blink and a jolt of the tail.
+    // Each hit blinks from the same dimness: a blink still fading is ended rather than run on beneath this one.
+    m_blink.kill();
     body->setOpacity(0.45);
-    tween::fadeTo(body, 1, 0.18);
+    m_blink = tween::fadeTo(body, 1, 0.18);
     m_beat = std::fmod(m_beat + std::numbers::pi / 2, 2 * std::numbers::pi);
 }
 

@@ -113,6 +113,8 @@ private:
     float deltaRotate = 0;
     double startScale = 1;
     Ref<Picture> body{this, "body"};
+    Tween m_grow;                         // of the last hit
+    Tween m_blink;                        // the same
     QQuickScale* m_flips = nullptr;       // the picture's, which it owns
     const fish::FishArt* m_art = nullptr; // the look that it was last given
 

@@ -9,6 +9,8 @@ FrameAnimation {
     anchors.centerIn: parent
     timePerTexture: 0.07
     once: true
+    // The sea steps its nets.
+    steppedByOwner: true
 
     // A picture of each frame, each drawn once for the nets that the pool brings back.
     Repeater {
