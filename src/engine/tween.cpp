@@ -73,8 +73,8 @@ QHash<const QObject*, int>& tweenCounts()
 
 } // namespace
 
-// What a step reads comes first, and the callable that applies the progress follows in the same block of memory: a
-// step reads the state and its callable and nothing else of the tween's, so that it brings back few lines of memory.
+// What a step reads comes first, and the callable that applies the progress follows it in the same allocation, the
+// callbacks after that: a step reads one stretch of memory, which brings back few lines of it at every frame.
 struct Tween::State : Clock::Task {
     ~State() override
     {
@@ -110,10 +110,14 @@ struct Tween::State : Clock::Task {
     // than of its class at every step.
     bool isNode = false;
     bool hasUpdate = false;
-    Action onUpdate;
-    Action onComplete;
+
+    struct Callbacks {
+        Action onUpdate;
+        Action onComplete;
+    };
 
     virtual void apply(double progress) = 0;
+    virtual Callbacks& callbacks() = 0;
 
     bool isTargetAlive() const { return target && !(isNode && static_cast<const Node*>(target.data())->isDestroyed()); }
 
@@ -125,7 +129,7 @@ struct Tween::State : Clock::Task {
             fraction = 1 - fraction;
         apply(fraction >= 1 ? 1 : curve->valueForProgress(fraction));
         if (hasUpdate && isTargetAlive())
-            onUpdate();
+            callbacks().onUpdate();
     }
 
     void finish()
@@ -135,7 +139,7 @@ struct Tween::State : Clock::Task {
             return;
         show(loops - 1, 1);
         if (isTargetAlive())
-            runIfSet(std::move(onComplete));
+            runIfSet(std::move(callbacks().onComplete));
     }
 
     bool step() override
@@ -163,7 +167,9 @@ template <class Apply>
 struct Applying final : Tween::State {
     explicit Applying(Apply&& apply) : m_apply(std::move(apply)) {}
     void apply(double progress) override { m_apply(progress); }
+    Callbacks& callbacks() override { return m_callbacks; }
     Apply m_apply;
+    Callbacks m_callbacks;
 };
 
 // The state and its callable are made in one allocation.
@@ -223,8 +229,8 @@ Tween Tween::loops(int count, bool backAndForth) const
 Tween Tween::onUpdate(Action action) const
 {
     if (const auto state = m_state.lock()) {
-        state->onUpdate = std::move(action);
-        state->hasUpdate = bool(state->onUpdate);
+        state->callbacks().onUpdate = std::move(action);
+        state->hasUpdate = bool(state->callbacks().onUpdate);
     }
     return *this;
 }
@@ -232,7 +238,7 @@ Tween Tween::onUpdate(Action action) const
 Tween Tween::onComplete(Action action) const
 {
     if (const auto state = m_state.lock())
-        state->onComplete = std::move(action);
+        state->callbacks().onComplete = std::move(action);
     return *this;
 }
 
