@@ -244,8 +244,7 @@ Tween Tween::onComplete(Action action) const
 
 bool Tween::isRunning() const
 {
-    const auto state = m_state.lock();
-    return state && state->isRunning();
+    return !m_state.expired() && m_raw->isRunning();
 }
 
 void Tween::kill() const
