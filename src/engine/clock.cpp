@@ -4,13 +4,14 @@
 
 namespace {
 
-// Tasks that a step adds wait for the next frame.
+// Tasks that a step adds wait for the next frame. Only this loop takes a task off the list, so the list keeps each one
+// alive through its step, even when a task added meanwhile moves the list: the task is held by its address alone,
+// which spares a count taken and given back for each task at every frame.
 void stepAll(std::vector<std::shared_ptr<Clock::Task>>& tasks)
 {
     const std::size_t count = tasks.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Clock::Task> task = tasks[i];
-        if (!task->step())
+        if (!tasks[i]->step())
             tasks[i].reset();
     }
     std::erase(tasks, nullptr);

@@ -3,6 +3,7 @@
 #include "engine/catmull_rom.h"
 #include "engine/clock.h"
 #include "engine/geometry.h"
+#include "engine/node.h"
 
 #include <QHash>
 #include <QQuickItem>
@@ -34,13 +35,18 @@ TargetTime& targetTime(QObject* target)
     return times[target];
 }
 
+double rateOf(const TargetTime& time)
+{
+    return time.paused ? 0 : time.scale;
+}
+
 double rateOf(const QObject* target)
 {
     const QHash<const QObject*, TargetTime>& times = targetTimes();
     if (times.isEmpty())
         return 1;
     const auto found = times.constFind(target);
-    return found == times.cend() ? 1 : found->paused ? 0 : found->scale;
+    return found == times.cend() ? 1 : rateOf(*found);
 }
 
 // One curve of each type, which every tween of that ease reads: a curve of its own would be memory of its own, to be
@@ -67,7 +73,9 @@ QHash<const QObject*, int>& tweenCounts()
 
 } // namespace
 
-struct Tween::State final : Clock::Task {
+// What a step reads comes first, and the callable that applies the progress follows it in the same allocation, the
+// callbacks after that: a step reads one stretch of memory, which brings back few lines of it at every frame.
+struct Tween::State : Clock::Task {
     ~State() override
     {
         if (counted) {
@@ -87,28 +95,41 @@ struct Tween::State final : Clock::Task {
 
     QPointer<QObject> target;
     const QObject* counted = nullptr;
-    Clock::Ticks start = 0;
     Clock::Ticks lastTick = 0;
     double elapsedTicks = 0; // of the target's own time
     Clock::Ticks delay = 0;
     Clock::Ticks duration = 0;
+    // The target's time scale, or 0 while it is paused: set when the tween is made, and by every change to the
+    // target's time while it runs.
+    double rate = 1;
+    const QEasingCurve* curve = &easingCurve(Ease::OutQuad);
     int loops = 1;
     bool backAndForth = false;
     bool isOver = false;
-    const QEasingCurve* curve = &easingCurve(Ease::OutQuad);
-    std::function<void(double)> apply;
-    Action onUpdate;
-    Action onComplete;
+    // A node's destruction ends the tween before its deletion does. Whether the target is one is asked once, rather
+    // than of its class at every step.
+    bool isNode = false;
+    bool hasUpdate = false;
 
-    bool isRunning() const { return !isOver && isAlive(target); }
+    struct Callbacks {
+        Action onUpdate;
+        Action onComplete;
+    };
+
+    virtual void apply(double progress) = 0;
+    virtual Callbacks& callbacks() = 0;
+
+    bool isTargetAlive() const { return target && !(isNode && static_cast<const Node*>(target.data())->isDestroyed()); }
+
+    bool isRunning() const { return !isOver && isTargetAlive(); }
 
     void show(qint64 loop, double fraction)
     {
         if (backAndForth && loop % 2 == 1)
             fraction = 1 - fraction;
         apply(fraction >= 1 ? 1 : curve->valueForProgress(fraction));
-        if (onUpdate && isAlive(target))
-            onUpdate();
+        if (hasUpdate && isTargetAlive())
+            callbacks().onUpdate();
     }
 
     void finish()
@@ -117,8 +138,8 @@ struct Tween::State final : Clock::Task {
         if (loops == endless)
             return;
         show(loops - 1, 1);
-        if (isAlive(target))
-            runIfSet(std::move(onComplete));
+        if (isTargetAlive())
+            runIfSet(std::move(callbacks().onComplete));
     }
 
     bool step() override
@@ -126,7 +147,6 @@ struct Tween::State final : Clock::Task {
         if (!isRunning())
             return false;
         const Clock::Ticks now = Clock::Instance().ticks();
-        const double rate = rateOf(target);
         // At the usual rate the count stays whole, so that a tween ends on the very frame it always did.
         elapsedTicks += rate == 1 ? double(now - lastTick) : double(now - lastTick) * rate;
         lastTick = now;
@@ -140,6 +160,48 @@ struct Tween::State final : Clock::Task {
         return !isOver;
     }
 };
+
+namespace {
+
+template <class Apply>
+struct Applying final : Tween::State {
+    explicit Applying(Apply&& apply) : m_apply(std::move(apply)) {}
+    void apply(double progress) override { m_apply(progress); }
+    Callbacks& callbacks() override { return m_callbacks; }
+    Apply m_apply;
+    Callbacks m_callbacks;
+};
+
+// The state and its callable are made in one allocation.
+template <class Apply>
+Tween makeTween(QObject* target, double duration, Apply apply)
+{
+    const auto state = std::make_shared<Applying<Apply>>(std::move(apply));
+    state->target = target;
+    state->isNode = qobject_cast<const Node*>(target) != nullptr;
+    state->countFor(target);
+    state->lastTick = Clock::Instance().ticks();
+    state->rate = rateOf(target);
+    state->duration = Clock::toTicks(duration);
+    Clock::Instance().addTween(state);
+    return Tween(state);
+}
+
+// A change to the target's time reaches its running tweens; a target without any is known from the counts.
+void retime(const QObject* target, const TargetTime& time)
+{
+    if (!tweenCounts().contains(target))
+        return;
+    const double rate = rateOf(time);
+    for (const auto& task : Clock::Instance().tweens()) {
+        // A step in progress leaves empty places behind it until the frame's tweens are all stepped.
+        auto* state = static_cast<Tween::State*>(task.get());
+        if (state && state->counted == target)
+            state->rate = rate;
+    }
+}
+
+} // namespace
 
 Tween Tween::ease(Ease curve) const
 {
@@ -166,22 +228,23 @@ Tween Tween::loops(int count, bool backAndForth) const
 
 Tween Tween::onUpdate(Action action) const
 {
-    if (const auto state = m_state.lock())
-        state->onUpdate = std::move(action);
+    if (const auto state = m_state.lock()) {
+        state->callbacks().onUpdate = std::move(action);
+        state->hasUpdate = bool(state->callbacks().onUpdate);
+    }
     return *this;
 }
 
 Tween Tween::onComplete(Action action) const
 {
     if (const auto state = m_state.lock())
-        state->onComplete = std::move(action);
+        state->callbacks().onComplete = std::move(action);
     return *this;
 }
 
 bool Tween::isRunning() const
 {
-    const auto state = m_state.lock();
-    return state && state->isRunning();
+    return !m_state.expired() && m_raw->isRunning();
 }
 
 void Tween::kill() const
@@ -204,14 +267,35 @@ Wait Tween::operator co_await() const
 namespace tween {
 namespace {
 
-template <class Value, class Get, class Set>
-Tween towards(QQuickItem* item, Value to, double duration, Get get, Set set)
+// The getter and the setter are part of the type, so that the state holds only the item and the values.
+template <auto get, auto set, class Value>
+Tween towards(QQuickItem* item, Value to, double duration)
 {
-    return progress(item, duration, [=, from = std::optional<Value>()](double fraction) mutable {
+    return makeTween(item, duration, [item, to, from = std::optional<Value>()](double fraction) mutable {
         if (!from)
             from = std::invoke(get, item);
         std::invoke(set, item, fraction == 1 ? to : *from + (to - *from) * fraction);
     });
+}
+
+double xOf(QQuickItem* item)
+{
+    return localPosition(item).x();
+}
+
+void setX(QQuickItem* item, double x)
+{
+    setLocalPosition(item, {x, localPosition(item).y()});
+}
+
+double yOf(QQuickItem* item)
+{
+    return localPosition(item).y();
+}
+
+void setY(QQuickItem* item, double y)
+{
+    setLocalPosition(item, {localPosition(item).x(), y});
 }
 
 std::vector<Tween> runningTweens(const std::function<bool(const QObject*)>& isTarget)
@@ -237,25 +321,17 @@ std::vector<Tween> tweensOf(const QObject* target)
 
 Tween progress(QObject* target, double duration, std::function<void(double)> apply)
 {
-    const auto state = std::make_shared<Tween::State>();
-    state->target = target;
-    state->countFor(target);
-    state->start = Clock::Instance().ticks();
-    state->lastTick = state->start;
-    state->duration = Clock::toTicks(duration);
-    state->apply = std::move(apply);
-    Clock::Instance().addTween(state);
-    return Tween(state);
+    return makeTween(target, duration, std::move(apply));
 }
 
 Tween value(QObject* target, double from, double to, double duration, std::function<void(double)> apply)
 {
-    return progress(target, duration, [=](double fraction) { apply(std::lerp(from, to, fraction)); });
+    return makeTween(target, duration, [=](double fraction) { apply(std::lerp(from, to, fraction)); });
 }
 
 Tween integer(QObject* target, qint64 from, qint64 to, double duration, std::function<void(qint64)> apply)
 {
-    return progress(target, duration, [=, last = std::optional<qint64>()](double fraction) mutable {
+    return makeTween(target, duration, [=, last = std::optional<qint64>()](double fraction) mutable {
         // A long double holds every 64-bit integer exactly.
         const auto value =
             qint64(std::lerp((long double)from, (long double)to, std::clamp<long double>(fraction, 0, 1)));
@@ -266,46 +342,42 @@ Tween integer(QObject* target, qint64 from, qint64 to, double duration, std::fun
 
 Tween moveTo(QQuickItem* item, QPointF position, double duration)
 {
-    return towards(item, position, duration, localPosition, setLocalPosition);
+    return towards<localPosition, setLocalPosition>(item, position, duration);
 }
 
 Tween moveXTo(QQuickItem* item, double x, double duration)
 {
-    const auto get = [](QQuickItem* it) { return localPosition(it).x(); };
-    const auto set = [](QQuickItem* it, double now) { setLocalPosition(it, {now, localPosition(it).y()}); };
-    return towards(item, x, duration, get, set);
+    return towards<xOf, setX>(item, x, duration);
 }
 
 Tween moveYTo(QQuickItem* item, double y, double duration)
 {
-    const auto get = [](QQuickItem* it) { return localPosition(it).y(); };
-    const auto set = [](QQuickItem* it, double now) { setLocalPosition(it, {localPosition(it).x(), now}); };
-    return towards(item, y, duration, get, set);
+    return towards<yOf, setY>(item, y, duration);
 }
 
 Tween offsetTo(QQuickItem* item, QPointF offset, double duration)
 {
-    return towards(item, offset, duration, offsetOf, setOffset);
+    return towards<offsetOf, setOffset>(item, offset, duration);
 }
 
 Tween scaleTo(QQuickItem* item, double scale, double duration)
 {
-    return towards(item, scale, duration, &QQuickItem::scale, &QQuickItem::setScale);
+    return towards<&QQuickItem::scale, &QQuickItem::setScale>(item, scale, duration);
 }
 
 Tween fadeTo(QQuickItem* item, double opacity, double duration)
 {
-    return towards(item, opacity, duration, &QQuickItem::opacity, &QQuickItem::setOpacity);
+    return towards<&QQuickItem::opacity, &QQuickItem::setOpacity>(item, opacity, duration);
 }
 
 Tween widthTo(QQuickItem* item, double width, double duration)
 {
-    return towards(item, width, duration, &QQuickItem::width, &QQuickItem::setWidth);
+    return towards<&QQuickItem::width, &QQuickItem::setWidth>(item, width, duration);
 }
 
 Tween rotateTo(QQuickItem* item, double degrees, double duration)
 {
-    return towards(item, degrees, duration, angleOf, setAngle);
+    return towards<angleOf, setAngle>(item, degrees, duration);
 }
 
 Tween path(QQuickItem* item, QList<QPointF> waypoints, double duration, PathOptions options)
@@ -319,24 +391,27 @@ Tween path(QQuickItem* item, std::shared_ptr<const CatmullRom> curve, double dur
 {
     if (!curve->points().isEmpty())
         setLocalPosition(item, curve->points().first());
-    return progress(item, duration,
-                    [item, curve = std::move(curve), options = std::move(options)](double fraction) {
-                        setLocalPosition(item, curve->at(fraction));
-                        if (!options.facing)
-                            return;
-                        const double degrees = curve->headingAt(fraction) + options.angleOffset;
-                        if (options.turn)
-                            options.turn(degrees);
-                        else
-                            setAngle(item, degrees);
-                    })
+    return makeTween(item, duration,
+                     [item, curve = std::move(curve), options = std::move(options)](double fraction) {
+                         setLocalPosition(item, curve->at(fraction));
+                         if (!options.facing)
+                             return;
+                         const double degrees = curve->headingAt(fraction) + options.angleOffset;
+                         if (options.turn)
+                             options.turn(degrees);
+                         else
+                             setAngle(item, degrees);
+                     })
         .ease(Ease::Linear);
 }
 
 void setTimeScale(QObject* target, double scale)
 {
-    if (target)
-        targetTime(target).scale = std::max(0.0, scale);
+    if (!target)
+        return;
+    TargetTime& time = targetTime(target);
+    time.scale = std::max(0.0, scale);
+    retime(target, time);
 }
 
 double timeScale(const QObject* target)
@@ -346,8 +421,11 @@ double timeScale(const QObject* target)
 
 void setPaused(QObject* target, bool paused)
 {
-    if (target)
-        targetTime(target).paused = paused;
+    if (!target)
+        return;
+    TargetTime& time = targetTime(target);
+    time.paused = paused;
+    retime(target, time);
 }
 
 bool isPaused(const QObject* target)

@@ -31,7 +31,7 @@ public:
     static constexpr int endless = -1;
 
     Tween() = default;
-    explicit Tween(std::weak_ptr<State> state) : m_state(std::move(state)) {}
+    explicit Tween(const std::shared_ptr<State>& state) : m_state(state), m_raw(state.get()) {}
 
     Tween ease(Ease curve) const; // OutQuad unless set
     Tween delay(double seconds) const;
@@ -50,6 +50,9 @@ public:
 
 private:
     std::weak_ptr<State> m_state;
+    // The state while it lasts, which tells whether the tween runs without taking a share of it: that is asked of
+    // many tweens at every step.
+    State* m_raw = nullptr;
 };
 
 namespace tween {

@@ -362,6 +362,24 @@ TEST_F(Engine, EachTargetHasItsOwnTimeScaleAndPause)
     EXPECT_FALSE(tween::isPaused(pool.spawn(label->parentItem())));
 }
 
+// A time scale set while the target's tweens run, here from a callback in the midst of a frame, holds for them at
+// once and for a tween made on the target afterwards.
+TEST_F(Engine, ATimeScaleSetMidwayHoldsForTheRunningTweensAndLaterOnes)
+{
+    QQuickItem* item = show("Item { anchors.centerIn: parent }");
+    tween::fadeTo(show("Item {}"), 0, 1); // ends on the same frame, before the callback below
+    tween::moveXTo(item, 100, 2).ease(Ease::Linear);
+    tween::value(item, 0, 1, 1, [](double) {}).onComplete([item] {
+        tween::setTimeScale(item, 0.5);
+        tween::fadeTo(item, 0, 1).ease(Ease::Linear);
+    });
+    wait(1);
+    EXPECT_NEAR(localPosition(item).x(), 50, 0.5);
+    wait(1);
+    EXPECT_NEAR(localPosition(item).x(), 75, 0.5);
+    EXPECT_NEAR(item->opacity(), 0.5, 0.01);
+}
+
 TEST_F(Engine, LabelsNeverReadOutsideTextAsMarkup)
 {
     auto* label = show<Label>("Label { objectName: 'name' }");
