@@ -102,7 +102,7 @@ void setLocalPosition(QQuickItem* item, QPointF position)
 
 QPointF positionIn(QQuickItem* item, QQuickItem* space)
 {
-    return fromQt(space, item->mapToItem(space, centreOf(item)));
+    return fromQt(space, mapPoint(item, centreOf(item), space));
 }
 
 QPointF fromQt(const QQuickItem* item, QPointF point)

@@ -777,7 +777,7 @@ void FishMainView::showSound()
 
 void FishMainView::payAtSeat(int seat, QPointF place, const fis::Fish& record, Money amount)
 {
-    sea->flyCoins(place, seats[seat]->coinsIn(sea), fish::coinCount(record));
+    sea->flyCoins(place, positionIn(seats[seat]->coinLabel(), sea), fish::coinCount(record));
     sea->showReward(place, amount);
     if (record.id == fis::jackpotId)
         seats[seat]->ShowJackpotEffect(amount);

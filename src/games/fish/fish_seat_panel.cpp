@@ -23,12 +23,6 @@ void FishSeatPanel::SetInfoUser(const QString& name, std::optional<int> vip, Mon
         m_hideYouHere = after(youHereSeconds, [this] { part("seatYouHere")->setVisible(false); });
 }
 
-QPointF FishSeatPanel::coinsIn(QQuickItem* space) const
-{
-    Label* label = coinLabel();
-    return fromQt(space, mapPoint(label, {label->width() / 2, label->height() / 2}, space));
-}
-
 void FishSeatPanel::SetVip(std::optional<int> vip)
 {
     part<Label>("seatVip")->setText(vip ? "VIP " + QString::number(*vip) : QString());

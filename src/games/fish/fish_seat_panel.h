@@ -36,9 +36,6 @@ public:
             m_coinLabel = part<Label>("seatCoins");
         return m_coinLabel;
     }
-    // The middle of the coins' label in the space's coordinates, summed up the way to it where nothing on it turns or
-    // scales, as is usual here, rather than mapped through the scene.
-    QPointF coinsIn(QQuickItem* space) const;
 
     int seat = 0;
 
