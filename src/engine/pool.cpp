@@ -18,6 +18,16 @@ QQuickItem* PoolBase::spawnItem(QQuickItem* parent)
     return item;
 }
 
+void PoolBase::reserve(QQuickItem* parent, int count)
+{
+    m_idle.removeAll(nullptr);
+    for (qsizetype held = m_idle.size() + spawnedCount(); held < count; ++held) {
+        QQuickItem* item = layouts::create(m_layout, m_type, parent, {});
+        item->setVisible(false);
+        m_idle.prepend(item);
+    }
+}
+
 void PoolBase::despawn(QQuickItem* item)
 {
     if (!item || !m_spawned.removeOne(item))

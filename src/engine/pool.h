@@ -11,6 +11,9 @@ public:
     void despawn(QQuickItem* item);
     void despawnAll();
     int spawnedCount() const;
+    // Makes idle nodes in the parent until the pool holds that many, spawned or idle: making one is far dearer than
+    // taking one back, and is better done while nothing moves than in the frame that first needs it.
+    void reserve(QQuickItem* parent, int count);
     // Spawns leave their nodes where they are among their siblings, for an owner that stacks them by z itself:
     // bringing one to the front tells every sibling behind it that the order changed.
     void stackByZ() { m_toFront = false; }
@@ -18,7 +21,8 @@ public:
 protected:
     PoolBase(QString layout, const QMetaObject& type) : m_layout(std::move(layout)), m_type(type) {}
     QQuickItem* spawnItem(QQuickItem* parent);
-    // Makes the last idle node that `alike` accepts the next to be spawned.
+    // Makes the last idle node that `alike` accepts the next to be spawned; failing that, the one that has been idle
+    // the longest, which the spawns to come are the least likely to want as it is (the nodes made ahead first).
     template <class Alike>
     void preferIdle(Alike&& alike)
     {
@@ -28,6 +32,10 @@ protected:
                     m_idle.move(i, m_idle.size() - 1);
                 return;
             }
+        while (!m_idle.isEmpty() && m_idle.first().isNull())
+            m_idle.removeFirst();
+        if (m_idle.size() > 1)
+            m_idle.move(0, m_idle.size() - 1);
     }
 
     QList<QPointer<QQuickItem>> m_spawned;

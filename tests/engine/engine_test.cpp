@@ -272,17 +272,38 @@ TEST_F(Engine, PoolReusesNodesAndUndoesTheirTweens)
     Label* other = pool.spawn(parent);
     EXPECT_NE(other, first);
 
-    // A spawn may ask for an idle node like the one that it needs, and takes the last idle one where none is.
+    // A spawn may ask for an idle node like the one that it needs, and takes the one idle the longest where none is.
     Label* second = pool.spawn(parent);
+    Label* third = pool.spawn(parent);
     first->setText("a");
     second->setText("b");
+    third->setText("c");
     pool.despawn(first);
     pool.despawn(second);
+    pool.despawn(third);
     const auto reads = [](const QString& text) { return [text](const Label& label) { return label.text() == text; }; };
-    EXPECT_EQ(pool.spawnLike(parent, reads("a")), first);
-    EXPECT_EQ(parent->childItems().constLast(), first) << "in front of its siblings";
-    EXPECT_EQ(pool.spawnLike(parent, reads("a")), second);
-    EXPECT_EQ(pool.spawned(), QList<Label*>({other, first, second}));
+    EXPECT_EQ(pool.spawnLike(parent, reads("b")), second);
+    EXPECT_EQ(parent->childItems().constLast(), second) << "in front of its siblings";
+    EXPECT_EQ(pool.spawnLike(parent, reads("b")), first);
+    EXPECT_EQ(pool.spawned(), QList<Label*>({other, second, first}));
+}
+
+TEST_F(Engine, APoolMadeAheadSpawnsWithoutMakingMore)
+{
+    QQuickItem* parent = show("Item {}");
+    Pool<Label> pool("label");
+    Label* spawned = pool.spawn(parent);
+    pool.reserve(parent, 3);
+    const QList<QQuickItem*> made = parent->childItems();
+    ASSERT_EQ(made.size(), 3) << "the spawned one counts";
+    EXPECT_TRUE(
+        std::ranges::none_of(made, [spawned](QQuickItem* item) { return item != spawned && item->isVisible(); }));
+    EXPECT_TRUE(pool.spawn(parent)->isVisible());
+    pool.spawn(parent);
+    EXPECT_EQ(parent->childItems(), made);
+    EXPECT_EQ(pool.spawnedCount(), 3);
+    pool.spawn(parent);
+    EXPECT_EQ(parent->childItems().size(), 4) << "beyond it the pool grows as before";
 }
 
 TEST_F(Engine, ADespawnEndsTheTweensInsideTheNodeAndNoOthers)

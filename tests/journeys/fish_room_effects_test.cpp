@@ -220,11 +220,15 @@ TEST_F(FishRoomEffects, AFishTakenBackAsAnotherKindFlipsAboutItsNewCentre)
     const auto [small, big] = smallAndBig();
     ASSERT_FALSE(HasFailure());
     sea()->clear();
-    SeaFish* first = sea()->spawnFish(small, {0, 0}, 0);
-    const double smallSize = first->width();
-    sea()->removeFish(first);
+    // Every fish that the sea holds is made the small kind, and then one of them is taken back as the big kind.
+    const QList<SeaFish*> all = sea()->findChildren<SeaFish*>();
+    ASSERT_FALSE(all.isEmpty());
+    for (qsizetype i = 0; i < all.size(); ++i)
+        sea()->spawnFish(small, {0, 0}, 0);
+    const double smallSize = all.first()->width();
+    sea()->clear();
     SeaFish* again = sea()->spawnFish(big, {1, 1}, 0);
-    ASSERT_EQ(again, first) << "the pool gives the same fish back";
+    ASSERT_TRUE(all.contains(again)) << "the sea gives one of its fish back";
     ASSERT_NE(again->width(), smallSize);
     // Its picture is flipped across, as every fish's is until it is mirrored.
     QQuickItem* body = again->findChild<QQuickItem*>("body");

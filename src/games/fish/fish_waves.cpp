@@ -67,9 +67,37 @@ const fis::Fish* FishWaves::fishAt(int index) const
     return has ? &listFishBaseData[index] : nullptr;
 }
 
+int FishWaves::fullestFormation() const
+{
+    // A line of a formation lets its fish go every so often, and each swims straight across the sea to its far edge:
+    // as many of the line swim at once as it lets go while one of them crosses, and one more of each place, let go just
+    // before the fish that it takes the place of has left.
+    const double farEdge = m_sea ? m_sea->bounds().width() / 2 : fish::seaWidth / 2;
+    double fullest = 0;
+    for (const MatchFish& match : formations()) {
+        double atOnce = 0;
+        for (const Turn& turn : match.turns)
+            for (const Turn::Place& place : turn.fishTemplates) {
+                const fis::Fish* record = fishAt(place.idFish);
+                if (!record)
+                    continue;
+                const fish::FishArt& art = fish::artOf(record->id);
+                const double perSecond = art.runSpeed / 100 / Clock::fixedStepSeconds;
+                const double crossing = (std::abs(match.origin.x() + place.offset.x()) + farEdge) / perSecond;
+                atOnce += std::ceil(crossing / turn.delayTime) + 1;
+            }
+        fullest = std::max(fullest, atOnce);
+    }
+    return int(fullest);
+}
+
 void FishWaves::PlayOnline(const QList<fis::Fish>& fishes)
 {
     listFishBaseData = fishes;
+    // The sea fills up to its fullest formation: its fish are made now, as the game begins, rather than one by one
+    // in the frames that first need them while the sea is at its busiest.
+    if (m_sea)
+        m_sea->reserveFish(fullestFormation());
     m_shoot.stop();
     m_shoot = start(shoot());
 }

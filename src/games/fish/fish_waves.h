@@ -74,6 +74,8 @@ private:
     // Null for an index outside the fish list.
     const fis::Fish* fishAt(int index) const;
     void spawnBoss(int point, QPointF at, bool entrance);
+    // The most fish that a formation has in the sea at once.
+    int fullestFormation() const;
 
     QPointer<Sea> m_sea;
     Ref<QQuickItem> thongBaoCaTran{this, "formationNotice"};

@@ -40,6 +40,8 @@ public:
     // Along the path, in pixels from the sea's centre, or without one straight on.
     SeaFish* spawnFish(const fis::Fish& record, QPointF place, double angle,
                        std::shared_ptr<const CatmullRom> path = {});
+    // Makes fish ahead, so that up to that many can swim at once without one being made in the middle of a wave.
+    void reserveFish(int count) { m_fish.reserve(this, count); }
     SeaBullet* fire(const FishGun& gun, bool slowing);
     // Coins from the place, in world units, to a point of the screen, one every 0.1 s.
     void flyCoins(QPointF from, QPointF to, int count);

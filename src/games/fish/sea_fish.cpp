@@ -95,11 +95,7 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, std::shared_ptr<c
     setScale(1);
     setOpacity(1);
     m_place = localPosition(this) / fish::worldUnit;
-    // The pool gives its nodes back at full speed and going.
-    if (tween::timeScale(this) != 1 || tween::isPaused(this)) {
-        tween::setTimeScale(this, 1);
-        tween::setPaused(this, false);
-    }
+    // The pool gives its nodes back at full speed and going: their tweens' time need not be asked after.
     m_timeScale = 1;
     if (curve) {
         // The emoji look to the left: the fish is turned so that it looks where it swims, with the tail's beat put on
