@@ -76,6 +76,16 @@ public:
         return found;
     }
 
+    // The step of the pair where it is known already, shaped or learned; none where it is not known yet.
+    std::optional<std::optional<double>> knownStep(QChar a, QChar b)
+    {
+        if (std::optional<std::optional<double>>* kept = keptStep(a, b); kept && *kept)
+            return *kept;
+        if (auto found = m_steps.constFind(key(a, b)); found != m_steps.cend())
+            return *found;
+        return std::nullopt;
+    }
+
     // Learns the steps of every pair side by side in the text from one layout of it, where it has pairs not yet
     // shaped and shapes as its glyphs alone: a figure of many digits new to the font would otherwise be shaped a pair
     // at a time. A text that does not is left to step(), a pair at a time.
@@ -242,6 +252,7 @@ void CountingText::setFont(const QFont& font)
         return;
     m_font = font;
     m_glyphs.reset();
+    m_composedText.clear(); // its glyphs were another font's
     compose();
     shapeAhead();
     emit fontChanged();
@@ -270,10 +281,16 @@ void CountingText::setFollows(QQuickItem* label)
     m_following.clear();
     m_follows = qobject_cast<Label*>(label);
     if (m_follows) {
-        m_following = {connect(m_follows, &Label::shownChanged, this, [this] { setText(m_follows->shown()); }),
+        m_following = {connect(m_follows, &Label::shownChanged, this,
+                               [this] {
+                                   setText(m_follows->shown());
+                                   showFallback();
+                               }),
+                       connect(m_follows, &Label::markupChanged, this, &CountingText::showFallback),
                        connect(m_follows, &QQuickItem::widthChanged, this, &CountingText::fitToLabel)};
         fitToLabel();
         setText(m_follows->shown());
+        showFallback();
         sizeLabel();
     }
     emit followsChanged();
@@ -285,9 +302,16 @@ void CountingText::setFallback(QQuickItem* text)
         return;
     disconnect(m_fallingBack);
     m_fallback = text;
-    if (m_fallback)
+    m_fallbackText = {};
+    m_fallbackShown.clear();
+    if (m_fallback) {
         m_fallingBack = connect(m_fallback, &QQuickItem::implicitWidthChanged, this, &CountingText::sizeLabel);
+        const QMetaObject* type = m_fallback->metaObject();
+        m_fallbackText = type->property(type->indexOfProperty("text"));
+        m_fallbackShown = m_fallbackText.read(m_fallback).toString();
+    }
     fitToLabel();
+    showFallback();
     sizeLabel();
     emit fallbackChanged();
 }
@@ -305,6 +329,18 @@ void CountingText::sizeLabel()
 {
     if (m_follows && m_fallback)
         m_follows->setImplicitWidth(m_composed ? implicitWidth() : m_fallback->implicitWidth());
+}
+
+void CountingText::showFallback()
+{
+    // Markup is never composed: the fallback shows it whatever the glyphs could do.
+    if (!m_follows || !m_fallback || !m_fallbackText.isValid())
+        return;
+    const QString wanted = m_composed && !m_follows->isMarkup() ? QString() : m_follows->shown();
+    if (wanted == m_fallbackShown)
+        return;
+    m_fallbackShown = wanted;
+    m_fallbackText.write(m_fallback, wanted);
 }
 
 void CountingText::componentComplete()
@@ -367,43 +403,67 @@ void CountingText::compose()
     CountingGlyphs& font = fontGlyphs();
     // Read only, so that the text stays shared with the label's.
     const QString& text = m_text;
-    font.learnPairs(text);
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    indexes.reserve(text.size());
-    positions.reserve(text.size());
+    // A count changes its last figures: the glyphs in front of the first that changed stay where they were.
+    qsizetype kept = 0;
+    for (const qsizetype shorter = std::min(text.size(), m_composedText.size());
+         kept < shorter && text[kept] == m_composedText[kept];)
+        ++kept;
+    // Made room for at once: the run shares the lists, so that they are copied here rather than grown glyph by glyph.
+    m_indexes.reserve(text.size());
+    m_positions.reserve(text.size());
+    m_indexes.resize(kept);
+    m_positions.resize(kept);
+    // A figure's pairs are known after its first few: its text is laid out whole only where one is not.
+    bool learned = false;
     // A blank at either end is laid out apart from the line's width.
     bool usable = font.raw.isValid() && (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()));
-    double x = 0;
-    for (qsizetype i = 0; usable && i < text.size(); ++i) {
+    double x = kept > 0 ? m_positions.back().x() : 0;
+    std::optional<CountingGlyphs::Glyph> last;
+    for (qsizetype i = kept; usable && i < text.size(); ++i) {
         const CountingGlyphs::Glyph glyph = font.glyph(text[i]);
         if (!glyph.usable) {
             usable = false;
             break;
         }
         if (i > 0) {
-            const std::optional<double> step = font.step(text[i - 1], text[i]);
+            std::optional<std::optional<double>> known = font.knownStep(text[i - 1], text[i]);
+            if (!known && !std::exchange(learned, true)) {
+                font.learnPairs(text);
+                known = font.knownStep(text[i - 1], text[i]);
+            }
+            const std::optional<double> step = known ? *known : font.step(text[i - 1], text[i]);
             if (!step) {
                 usable = false;
                 break;
             }
             x += *step;
         }
-        indexes.append(glyph.index);
-        positions.append({x, font.ascent});
-        if (i == text.size() - 1) {
-            m_advance = x + glyph.advance;
-            m_naturalWidth = x + glyph.width;
-        }
+        m_indexes.append(glyph.index);
+        m_positions.append({x, font.ascent});
+        last = glyph;
     }
-    if (!usable || text.isEmpty())
+    if (usable && !text.isEmpty()) {
+        if (!last)
+            last = font.glyph(text.back());
+        m_advance = x + last->advance;
+        m_naturalWidth = x + last->width;
+    } else {
         m_advance = m_naturalWidth = 0;
-    m_run = QGlyphRun();
-    if (usable && !indexes.isEmpty()) {
-        m_run.setRawFont(font.raw);
-        m_run.setGlyphIndexes(indexes);
-        m_run.setPositions(positions);
+    }
+    // The run is kept and refilled, where a new one would be made and the last freed at every figure.
+    if (usable && !text.isEmpty()) {
+        m_composedText = text;
+        if (m_run.rawFont() != font.raw)
+            m_run.setRawFont(font.raw);
+        m_run.setGlyphIndexes(m_indexes);
+        m_run.setPositions(m_positions);
         m_run.setBoundingRect(QRectF(0, 0, m_naturalWidth, font.height));
+    } else {
+        m_composedText.clear();
+        m_indexes.clear();
+        m_positions.clear();
+        if (!m_run.isEmpty())
+            m_run = QGlyphRun();
     }
     m_lineHeight = font.height;
     m_usable = usable;
@@ -426,6 +486,7 @@ void CountingText::place()
         x = room / 2 / 64.0;
     m_origin = {x, (height() - m_lineHeight) / 2};
     if (std::exchange(m_composed, composed) != composed) {
+        showFallback();
         emit composedChanged();
         sizeLabel();
     }

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -33,7 +34,8 @@ class CountingText : public QQuickItem {
     // at every frame, that is cheaper than bindings.
     Q_PROPERTY(QQuickItem* follows READ follows WRITE setFollows NOTIFY followsChanged)
     // The full text item that shows the label's text where this cannot: given the label's width too, and the label's
-    // implicit width is that of whichever of the two shows the text.
+    // implicit width is that of whichever of the two shows the text. Its text is written from here, and only as what
+    // it is to show changes: empty while the glyphs show the label's plain text.
     Q_PROPERTY(QQuickItem* fallback READ fallback WRITE setFallback NOTIFY fallbackChanged)
 
 public:
@@ -82,6 +84,7 @@ private:
     void place();
     void fitToLabel();
     void sizeLabel();
+    void showFallback();
 
     QString m_text;
     QString m_ahead;
@@ -89,6 +92,8 @@ private:
     QPointer<QQuickItem> m_fallback;
     QList<QMetaObject::Connection> m_following;
     QMetaObject::Connection m_fallingBack;
+    QMetaProperty m_fallbackText;
+    QString m_fallbackShown; // what the fallback was last given
     QFont m_font;
     std::shared_ptr<CountingGlyphs> m_glyphs; // those of m_font
     QColor m_color = Qt::black;
@@ -96,6 +101,10 @@ private:
     bool m_usable = false; // every character shaped alone, and every pair
     bool m_composed = false;
     QGlyphRun m_run;
+    // What the run shows, and its glyphs and their places, which the next text keeps as far as it is the same.
+    QString m_composedText;
+    QList<quint32> m_indexes;
+    QList<QPointF> m_positions;
     double m_advance = 0;      // to the pen's place after the last glyph
     double m_naturalWidth = 0; // to the far side of the last glyph
     double m_lineHeight = 0;

@@ -32,7 +32,6 @@ LabelBase {
     Text {
         id: line
         anchors.verticalCenter: parent.verticalCenter
-        text: glyphs.composed && !root.isMarkup ? "" : root.shown
         textFormat: root.isMarkup ? Text.StyledText : Text.PlainText
         color: root.color
         font.family: Lang.fontFamily()
