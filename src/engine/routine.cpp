@@ -114,6 +114,10 @@ Wait until(std::function<bool()> condition, double interval)
 {
     const bool holdsNow = condition();
     const Clock::Ticks period = Clock::toTicks(interval);
+    // Tested every frame, the condition is the wait: a poll around it would be one more call and one more allocation
+    // to read at each frame, for a due time that is always past.
+    if (period == 0)
+        return Wait(std::move(condition), holdsNow);
     auto poll = [condition = std::move(condition), period, due = Clock::Instance().ticks() + period]() mutable {
         if (Clock::Instance().ticks() < due)
             return false;

@@ -16,6 +16,7 @@ void FishGun::onCreated()
 void FishGun::setAim(QQuickItem* aim)
 {
     m_aim = aim;
+    m_aimShown = aim && aim->isVisible();
     placeAim();
 }
 
@@ -26,14 +27,15 @@ void FishGun::onFrame(double)
 
 void FishGun::placeAim()
 {
-    if (!m_aim)
-        return;
     // The player's own target only: a computer player's aim is its own business.
     const bool aiming = botPos < 0 && m_target && m_sea && isVisible();
+    if ((!aiming && !m_aimShown) || !m_aim)
+        return;
     if (aiming)
         setLocalPosition(m_aim, positionIn(m_target, m_sea));
     if (m_aim->isVisible() != aiming)
         m_aim->setVisible(aiming);
+    m_aimShown = aiming;
 }
 
 QPointF FishGun::place() const

@@ -63,6 +63,9 @@ private:
     QPointer<Sea> m_sea;
     QPointer<SeaFish> m_target;
     QPointer<QQuickItem> m_aim;
+    // Whether the aim was last shown: a computer player's gun, which never shows it, then leaves it alone at every
+    // frame rather than asking it.
+    bool m_aimShown = false;
     RoutineHandle m_firing;
     RoutineHandle m_clearTarget;
     RoutineHandle m_slow;

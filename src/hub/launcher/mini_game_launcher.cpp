@@ -70,6 +70,8 @@ void MiniGameLauncher::OnBtnOfferClicked()
 void MiniGameLauncher::onOfferTime(const OFR1_Response& offer)
 {
     lbOfferTime.SetTimer(offer.time_stamp, [this] { remainOfferApi.sendRequest(); }, {});
+    // Only the offer's reply sets its text: a time to count, or nothing.
+    lbOfferTime->setOpacity(lbOfferTime->text().isEmpty() ? 0 : 1);
 }
 
 void MiniGameLauncher::onEntered(const TXM0_Response& room)

@@ -34,12 +34,13 @@ MiniGameLauncher {
                 icon: "emoji/🎁"
                 visible: false
 
-                // Its hours, minutes and seconds change every second over every scene.
+                // Its hours, minutes and seconds change every second over every scene. It shows only while there
+                // is a time to show, which the launcher tells as it sets one, rather than a binding asked at each tick.
                 CountingBadge {
                     objectName: "launcherOfferTime"
                     anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
                     height: 28
-                    opacity: text === "" ? 0 : 1
+                    opacity: 0
                     fill: Theme.night
                     ahead: "0123456789:"
                 }

@@ -27,7 +27,15 @@ void Countdown::countFrom(qint64 seconds, Action callback)
     if (!std::exchange(m_followsClock, true))
         Clock::Instance().onFixedStep.add(get(), [this] { check(); });
     m_shownLeft = seconds;
+    m_nextChange = changeAfter(seconds);
     showLeft(seconds);
+}
+
+Clock::Ticks Countdown::changeAfter(qint64 left) const
+{
+    // The whole seconds left fall to one fewer on the first tick at which less than `left` of them remain; with none
+    // left, the end is due at once.
+    return left > 0 ? finishTime - left * Clock::toTicks(1) + 1 : 0;
 }
 
 void Countdown::DisableTimer()
@@ -38,10 +46,11 @@ void Countdown::DisableTimer()
 
 void Countdown::check()
 {
-    if (!isChecking || !get()->isActive())
+    if (!isChecking || Clock::Instance().realTicks() < m_nextChange || !get()->isActive())
         return;
     const qint64 left = std::max<qint64>(0, (finishTime - Clock::Instance().realTicks()) / Clock::toTicks(1));
     if (left > 0) {
+        m_nextChange = changeAfter(left);
         if (std::exchange(m_shownLeft, left) != left)
             showLeft(left);
         return;

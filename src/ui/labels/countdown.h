@@ -22,9 +22,12 @@ protected:
 
 private:
     void check();
+    Clock::Ticks changeAfter(qint64 left) const;
 
     Clock::Ticks finishTime = 0;
     qint64 m_shownLeft = -1; // the seconds that the label shows, which the steps between two seconds leave alone
+    // When the seconds left next fall below those shown: until then a step has nothing to look at, not even the label.
+    Clock::Ticks m_nextChange = 0;
     Action finishCallback;
     bool isChecking = false;
     bool m_followsClock = false;
