@@ -110,6 +110,52 @@ TEST_F(FishEffects, AKillsRewardRisesEasingOutAndFadesAtTheEndOfItsRise)
     EXPECT_FALSE(label->isVisible()) << "gone as it fades out";
 }
 
+// A hit's grow and a death's grow and fade go by the fish's own time, which a slowing hit halves; its picture's blink
+// and spin go by the clock's.
+TEST_F(FishEffects, AHitAndADeathGoByTheFishsTimeAndThePictureByTheClocks)
+{
+    Sea* sea = show<Sea>("import Portal.Fish\nSea { width: 1280; height: 720 }");
+    const auto outQuad = [](double t) { return 1 - (1 - t) * (1 - t); };
+    const QEasingCurve bounce(QEasingCurve::OutBounce);
+    for (const double rate : {1.0, 0.5}) {
+        SCOPED_TRACE(rate);
+        sea->clear();
+        SeaFish* hit = sea->spawnFish({.id = 1, .mul = 2, .bullet = 4}, {-2, 0}, 0);
+        SeaFish* dying = sea->spawnFish({.id = 1, .mul = 2, .bullet = 4}, {2, 0}, 0);
+        if (rate != 1) {
+            hit->slow();
+            dying->slow();
+        }
+        frames(1);
+        auto* hitBody = hit->findChild<QQuickItem*>("body");
+        auto* dyingBody = dying->findChild<QQuickItem*>("body");
+        EXPECT_FALSE(hit->takeHit(false));
+        EXPECT_EQ(hitBody->opacity(), 0.45);
+        dying->die();
+        const double tail = dyingBody->rotation();
+        int done = 0;
+        // To the frame on which it has faded out, after which the sea takes it back.
+        for (const int frame : {1, 4, 7, 8, 10, 12, 16, 24, 32, 34, 68}) {
+            const double seconds = frame * Clock::frameSeconds;
+            const double fishSeconds = seconds * rate;
+            if (frame > 34 / rate)
+                break;
+            frames(frame - std::exchange(done, frame));
+            EXPECT_NEAR(hitBody->opacity(), seconds >= 0.18 ? 1 : 0.45 + 0.55 * outQuad(seconds / 0.18), 1e-9) << frame;
+            const double grown = fishSeconds >= 0.4 ? 1 : bounce.valueForProgress(fishSeconds / 0.4);
+            EXPECT_NEAR(hit->scale(), 1 + 0.0625 * grown, 1e-9) << frame;
+            // Belly up, it spins a turn and a half from where its tail was, and from a quarter of a second on fades.
+            const double spun = seconds >= 0.85 ? 1 : (seconds / 0.85) * (seconds / 0.85);
+            EXPECT_NEAR(dyingBody->rotation(), tail - (2 * tail + 540) * spun, 1e-9) << frame;
+            EXPECT_NEAR(dying->scale(), 1 + 0.2 * (fishSeconds >= 0.25 ? 1 : outQuad(fishSeconds / 0.25)), 1e-9)
+                << frame;
+            const double fading = std::clamp((fishSeconds - 0.25) / 0.6, 0.0, 1.0);
+            EXPECT_NEAR(dying->opacity(), 1 - (fading >= 1 ? 1 : outQuad(fading)), 1e-9) << frame;
+        }
+        EXPECT_EQ(dying->opacity(), 0) << "faded out";
+    }
+}
+
 TEST_F(FishEffects, BubblesRiseInBurstsOfFiveSecondsAtAWhileAndStopWhenHidden)
 {
     initBundles();

@@ -587,10 +587,11 @@ void FishMainView::report(SeaFish* fish, const SeaBullet& bullet, int heart, con
     free->busy = true;
     free->fish = fish;
     // A fish that dies or leaves goes back to its pool and may come again as another: the report lets go of it then,
-    // keeping where it was last.
-    fish->OnClearTarget.add(this, [slot = &*free, fish, life = ++free->life] {
-        if (slot->life == life) {
-            slot->place = fish->place();
+    // keeping where it was last. The listener keeps only the slot and its life, small enough to be held without an
+    // allocation of its own: while the life lasts, the slot's fish is this one.
+    fish->OnClearTarget.add(this, [slot = &*free, life = ++free->life] {
+        if (slot->life == life && slot->fish) {
+            slot->place = slot->fish->place();
             slot->fish = nullptr;
         }
     });

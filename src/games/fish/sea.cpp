@@ -354,7 +354,9 @@ void Sea::showHit(const SeaBullet& bullet, const SeaFish& fish)
     hit->setScale(1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
     hit->setFrames(hitFrames(bullet.slowing));
     const QPointF from = bullet.at * fish::worldUnit;
-    setLocalPosition(hit, from + (fish.place() * fish::worldUnit - from) * 0.38);
+    // By its position, as the bullets are placed: an offset would be looked up and its transform told.
+    hit->setPosition(toQt(m_hitLayer, from + (fish.place() * fish::worldUnit - from) * 0.38) -
+                     QPointF(hit->width(), hit->height()) / 2);
     setAngle(hit, angleOf(&bullet));
 }
 

@@ -1,6 +1,7 @@
 #include "games/fish/sea_fish.h"
 
 #include "engine/catmull_rom.h"
+#include "engine/clock.h"
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_sound.h"
 
@@ -14,6 +15,28 @@ namespace {
 
 constexpr double beatsPerSecond = 1.6; // of the tail, at full speed
 constexpr double beatDegrees = 6;
+// A hit: the fish grows, bouncing, and its picture blinks from a dimness back to full.
+constexpr double growSeconds = 0.4;
+constexpr double blinkSeconds = 0.18;
+constexpr double blinkDimness = 0.45;
+// A death: the picture spins a turn and a half, speeding up; the fish grows by a fifth, and after that fades out.
+constexpr double spinSeconds = 0.85;
+constexpr double spinDegrees = 540;
+constexpr double deathGrowSeconds = 0.25;
+constexpr double deathGrowth = 1.2;
+constexpr double deathFadeSeconds = 0.6;
+
+// From where a part started to where it goes, as far as its eased fraction says; on the very end at the end.
+double between(double from, double to, double eased)
+{
+    return eased == 1 ? to : from + (to - from) * eased;
+}
+
+// Of a part that goes for `length` ticks of `elapsed`: its eased fraction, 1 once over.
+double eased(const QEasingCurve& curve, Clock::Ticks elapsed, Clock::Ticks length)
+{
+    return elapsed >= length ? 1 : curve.valueForProgress(double(elapsed) / double(length));
+}
 
 // Asks for the memory ahead of its use, so that the many objects read together come back side by side.
 void prefetchLines(const void* object, std::size_t size)
@@ -212,9 +235,11 @@ bool SeaFish::takeHit(bool slowing)
     const int bullets = std::max(fish.bullet, 1);
     const double grown = HP <= 0 ? 0.25 : 0.25 / bullets * (bullets - HP);
     // A hit on a fish that still grows from the last one takes over from it, from where it has grown to: the newer
-    // tween would set the scale over the older's at every frame until the older ended.
-    m_grow.kill();
-    m_grow = tween::scaleTo(this, startScale + grown, 0.4).ease(Ease::OutBounce);
+    // tween would set the scale over the older's at every frame until the older ended. Each hit blinks from the same
+    // dimness: a blink still brightening is ended rather than run on beneath this one.
+    m_flinch.kill();
+    looks().flinch = {.at = Clock::Instance().ticks(), .grownTo = startScale + grown};
+    m_flinch = tween::progress(this, growSeconds, [this](double fraction) { showFlinch(fraction); }).ease(Ease::Linear);
     damage();
     if (HP > 0 && slowing)
         slow();
@@ -224,11 +249,33 @@ bool SeaFish::takeHit(bool slowing)
 void SeaFish::damage()
 {
     // It flinches: a blink and a jolt of the tail.
-    // Each hit blinks from the same dimness: a blink still fading is ended rather than run on beneath this one.
-    m_blink.kill();
-    body->setOpacity(0.45);
-    m_blink = tween::fadeTo(body, 1, 0.18);
+    body->setOpacity(blinkDimness);
     m_beat = std::fmod(m_beat + std::numbers::pi / 2, 2 * std::numbers::pi);
+}
+
+SeaFish::Looks& SeaFish::looks()
+{
+    if (!m_looks)
+        m_looks = std::make_unique<Looks>();
+    return *m_looks;
+}
+
+void SeaFish::showFlinch(double fraction)
+{
+    static const QEasingCurve bouncing(Ease::OutBounce);
+    static const QEasingCurve brightening(Ease::OutQuad);
+    static const Clock::Ticks blink = Clock::toTicks(blinkSeconds);
+    Looks::Flinch& look = m_looks->flinch;
+    if (!look.grownFrom)
+        look.grownFrom = scale();
+    setScale(between(*look.grownFrom, look.grownTo, fraction == 1 ? 1 : bouncing.valueForProgress(fraction)));
+    if (look.blinked)
+        return;
+    if (!look.dimmed)
+        look.dimmed = body->opacity();
+    const Clock::Ticks elapsed = Clock::Instance().ticks() - look.at;
+    look.blinked = elapsed >= blink;
+    body->setOpacity(between(*look.dimmed, 1, eased(brightening, elapsed, blink)));
 }
 
 void SeaFish::die()
@@ -252,9 +299,42 @@ void SeaFish::die()
     // Belly up, a spin, and gone.
     m_flipY = -m_flipY;
     showFlips();
-    tween::rotateTo(body, body->rotation() + 540, 0.85).ease(Ease::InQuad);
-    tween::scaleTo(this, scale() * 1.2, 0.25);
-    tween::fadeTo(this, 0, 0.6).delay(0.25);
+    looks().death = {
+        .at = Clock::Instance().ticks(), .spunTo = body->rotation() + spinDegrees, .grownTo = scale() * deathGrowth};
+    tween::progress(this, deathGrowSeconds + deathFadeSeconds, [this](double fraction) {
+        showDeath(fraction);
+    }).ease(Ease::Linear);
+}
+
+void SeaFish::showDeath(double fraction)
+{
+    static const QEasingCurve speeding(Ease::InQuad);
+    static const QEasingCurve slowing(Ease::OutQuad);
+    static const Clock::Ticks spin = Clock::toTicks(spinSeconds);
+    static const Clock::Ticks grow = Clock::toTicks(deathGrowSeconds);
+    static const Clock::Ticks fade = Clock::toTicks(deathFadeSeconds);
+    static const Clock::Ticks whole = Clock::toTicks(deathGrowSeconds + deathFadeSeconds);
+    Looks::Death& look = m_looks->death;
+    if (!look.spun) {
+        if (!look.spunFrom)
+            look.spunFrom = angleOf(body);
+        const Clock::Ticks elapsed = Clock::Instance().ticks() - look.at;
+        look.spun = elapsed >= spin;
+        setAngle(body, between(*look.spunFrom, look.spunTo, eased(speeding, elapsed, spin)));
+    }
+    // The fish's own time, in whole ticks as the tween counts them.
+    const auto elapsed = Clock::Ticks(std::llround(fraction * double(whole)));
+    if (!look.grown) {
+        if (!look.grownFrom)
+            look.grownFrom = scale();
+        look.grown = elapsed >= grow;
+        setScale(between(*look.grownFrom, look.grownTo, eased(slowing, elapsed, grow)));
+    }
+    if (elapsed < grow)
+        return;
+    if (!look.fadedFrom)
+        look.fadedFrom = opacity();
+    setOpacity(between(*look.fadedFrom, 0, eased(slowing, elapsed - grow, fade)));
 }
 
 void SeaFish::makeEntrance(double standSeconds)

@@ -9,6 +9,8 @@
 #include "network/fis.h"
 
 #include <limits>
+#include <memory>
+#include <optional>
 
 class CatmullRom;
 class QQuickScale;
@@ -76,6 +78,12 @@ protected:
 
 private:
     void damage();
+    // A hit's grow goes by the fish's time and its blink by the clock's; a death's spin by the clock's, its grow and
+    // fade by the fish's. One tween on the fish carries each, so that a frame steps one tween a fish rather than two
+    // or three: the part that goes by the clock reads the clock's ticks since the tween was made, as a tween of the
+    // picture's own would have counted them, the picture never being slowed.
+    void showFlinch(double fraction);
+    void showDeath(double fraction);
     // The fish's own rotation carries the tail's beat, so that a frame changes the one item rather than its picture
     // too: the picture, flipped about its centre, turned by the tail is the fish turned by the tail, reversed by a
     // single flip, and then flipped.
@@ -113,8 +121,32 @@ private:
     float deltaRotate = 0;
     double startScale = 1;
     Ref<Picture> body{this, "body"};
-    Tween m_grow;                         // of the last hit
-    Tween m_blink;                        // the same
+    // Of the last hit.
+    Tween m_flinch;
+    // What the last hit's and the death's tweens need between their steps. Each part reads where it starts from at
+    // its first showing, as a tween to a value does. Made at the first hit or death and kept for the fish's later
+    // lives, they lie apart from the fish, whose every step reads it whole.
+    struct Looks {
+        struct Flinch {
+            qint64 at = 0; // the clock's ticks
+            double grownTo = 1;
+            std::optional<double> grownFrom;
+            std::optional<double> dimmed;
+            bool blinked = false;
+        } flinch;
+        struct Death {
+            qint64 at = 0; // the clock's ticks
+            double spunTo = 0;
+            double grownTo = 1;
+            std::optional<double> spunFrom;
+            std::optional<double> grownFrom;
+            std::optional<double> fadedFrom;
+            bool spun = false;
+            bool grown = false;
+        } death;
+    };
+    Looks& looks();
+    std::unique_ptr<Looks> m_looks;
     QQuickScale* m_flips = nullptr;       // the picture's, which it owns
     const fish::FishArt* m_art = nullptr; // the look that it was last given
 

@@ -6,21 +6,16 @@ import Portal.Fish
 FrameAnimation {
     width: 90
     height: 90
-    anchors.centerIn: parent
     timePerTexture: 0.07
     once: true
-    // The sea steps its nets.
+    // The sea steps its nets, and places them by their positions: they are not anchored.
     steppedByOwner: true
 
-    // A picture of each frame, each drawn once for the nets that the pool brings back.
-    Repeater {
-        model: 4
-        Picture {
-            required property int index
-
-            objectName: "frame" + index
-            anchors.fill: parent
-            visible: false
-        }
-    }
+    // A picture of each frame, each drawn once for the nets that the pool brings back. Written out rather than
+    // repeated, and of the net's size rather than anchored to it, so that the net has no child beyond its pictures
+    // for each show, hide and despawn to visit, and no listeners for each move to tell.
+    Picture { objectName: "frame0"; width: 90; height: 90; visible: false }
+    Picture { objectName: "frame1"; width: 90; height: 90; visible: false }
+    Picture { objectName: "frame2"; width: 90; height: 90; visible: false }
+    Picture { objectName: "frame3"; width: 90; height: 90; visible: false }
 }
