@@ -156,6 +156,25 @@ TEST_F(FishEffects, AHitAndADeathGoByTheFishsTimeAndThePictureByTheClocks)
     }
 }
 
+TEST_F(FishEffects, AFishKilledWhileTheSeaIsFrozenStillFadesAndGoes)
+{
+    Sea* sea = show<Sea>("import Portal.Fish\nSea { width: 1280; height: 720 }");
+    sea->clear();
+    SeaFish* fish = sea->spawnFish({.id = 1, .mul = 2, .bullet = 1}, {0, 0}, 0);
+    frames(2);
+    sea->freezing = true;
+    frames(2);
+    auto* body = fish->findChild<QQuickItem*>("body");
+    const double tail = body->rotation();
+    fish->die();
+    frames(60);
+    EXPECT_EQ(fish->opacity(), 1) << "its fade stands still with the sea";
+    EXPECT_NE(body->rotation(), tail) << "while its picture spins by the clock";
+    sea->freezing = false;
+    frames(60);
+    EXPECT_FALSE(fish->isVisible()) << "at the thaw it fades, and the sea takes it back";
+}
+
 TEST_F(FishEffects, BubblesRiseInBurstsOfFiveSecondsAtAWhileAndStopWhenHidden)
 {
     initBundles();

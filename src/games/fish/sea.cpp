@@ -235,6 +235,8 @@ void Sea::onFixedStep()
         if (fish->isDead()) {
             if (fish->opacity() <= 0)
                 m_fish.despawn(fish);
+            else
+                fish->step(freezing, stepSeconds);
             continue;
         }
         fish->step(freezing, stepSeconds);

@@ -148,8 +148,6 @@ void SeaFish::mirror()
 
 void SeaFish::step(bool frozen, double stepSeconds)
 {
-    if (m_stage == 1)
-        return;
     if (frozen) {
         multiSpeed = 0;
     } else if (slowTime > 0) {
@@ -159,7 +157,9 @@ void SeaFish::step(bool frozen, double stepSeconds)
         slowTime = 0;
         multiSpeed = 1;
     }
-    if (standFor > 0) {
+    // A dead fish goes no further, but its death keeps the sea's pace: it stands still while the sea is frozen and
+    // goes on at the thaw, where a fish killed in a freeze used to lie there for good.
+    if (m_stage != 1 && standFor > 0) {
         if (!frozen)
             standFor -= stepSeconds;
         return;
@@ -168,6 +168,8 @@ void SeaFish::step(bool frozen, double stepSeconds)
         m_timeScale = multiSpeed;
         tween::setTimeScale(this, multiSpeed);
     }
+    if (m_stage == 1)
+        return;
     // The tail beats with the speed: slowed it beats slowly, frozen not at all; out of sight it need not.
     if (multiSpeed > 0 && entered) {
         // Within a turn the remainder is the phase itself, so it is taken only past one.

@@ -36,7 +36,8 @@ public:
     // Come into the sea and still alive: what bullets may hit and the computer players may aim at.
     bool isInSight() const { return entered && !isDead(); }
     // The sea's own time, so that a fish frozen or slowed swims on from where it was. The step keeps the fish's
-    // place and tail as numbers; showStep() puts on screen what the steps since the last one left, once a frame.
+    // place and tail as numbers; showStep() puts on screen what the steps since the last one left, once a frame. A
+    // dead fish's step keeps only its death at the sea's pace.
     void step(bool frozen, double stepSeconds);
     // Asks for the memory that a step and its showing read of the fish, for the sea to ask of all its fish before it
     // steps them.
