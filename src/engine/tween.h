@@ -10,14 +10,17 @@
 //     tween::setTimeScale(fish, 0.5);               // half speed, this tween and those that come later
 #pragma once
 
+#include "engine/clock.h"
 #include "engine/routine.h"
 
 #include <QEasingCurve>
 #include <QList>
 #include <QPointF>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class CatmullRom;
 class QQuickItem;
@@ -59,6 +62,25 @@ namespace tween {
 
 // Calls apply with the eased progress, 0 to 1.
 Tween progress(QObject* target, double duration, std::function<void(double)> apply);
+
+// For one linear progress tween that carries several parts, each with a length and an ease of its own, where a tween
+// each would be more to step. The ticks of a tween `length` ticks long at the fraction, whole as the tween counts
+// them, so that each part ends on the frame that a tween of its own would have ended on.
+inline Clock::Ticks ticksAt(double fraction, Clock::Ticks length)
+{
+    return Clock::Ticks(std::llround(fraction * double(length)));
+}
+// A part's eased fraction `elapsed` ticks into its `length`, and 1 once it is over.
+inline double partEased(const QEasingCurve& curve, Clock::Ticks elapsed, Clock::Ticks length)
+{
+    return elapsed >= length ? 1 : curve.valueForProgress(double(elapsed) / double(length));
+}
+// From where a part starts to where it goes, as far as its eased fraction says, and on the very end at the end.
+template <class Value>
+Value between(Value from, std::type_identity_t<Value> to, double eased)
+{
+    return eased == 1 ? to : from + (to - from) * eased;
+}
 Tween value(QObject* target, double from, double to, double duration, std::function<void(double)> apply);
 // Ends exactly on `to`, however large. Each whole value is applied once: a count of fewer units than frames holds a
 // value for several frames, and what shows it need not be told again.

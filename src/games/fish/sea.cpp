@@ -157,27 +157,22 @@ void Sea::showReward(QPointF place, Money coin)
         std::optional<double> opacity;
         bool risen = false;
     };
-    tween::progress(label, rewardFadeDelay + rewardFadeSeconds,
-                    [=, shown = Shown()](double fraction) mutable {
-                        const auto elapsed = Clock::Ticks(std::llround(fraction * double(whole)));
-                        if (!shown.risen) {
-                            if (!shown.from)
-                                shown.from = localPosition(label);
-                            shown.risen = elapsed >= rise;
-                            const double moved =
-                                shown.risen ? 1 : rising.valueForProgress(double(elapsed) / double(rise));
-                            setLocalPosition(label, shown.risen ? to : *shown.from + (to - *shown.from) * moved);
-                        }
-                        if (elapsed < fadeFrom)
-                            return;
-                        if (!shown.opacity)
-                            shown.opacity = label->opacity();
-                        const Clock::Ticks faded = elapsed - fadeFrom;
-                        label->setOpacity(
-                            faded >= fade ? 0
-                                          : *shown.opacity + (0 - *shown.opacity) *
-                                                                 fading.valueForProgress(double(faded) / double(fade)));
-                    })
+    tween::progress(
+        label, rewardFadeDelay + rewardFadeSeconds,
+        [=, shown = Shown()](double fraction) mutable {
+            const Clock::Ticks elapsed = tween::ticksAt(fraction, whole);
+            if (!shown.risen) {
+                if (!shown.from)
+                    shown.from = localPosition(label);
+                shown.risen = elapsed >= rise;
+                setLocalPosition(label, tween::between(*shown.from, to, tween::partEased(rising, elapsed, rise)));
+            }
+            if (elapsed < fadeFrom)
+                return;
+            if (!shown.opacity)
+                shown.opacity = label->opacity();
+            label->setOpacity(tween::between(*shown.opacity, 0, tween::partEased(fading, elapsed - fadeFrom, fade)));
+        })
         .ease(Ease::Linear)
         .onComplete([this, label = QPointer<Label>(label)] { m_rewards.despawn(label); });
 }

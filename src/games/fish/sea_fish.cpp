@@ -26,18 +26,6 @@ constexpr double deathGrowSeconds = 0.25;
 constexpr double deathGrowth = 1.2;
 constexpr double deathFadeSeconds = 0.6;
 
-// From where a part started to where it goes, as far as its eased fraction says; on the very end at the end.
-double between(double from, double to, double eased)
-{
-    return eased == 1 ? to : from + (to - from) * eased;
-}
-
-// Of a part that goes for `length` ticks of `elapsed`: its eased fraction, 1 once over.
-double eased(const QEasingCurve& curve, Clock::Ticks elapsed, Clock::Ticks length)
-{
-    return elapsed >= length ? 1 : curve.valueForProgress(double(elapsed) / double(length));
-}
-
 // Asks for the memory ahead of its use, so that the many objects read together come back side by side.
 void prefetchLines(const void* object, std::size_t size)
 {
@@ -270,14 +258,14 @@ void SeaFish::showFlinch(double fraction)
     Looks::Flinch& look = m_looks->flinch;
     if (!look.grownFrom)
         look.grownFrom = scale();
-    setScale(between(*look.grownFrom, look.grownTo, fraction == 1 ? 1 : bouncing.valueForProgress(fraction)));
+    setScale(tween::between(*look.grownFrom, look.grownTo, fraction == 1 ? 1 : bouncing.valueForProgress(fraction)));
     if (look.blinked)
         return;
     if (!look.dimmed)
         look.dimmed = body->opacity();
     const Clock::Ticks elapsed = Clock::Instance().ticks() - look.at;
     look.blinked = elapsed >= blink;
-    body->setOpacity(between(*look.dimmed, 1, eased(brightening, elapsed, blink)));
+    body->setOpacity(tween::between(*look.dimmed, 1, tween::partEased(brightening, elapsed, blink)));
 }
 
 void SeaFish::die()
@@ -322,21 +310,21 @@ void SeaFish::showDeath(double fraction)
             look.spunFrom = angleOf(body);
         const Clock::Ticks elapsed = Clock::Instance().ticks() - look.at;
         look.spun = elapsed >= spin;
-        setAngle(body, between(*look.spunFrom, look.spunTo, eased(speeding, elapsed, spin)));
+        setAngle(body, tween::between(*look.spunFrom, look.spunTo, tween::partEased(speeding, elapsed, spin)));
     }
     // The fish's own time, in whole ticks as the tween counts them.
-    const auto elapsed = Clock::Ticks(std::llround(fraction * double(whole)));
+    const Clock::Ticks elapsed = tween::ticksAt(fraction, whole);
     if (!look.grown) {
         if (!look.grownFrom)
             look.grownFrom = scale();
         look.grown = elapsed >= grow;
-        setScale(between(*look.grownFrom, look.grownTo, eased(slowing, elapsed, grow)));
+        setScale(tween::between(*look.grownFrom, look.grownTo, tween::partEased(slowing, elapsed, grow)));
     }
     if (elapsed < grow)
         return;
     if (!look.fadedFrom)
         look.fadedFrom = opacity();
-    setOpacity(between(*look.fadedFrom, 0, eased(slowing, elapsed - grow, fade)));
+    setOpacity(tween::between(*look.fadedFrom, 0, tween::partEased(slowing, elapsed - grow, fade)));
 }
 
 void SeaFish::makeEntrance(double standSeconds)
