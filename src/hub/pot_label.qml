@@ -9,13 +9,13 @@ PotLabelBase {
     property alias align: amount.align
 
     color: Theme.gold
+    shownIn: amount
     implicitWidth: amount.implicitWidth
     implicitHeight: size * 1.4
 
     CountingLabel {
         id: amount
         anchors.fill: parent
-        text: root.text
         color: root.color
         bold: true
         // A pot counts through figures in full at every frame: their pairs of digits are shaped before the first.

@@ -278,6 +278,36 @@ TEST_F(Widgets, Countdowns)
     EXPECT_EQ(takeEvents(), "60 tick60 01 tick1 00 tick0 tick0");
 }
 
+TEST_F(Widgets, WhatALabelOrPictureShowsReachesWhatDrawsIt)
+{
+    for (const char* type : {"Label", "CountingLabel", "Badge", "CountingBadge", "MoneyPill", "PotLabelLayout"}) {
+        SCOPED_TRACE(type);
+        auto* holder = show(QByteArray("import Portal.Hub\nItem { ") + type + " { objectName: 'shown'; text: '12' } }");
+        auto* label = holder->findChild<Label*>("shown");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(textOf("shown"), "12");
+        label->setText("1.234");
+        EXPECT_EQ(textOf("shown"), "1.234");
+        holder->setVisible(false);
+        label->setText("56");
+        holder->setVisible(true);
+        EXPECT_EQ(textOf("shown"), "56") << "the latest text, once shown again";
+        delete holder;
+    }
+
+    auto* picture = show<Picture>("Picture { width: 40; height: 40; source: 'builtin/coin' }");
+    const QQuickItem* image = picture->shownIn();
+    ASSERT_TRUE(image);
+    frames(1);
+    const QUrl coin = picture->url();
+    EXPECT_FALSE(coin.isEmpty());
+    EXPECT_EQ(image->property("source").toUrl(), coin);
+    picture->setSource("builtin/gem");
+    frames(1);
+    EXPECT_NE(picture->url(), coin);
+    EXPECT_EQ(image->property("source").toUrl(), picture->url());
+}
+
 TEST_F(Widgets, LabelsCountDropAndFill)
 {
     auto* pill = show<Label>("MoneyPill { text: '1.000.000' }");

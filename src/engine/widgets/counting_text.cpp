@@ -298,17 +298,14 @@ void CountingText::setFollows(QQuickItem* label)
 
 void CountingText::setFallback(QQuickItem* text)
 {
-    if (text == m_fallback)
+    if (text == m_fallback.item())
         return;
     disconnect(m_fallingBack);
-    m_fallback = text;
-    m_fallbackText = {};
+    m_fallback.feed(text, "text");
     m_fallbackShown.clear();
-    if (m_fallback) {
-        m_fallingBack = connect(m_fallback, &QQuickItem::implicitWidthChanged, this, &CountingText::sizeLabel);
-        const QMetaObject* type = m_fallback->metaObject();
-        m_fallbackText = type->property(type->indexOfProperty("text"));
-        m_fallbackShown = m_fallbackText.read(m_fallback).toString();
+    if (text) {
+        m_fallingBack = connect(text, &QQuickItem::implicitWidthChanged, this, &CountingText::sizeLabel);
+        m_fallbackShown = m_fallback.read().toString();
     }
     fitToLabel();
     showFallback();
@@ -321,26 +318,26 @@ void CountingText::fitToLabel()
     if (!m_follows)
         return;
     setWidth(m_follows->width());
-    if (m_fallback)
-        m_fallback->setWidth(m_follows->width());
+    if (QQuickItem* fallback = m_fallback.item())
+        fallback->setWidth(m_follows->width());
 }
 
 void CountingText::sizeLabel()
 {
-    if (m_follows && m_fallback)
-        m_follows->setImplicitWidth(m_composed ? implicitWidth() : m_fallback->implicitWidth());
+    if (QQuickItem* fallback = m_fallback.item(); m_follows && fallback)
+        m_follows->setImplicitWidth(m_composed ? implicitWidth() : fallback->implicitWidth());
 }
 
 void CountingText::showFallback()
 {
     // Markup is never composed: the fallback shows it whatever the glyphs could do.
-    if (!m_follows || !m_fallback || !m_fallbackText.isValid())
+    if (!m_follows || !m_fallback.item())
         return;
     const QString wanted = m_composed && !m_follows->isMarkup() ? QString() : m_follows->shown();
     if (wanted == m_fallbackShown)
         return;
     m_fallbackShown = wanted;
-    m_fallbackText.write(m_fallback, wanted);
+    m_fallback.write(wanted);
 }
 
 void CountingText::componentComplete()

@@ -6,10 +6,11 @@
 // wider than the item is not drawn: `composed` is false, and a full text item is to show it instead.
 #pragma once
 
+#include "engine/widgets/fed_property.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
-#include <QMetaProperty>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -54,7 +55,7 @@ public:
     void setAhead(const QString& characters);
     QQuickItem* follows() const;
     void setFollows(QQuickItem* label);
-    QQuickItem* fallback() const { return m_fallback; }
+    QQuickItem* fallback() const { return m_fallback.item(); }
     void setFallback(QQuickItem* text);
 
     // The glyphs of the line as they are drawn, in the item's coordinates; empty when it is not composed.
@@ -89,10 +90,9 @@ private:
     QString m_text;
     QString m_ahead;
     QPointer<Label> m_follows;
-    QPointer<QQuickItem> m_fallback;
+    FedProperty m_fallback; // its text
     QList<QMetaObject::Connection> m_following;
     QMetaObject::Connection m_fallingBack;
-    QMetaProperty m_fallbackText;
     QString m_fallbackShown; // what the fallback was last given
     QFont m_font;
     std::shared_ptr<CountingGlyphs> m_glyphs; // those of m_font

@@ -14,8 +14,8 @@ void Label::show(const QString& text, bool isMarkup)
         // Emptied first, so that no text is ever laid out in the other text's format, seen or not.
         m_text.clear();
         emit textChanged();
-        if (!std::exchange(m_shown, {}).isEmpty())
-            emit shownChanged();
+        if (!m_shown.isEmpty())
+            setShown({});
         m_isMarkup = isMarkup;
         emit markupChanged();
         emit textChanged();
@@ -34,8 +34,24 @@ void Label::itemChange(ItemChange change, const ItemChangeData& data)
 
 void Label::updateShown()
 {
-    if (isVisible() && std::exchange(m_shown, m_text) != m_text)
-        emit shownChanged();
+    if (isVisible() && m_shown != m_text)
+        setShown(m_text);
+}
+
+void Label::setShown(const QString& text)
+{
+    m_shown = text;
+    m_shownIn.write(m_shown);
+    emit shownChanged();
+}
+
+void Label::setShownIn(QQuickItem* item)
+{
+    if (item == m_shownIn.item())
+        return;
+    m_shownIn.feed(item, "text");
+    m_shownIn.write(m_shown);
+    emit shownInChanged();
 }
 
 void Label::showMarkup(QString pattern, QStringList values)

@@ -3,6 +3,7 @@
 
 #include "engine/node.h"
 #include "engine/text_format.h"
+#include "engine/widgets/fed_property.h"
 
 #include <QColor>
 
@@ -15,6 +16,8 @@ class Label : public Node {
     // The text to lay out: the text while the label can be seen, and what it last showed while it can't, so that a
     // hidden label that keeps changing costs no layout until it is shown.
     Q_PROPERTY(QString shown READ shown NOTIFY shownChanged)
+    // The text item that lays out what the label shows: its text is written from here as that changes.
+    Q_PROPERTY(QQuickItem* shownIn READ shownIn WRITE setShownIn NOTIFY shownInChanged)
 
 public:
     QString text() const { return m_text; }
@@ -34,12 +37,16 @@ public:
 
     QString shown() const { return m_shown; }
 
+    QQuickItem* shownIn() const { return m_shownIn.item(); }
+    void setShownIn(QQuickItem* item);
+
 signals:
     void textChanged();
     // Apart from the text, so that a label that counts does not ask each time how to lay itself out.
     void markupChanged();
     void colorChanged();
     void shownChanged();
+    void shownInChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -47,9 +54,11 @@ protected:
 private:
     void show(const QString& text, bool isMarkup);
     void updateShown();
+    void setShown(const QString& text);
 
     QString m_text;
     QString m_shown;
+    FedProperty m_shownIn;
     QColor m_color = Qt::white;
     bool m_isMarkup = false;
 };

@@ -46,8 +46,19 @@ void Picture::drawAtSize()
     if (std::exchange(m_drawn, drawn) == drawn)
         return;
     const QUrl url = m_source.isEmpty() || pixels.isEmpty() ? QUrl() : ArtProvider::urlOf(m_source, pixels, m_grey);
-    if (std::exchange(m_url, url) != url)
-        emit urlChanged();
+    if (std::exchange(m_url, url) == url)
+        return;
+    m_shownIn.write(m_url);
+    emit urlChanged();
+}
+
+void Picture::setShownIn(QQuickItem* image)
+{
+    if (image == m_shownIn.item())
+        return;
+    m_shownIn.feed(image, "source");
+    m_shownIn.write(m_url);
+    emit shownInChanged();
 }
 
 void Picture::drawAhead() const

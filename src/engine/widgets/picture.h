@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/widgets/drawn_at_size.h"
+#include "engine/widgets/fed_property.h"
 
 #include <QImage>
 #include <QUrl>
@@ -12,6 +13,8 @@ class Picture : public DrawnAtSize {
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(bool grey READ isGrey WRITE setGrey NOTIFY greyChanged)
     Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
+    // The image that loads the address: its source is written from here as that changes.
+    Q_PROPERTY(QQuickItem* shownIn READ shownIn WRITE setShownIn NOTIFY shownInChanged)
 
 public:
     ~Picture() override;
@@ -25,6 +28,9 @@ public:
 
     QUrl url() const { return m_url; }
 
+    QQuickItem* shownIn() const { return m_shownIn.item(); }
+    void setShownIn(QQuickItem* image);
+
     // Has the art drawn on a thread at the size that the picture is shown in, for when this picture or a like one
     // shows it; see ArtProvider::drawAhead().
     void drawAhead() const override;
@@ -33,6 +39,7 @@ signals:
     void sourceChanged();
     void greyChanged();
     void urlChanged();
+    void shownInChanged();
 
 protected:
     void drawAtSize() override;
@@ -53,5 +60,6 @@ private:
     QString m_heldImage;
     Drawn m_drawn;
     QUrl m_url;
+    FedProperty m_shownIn;
     bool m_grey = false;
 };

@@ -9,7 +9,8 @@ AvatarBase {
 
     implicitWidth: Theme.touch
     implicitHeight: implicitWidth
+    shownIn: image
 
-    Image { anchors { fill: parent; margins: 1 } source: root.url }
+    Image { id: image; anchors { fill: parent; margins: 1 } }
     Rectangle { anchors.fill: parent; radius: width / 2; color: "transparent"; border { width: 2; color: root.ring } }
 }

@@ -9,6 +9,7 @@ LabelBase {
     property alias size: caption.size
 
     color: Theme.text
+    shownIn: caption
     implicitWidth: Math.max(implicitHeight, Math.ceil(caption.implicitWidth) + 20)
     implicitHeight: 32
 
@@ -16,7 +17,6 @@ LabelBase {
     Label {
         id: caption
         anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
-        text: root.text
         color: root.color
         size: Theme.textSmall
         bold: true

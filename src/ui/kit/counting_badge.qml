@@ -13,6 +13,7 @@ LabelBase {
     property alias ahead: caption.ahead
 
     color: Theme.text
+    shownIn: caption
     implicitWidth: Math.max(implicitHeight, Math.ceil(caption.implicitWidth) + 20)
     implicitHeight: 32
 
@@ -20,7 +21,6 @@ LabelBase {
     CountingLabel {
         id: caption
         anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
-        text: root.text
         color: root.color
         size: Theme.textSmall
         bold: true

@@ -12,6 +12,7 @@ LabelBase {
     property int align: Text.AlignLeft
 
     color: Theme.text
+    shownIn: line
     implicitWidth: line.implicitWidth
     implicitHeight: fit ? size * 1.4 : line.implicitHeight
 
@@ -20,7 +21,6 @@ LabelBase {
         anchors.verticalCenter: parent.verticalCenter
         width: root.width
         height: root.fit ? root.height : undefined
-        text: root.shown
         textFormat: root.isMarkup ? Text.StyledText : Text.PlainText
         color: root.color
         font.family: Lang.fontFamily()

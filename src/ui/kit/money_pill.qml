@@ -12,6 +12,7 @@ LabelBase {
     color: [Theme.gold, Theme.ice, Theme.success][moneyType]
     implicitWidth: 270
     implicitHeight: 56
+    shownIn: amount
 
     Plate {
         id: plate
@@ -31,8 +32,8 @@ LabelBase {
         source: ["builtin/coin", "builtin/gem", "builtin/fish_coin"][root.moneyType]
     }
     CountingLabel {
+        id: amount
         anchors { fill: parent; leftMargin: coin.width + 20; rightMargin: 18 }
-        text: root.text
         color: root.color
         size: root.size
         bold: true

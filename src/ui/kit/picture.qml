@@ -9,11 +9,11 @@ PictureBase {
 
     implicitWidth: 48
     implicitHeight: 48
+    shownIn: image
 
     Image {
         id: image
         anchors.fill: parent
-        source: root.url
         fillMode: Image.PreserveAspectFit
     }
 }
