@@ -295,6 +295,21 @@ TEST_F(Widgets, WhatALabelOrPictureShowsReachesWhatDrawsIt)
         delete holder;
     }
 
+    // A badge is as wide as its caption and its margins, and round when that is less than its height.
+    for (const char* type : {"Badge", "CountingBadge"}) {
+        SCOPED_TRACE(type);
+        auto* badge = show<Label>(QByteArray(type) + " { text: '5' }");
+        frames(1);
+        EXPECT_EQ(badge->implicitWidth(), badge->implicitHeight());
+        badge->setText("12:34:56");
+        frames(1);
+        const auto* caption = badge->findChild<Label*>();
+        ASSERT_TRUE(caption);
+        EXPECT_GT(badge->implicitWidth(), badge->implicitHeight());
+        EXPECT_EQ(badge->implicitWidth(), std::ceil(caption->implicitWidth()) + 20);
+        delete badge;
+    }
+
     auto* picture = show<Picture>("Picture { width: 40; height: 40; source: 'builtin/coin' }");
     const QQuickItem* image = picture->shownIn();
     ASSERT_TRUE(image);

@@ -2,7 +2,7 @@
 import QtQuick
 import Portal.Ui
 
-LabelBase {
+BadgeBase {
     id: root
 
     property color fill: Theme.alert
@@ -10,7 +10,6 @@ LabelBase {
 
     color: Theme.text
     shownIn: caption
-    implicitWidth: Math.max(implicitHeight, Math.ceil(caption.implicitWidth) + 20)
     implicitHeight: 32
 
     Rectangle { anchors.fill: parent; radius: height / 2; color: root.fill }

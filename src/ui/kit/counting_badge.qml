@@ -4,7 +4,7 @@
 import QtQuick
 import Portal.Ui
 
-LabelBase {
+BadgeBase {
     id: root
 
     property color fill: Theme.alert
@@ -14,7 +14,6 @@ LabelBase {
 
     color: Theme.text
     shownIn: caption
-    implicitWidth: Math.max(implicitHeight, Math.ceil(caption.implicitWidth) + 20)
     implicitHeight: 32
 
     Rectangle { anchors.fill: parent; radius: height / 2; color: root.fill }
