@@ -22,6 +22,17 @@ public:
             qWarning("%s has no property \"%s\" to write", type->className(), name);
     }
 
+    // The same for an item that it does not feed yet, which is given the value that it is to show now; false, and
+    // nothing done, for the item that it feeds already.
+    bool feedAnew(QQuickItem* item, const char* name, const QVariant& now)
+    {
+        if (item == m_item)
+            return false;
+        feed(item, name);
+        write(now);
+        return true;
+    }
+
     QQuickItem* item() const { return m_item; }
 
     QVariant read() const { return m_item && m_property.isReadable() ? m_property.read(m_item) : QVariant(); }

@@ -47,11 +47,8 @@ void Label::setShown(const QString& text)
 
 void Label::setShownIn(QQuickItem* item)
 {
-    if (item == m_shownIn.item())
-        return;
-    m_shownIn.feed(item, "text");
-    m_shownIn.write(m_shown);
-    emit shownInChanged();
+    if (m_shownIn.feedAnew(item, "text", m_shown))
+        emit shownInChanged();
 }
 
 void Label::showMarkup(QString pattern, QStringList values)

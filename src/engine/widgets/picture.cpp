@@ -54,11 +54,8 @@ void Picture::drawAtSize()
 
 void Picture::setShownIn(QQuickItem* image)
 {
-    if (image == m_shownIn.item())
-        return;
-    m_shownIn.feed(image, "source");
-    m_shownIn.write(m_url);
-    emit shownInChanged();
+    if (m_shownIn.feedAnew(image, "source", m_url))
+        emit shownInChanged();
 }
 
 void Picture::drawAhead() const
