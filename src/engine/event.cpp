@@ -1,11 +1,18 @@
 #include "engine/event.h"
 
+#include "engine/node.h"
+
 #include <algorithm>
 
 struct ListenerList::State {
     struct Listener {
         QPointer<QObject> owner;
         std::shared_ptr<void> callback;
+        // The owner as a node, or null: asked once as it joins, since a delivery asks each listener whether its owner
+        // lives, and the clock's lists are delivered to many nodes at every frame.
+        const Node* node = nullptr;
+
+        bool isAlive() const { return owner && !(node && node->isDestroyed()); }
     };
     std::vector<Listener> listeners;
     int deliveries = 0;
@@ -16,7 +23,7 @@ struct ListenerList::State {
     {
         if (deliveries != 0)
             return;
-        std::erase_if(listeners, [](const Listener& listener) { return !isAlive(listener.owner); });
+        std::erase_if(listeners, [](const Listener& listener) { return !listener.isAlive(); });
         keptSize = listeners.size();
     }
 };
@@ -31,7 +38,7 @@ ListenerList::Key ListenerList::append(QObject* owner, std::shared_ptr<void> cal
     if (m_state->listeners.size() >= std::max(2 * m_state->keptSize, leastSwept))
         m_state->dropDead();
     const Key key = callback.get();
-    m_state->listeners.push_back({owner, std::move(callback)});
+    m_state->listeners.push_back({owner, std::move(callback), qobject_cast<const Node*>(owner)});
     return key;
 }
 
@@ -74,7 +81,7 @@ bool ListenerList::has(const QObject* owner) const
 
 bool ListenerList::isEmpty() const
 {
-    return !m_state || std::ranges::none_of(m_state->listeners, [](auto& listener) { return isAlive(listener.owner); });
+    return !m_state || std::ranges::none_of(m_state->listeners, &State::Listener::isAlive);
 }
 
 void ListenerList::forEach(const std::function<void(void*)>& call) const
@@ -87,8 +94,8 @@ void ListenerList::forEach(const std::function<void(void*)>& call) const
     // sweep reads every listener's owner again.
     bool metDead = false;
     for (std::size_t i = 0; i < state->listeners.size(); ++i) {
-        if (isAlive(state->listeners[i].owner))
-            call(state->listeners[i].callback.get());
+        if (const State::Listener& listener = state->listeners[i]; listener.isAlive())
+            call(listener.callback.get());
         else
             metDead = true;
     }

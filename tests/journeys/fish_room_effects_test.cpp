@@ -214,7 +214,8 @@ TEST_F(FishRoomEffects, ATailBeatsOnTheFishsTurnAsOnItsPicture)
     }
 }
 
-// A fish taken back as a kind of another size flips its picture about its new centre, so that the picture stays on it.
+// A fish taken back as a kind of another size fits its picture to its new size and flips it about its new centre, so
+// that the picture stays on it.
 TEST_F(FishRoomEffects, AFishTakenBackAsAnotherKindFlipsAboutItsNewCentre)
 {
     const auto [small, big] = smallAndBig();
@@ -232,6 +233,7 @@ TEST_F(FishRoomEffects, AFishTakenBackAsAnotherKindFlipsAboutItsNewCentre)
     ASSERT_NE(again->width(), smallSize);
     // Its picture is flipped across, as every fish's is until it is mirrored.
     QQuickItem* body = again->findChild<QQuickItem*>("body");
+    EXPECT_EQ(body->size(), again->size()) << "the picture fills the fish at its new size";
     const QPointF seen = body->mapToItem(sea(), QPointF(body->width(), body->height()) / 2);
     EXPECT_LT(QLineF(seen, again->mapToItem(sea(), QPointF(again->width(), again->height()) / 2)).length(), 1e-3);
 }

@@ -6,6 +6,7 @@
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_gun.h"
 #include "games/fish/fish_sound.h"
+#include "games/fish/prefetch.h"
 
 #include <QLineF>
 
@@ -224,6 +225,8 @@ void Sea::onFixedStep()
     for (const SeaFish* fish : swimming)
         fish->prepareStep();
     for (const SeaFish* fish : swimming)
+        fish->prepareLooks();
+    for (const SeaFish* fish : swimming)
         m_radii.push_back(fish->radius());
     for (std::size_t i = 0; i < swimming.size(); ++i) {
         SeaFish* fish = swimming[i];
@@ -262,6 +265,9 @@ void Sea::onFixedStep()
         m_visible.push_back(target.fish);
     std::vector<SeaBullet*> flying = std::exchange(m_stepBullets, {});
     m_bullets.spawnedInto(flying);
+    // Their steps read their own numbers alone; Qt's part of them, which their showing writes, comes in meanwhile.
+    for (const SeaBullet* bullet : flying)
+        fish::prefetchItem(bullet);
     for (SeaBullet* bullet : flying) {
         moveBullet(bullet);
         hitTest(bullet);
@@ -276,10 +282,12 @@ void Sea::showSteps()
 {
     // Nothing is called here that could step the sea again.
     const QPointF centre = toQt(this, {});
+    m_bullets.spawnedInto(m_stepBullets);
+    for (const SeaBullet* bullet : m_stepBullets)
+        fish::prefetchLooks(bullet);
     m_fish.spawnedInto(m_stepFish);
     for (SeaFish* fish : m_stepFish)
         fish->showStep(centre);
-    m_bullets.spawnedInto(m_stepBullets);
     const QPointF layerCentre = toQt(m_bulletLayer, {});
     for (SeaBullet* bullet : m_stepBullets)
         placeAt(bullet, bullet->at, bullet->offsetCleared, layerCentre, QPointF(bullet->width(), bullet->height()) / 2);

@@ -6,5 +6,6 @@ SeaBullet {
     width: 22
     height: 34
 
-    Picture { objectName: "look"; anchors.fill: parent }
+    // Of the bullet's size rather than anchored to it, so that its every move and turn has no listener to tell.
+    Picture { objectName: "look"; width: 22; height: 34 }
 }

@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_sound.h"
+#include "games/fish/prefetch.h"
 
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktranslate_p.h>
@@ -26,15 +27,6 @@ constexpr double deathGrowSeconds = 0.25;
 constexpr double deathGrowth = 1.2;
 constexpr double deathFadeSeconds = 0.6;
 
-// Asks for the memory ahead of its use, so that the many objects read together come back side by side.
-void prefetchLines(const void* object, std::size_t size)
-{
-    constexpr std::size_t line = 64;
-    const auto* bytes = static_cast<const char*>(object);
-    for (std::size_t at = 0; at < size; at += line)
-        __builtin_prefetch(bytes + at, 1);
-}
-
 } // namespace
 
 void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize)
@@ -50,13 +42,21 @@ void SeaFish::onCreated()
     setTransformOrigin(Center);
     m_flips = body->findChild<QQuickScale*>("flip", Qt::FindDirectChildrenOnly);
     Q_ASSERT(m_flips);
-    showFlipCentre();
+    fitPicture();
 }
 
-void SeaFish::showFlipCentre()
+void SeaFish::geometryChange(const QRectF& now, const QRectF& before)
 {
-    // The picture fills the fish, and only a new kind changes the fish's size: set here, the centre costs no binding
-    // and no script for each of the two sides of a fish taken back as another kind.
+    Node::geometryChange(now, before);
+    if (now.size() != before.size() && isCreated())
+        fitPicture();
+}
+
+void SeaFish::fitPicture()
+{
+    // The picture fills the fish, and only a new kind changes the fish's size: set here, its size and the flips'
+    // centre cost no binding, no script and no listener of the fish's that each move and turn would tell.
+    body->setSize(size());
     m_flips->setOrigin(QVector3D(float(width() / 2), float(height() / 2), 0));
 }
 
@@ -87,7 +87,6 @@ void SeaFish::SetFishGame(float turn, const fis::Fish& record, std::shared_ptr<c
     // It keeps its centre where the spawner put it; a fish taken back as the same kind is of that size already.
     if (width() != art.size || height() != art.size) {
         setSize(QSizeF(art.size, art.size));
-        showFlipCentre();
         setLocalPosition(this, spawnedAt);
     }
     m_halfSize = QPointF(width(), height()) / 2;
@@ -192,8 +191,13 @@ void SeaFish::step(bool frozen, double stepSeconds)
 
 void SeaFish::prepareStep() const
 {
-    prefetchLines(this, sizeof(SeaFish));
-    prefetchLines(QQuickItemPrivate::get(this), sizeof(QQuickItemPrivate));
+    fish::prefetchLines(this, sizeof(SeaFish));
+    fish::prefetchItem(this);
+}
+
+void SeaFish::prepareLooks() const
+{
+    fish::prefetchLooks(this);
 }
 
 void SeaFish::showStep()

@@ -42,6 +42,8 @@ public:
     // Asks for the memory that a step and its showing read of the fish, for the sea to ask of all its fish before it
     // steps them.
     void prepareStep() const;
+    // Then the same of its scale and turn, once prepareStep() has been asked of every fish.
+    void prepareLooks() const;
     void showStep();
     // The same, given the centre of the sea that it swims in, for the sea's steps that show every fish together.
     void showStep(QPointF parentCentre);
@@ -76,6 +78,7 @@ public:
 
 protected:
     void onCreated() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
     void damage();
@@ -92,7 +95,7 @@ private:
     // name a lookup and a conversion.
     void showFlips();
     // The flips turn the picture about its centre.
-    void showFlipCentre();
+    void fitPicture();
     void showTurn() { setRotation(m_heading + m_shownTail * m_flipX * m_flipY); }
 
     int m_stage = 0;

@@ -7,12 +7,11 @@ SeaFish {
     height: 60
 
     // The emoji look to the left; turned, the fish looks along its x axis, where it swims. The fish sets the flips and
-    // their centre.
+    // their centre, and the picture's size to its own.
     Picture {
         id: body
 
         objectName: "body"
-        anchors.fill: parent
         transform: Scale { objectName: "flip"; xScale: -1 }
     }
 }
