@@ -139,6 +139,51 @@ TEST_F(FishRoomEffects, EachFrameShowsTheSeaWhereItsLastStepLeftIt)
     EXPECT_GT(bulletsSeen, 0);
 }
 
+// A kill's coins fly straight at their target, the same length at each frame, and each ends its flight on it, never
+// past it: what is seen of a coin is where its flight has it.
+TEST_F(FishRoomEffects, CoinsFlyStraightAtTheirTargetAndEndOnIt)
+{
+    joinRoom(500'000);
+    QQuickItem* layer = nullptr;
+    for (QQuickItem* child : sea()->childItems())
+        if (child->z() == 3)
+            layer = child;
+    ASSERT_TRUE(layer) << "the coins' layer";
+    const QPointF from(-3, 2);   // world units
+    const QPointF to(400, -250); // pixels, as the coins' target is given
+    const double step = Sea::coinSpeed * Clock::frameSeconds;
+    sea()->flyCoins(from, to, 3);
+    // Those that start by the place given: a computer player's kill might fly coins of its own meanwhile.
+    QHash<const QQuickItem*, double> distances;
+    int arrived = 0;
+    for (int frame = 0; frame < 100 && arrived < 3; ++frame) {
+        frames(1);
+        QSet<const QQuickItem*> seen;
+        for (const QQuickItem* coin : layer->childItems()) {
+            if (!coin->isVisible())
+                continue;
+            const QPointF at = positionIn(const_cast<QQuickItem*>(coin), sea());
+            const double distance = QLineF(at, to).length();
+            if (const auto known = distances.constFind(coin); known != distances.cend())
+                EXPECT_NEAR(*known - distance, step, 1e-6) << "frame " << frame;
+            else if (QLineF(at, from * fish::worldUnit).length() > 0.5 * fish::worldUnit + step)
+                continue;
+            distances[coin] = distance;
+            seen.insert(coin);
+        }
+        for (auto known = distances.begin(); known != distances.end();) {
+            if (seen.contains(known.key())) {
+                ++known;
+                continue;
+            }
+            EXPECT_LE(*known, step + 0.001) << "a coin goes only within a step of its target";
+            ++arrived;
+            known = distances.erase(known);
+        }
+    }
+    EXPECT_EQ(arrived, 3);
+}
+
 // The computer players choose among the fish that have come in and still live, in the order that they spawned: what
 // the sea keeps of its last step, less those that died or went since, must be that at every frame, and nothing once the
 // sea is cleared.

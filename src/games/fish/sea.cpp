@@ -132,8 +132,12 @@ Routine Sea::coinsFrom(QPointF from, QPointF to, int count)
     for (int i = 0; i < std::min(count, 6); ++i) {
         Picture* coin = m_coins.spawn(m_coinLayer);
         const QPointF jitter(Random::Instance().real(-0.35, 0.35), Random::Instance().real(-0.35, 0.35));
-        setLocalPosition(coin, (from + jitter) * fish::worldUnit);
-        m_flights.append({coin, to});
+        Flight flight{.coin = coin,
+                      .to = to,
+                      .at = (from + jitter) * fish::worldUnit,
+                      .halfSize = QPointF(coin->width(), coin->height()) / 2};
+        placeAt(coin, flight.at / fish::worldUnit, flight.offsetCleared, toQt(m_coinLayer, {}), flight.halfSize);
+        m_flights.append(flight);
         co_await seconds(0.1);
     }
 }
@@ -388,14 +392,14 @@ void Sea::onFrame(double seconds)
         else
             hit->advance(seconds);
     }
+    const QPointF layerCentre = toQt(m_coinLayer, {});
     for (qsizetype i = 0; i < m_flights.size();) {
         Flight& flight = m_flights[i];
         if (!flight.coin) {
             m_flights.removeAt(i);
             continue;
         }
-        const QPointF at = localPosition(flight.coin);
-        const QLineF way(at, flight.to);
+        const QLineF way(flight.at, flight.to);
         const double stepLength = coinSpeed * seconds;
         // The coin ends its flight on its target, never past it.
         if (way.length() <= stepLength + 0.001) {
@@ -403,7 +407,8 @@ void Sea::onFrame(double seconds)
             m_flights.removeAt(i);
             continue;
         }
-        setLocalPosition(flight.coin, at + (flight.to - at) * (stepLength / way.length()));
+        flight.at += (flight.to - flight.at) * (stepLength / way.length());
+        placeAt(flight.coin, flight.at / fish::worldUnit, flight.offsetCleared, layerCentre, flight.halfSize);
         ++i;
     }
 }

@@ -112,9 +112,13 @@ private:
     Pool<Label> m_rewards{"SeaReward"};
     Pool<FrameAnimation> m_hits{"SeaHit"};
     qint64 m_hitsStacked = 0; // the nets spawned, the last one's z
+    // A coin in flight, placed by its position as the fish and bullets are, from where it is kept as numbers.
     struct Flight {
         QPointer<Picture> coin;
-        QPointF to;
+        QPointF to;       // in pixels from the sea's centre
+        QPointF at;       // the same
+        QPointF halfSize; // of the coin
+        bool offsetCleared = false;
     };
     QList<Flight> m_flights;
     // Kept between steps, so that a step allocates nothing.

@@ -1,9 +1,9 @@
 import QtQuick
 import Portal.Ui
 
+// The sea places its coins by their positions: they are not anchored.
 Picture {
     width: 40
     height: 40
-    anchors.centerIn: parent
     source: "emoji/🪙"
 }
