@@ -115,8 +115,8 @@ SeaBullet* Sea::fire(const FishGun& gun, bool slowing)
     // back: the muzzle is mapped through the scene once.
     bullet->at = gun.muzzle() / fish::worldUnit;
     bullet->offsetCleared = false;
-    placeAt(bullet, bullet->at, bullet->offsetCleared, toQt(m_bulletLayer, {}),
-            QPointF(bullet->width(), bullet->height()) / 2);
+    bullet->halfSize = QPointF(bullet->width(), bullet->height()) / 2;
+    placeAt(bullet, bullet->at, bullet->offsetCleared, toQt(m_bulletLayer, {}), bullet->halfSize);
     bullet->setHeading(gun.angle());
     fish::sound::gunShot(gun.bulletTypeLevel);
     return bullet;
@@ -294,7 +294,7 @@ void Sea::showSteps()
         fish->showStep(centre);
     const QPointF layerCentre = toQt(m_bulletLayer, {});
     for (SeaBullet* bullet : m_stepBullets)
-        placeAt(bullet, bullet->at, bullet->offsetCleared, layerCentre, QPointF(bullet->width(), bullet->height()) / 2);
+        placeAt(bullet, bullet->at, bullet->offsetCleared, layerCentre, bullet->halfSize);
 }
 
 void Sea::moveBullet(SeaBullet* bullet)
