@@ -159,10 +159,10 @@ TEST_F(FishRoomEffects, CoinsFlyStraightAtTheirTargetAndEndOnIt)
     for (int frame = 0; frame < 100 && arrived < 3; ++frame) {
         frames(1);
         QSet<const QQuickItem*> seen;
-        for (const QQuickItem* coin : layer->childItems()) {
+        for (QQuickItem* coin : layer->childItems()) {
             if (!coin->isVisible())
                 continue;
-            const QPointF at = positionIn(const_cast<QQuickItem*>(coin), sea());
+            const QPointF at = positionIn(coin, sea());
             const double distance = QLineF(at, to).length();
             if (const auto known = distances.constFind(coin); known != distances.cend())
                 EXPECT_NEAR(*known - distance, step, 1e-6) << "frame " << frame;

@@ -229,7 +229,7 @@ void Sea::onFixedStep()
     for (const SeaFish* fish : swimming)
         fish->prepareStep();
     for (const SeaFish* fish : swimming)
-        fish->prepareLooks();
+        fish::prefetchLooks(fish);
     for (const SeaFish* fish : swimming)
         m_radii.push_back(fish->radius());
     for (std::size_t i = 0; i < swimming.size(); ++i) {
@@ -269,16 +269,18 @@ void Sea::onFixedStep()
         m_visible.push_back(target.fish);
     std::vector<SeaBullet*> flying = std::exchange(m_stepBullets, {});
     m_bullets.spawnedInto(flying);
+    // Only the frame's last step need be seen: those before it keep their places as numbers.
+    const bool shown = Clock::Instance().isLastFixedStep();
     // Their steps read their own numbers alone; Qt's part of them, which their showing writes, comes in meanwhile.
-    for (const SeaBullet* bullet : flying)
-        fish::prefetchItem(bullet);
+    if (shown)
+        for (const SeaBullet* bullet : flying)
+            fish::prefetchItem(bullet);
     for (SeaBullet* bullet : flying) {
         moveBullet(bullet);
         hitTest(bullet);
     }
     m_stepBullets = std::move(flying);
-    // Only the frame's last step need be seen: those before it keep their places as numbers.
-    if (Clock::Instance().isLastFixedStep())
+    if (shown)
         showSteps();
 }
 

@@ -6,7 +6,6 @@
 #include "games/fish/fish_sound.h"
 #include "games/fish/prefetch.h"
 
-#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktranslate_p.h>
 
 #include <cmath>
@@ -193,11 +192,6 @@ void SeaFish::prepareStep() const
 {
     fish::prefetchLines(this, sizeof(SeaFish));
     fish::prefetchItem(this);
-}
-
-void SeaFish::prepareLooks() const
-{
-    fish::prefetchLooks(this);
 }
 
 void SeaFish::showStep()

@@ -42,8 +42,6 @@ public:
     // Asks for the memory that a step and its showing read of the fish, for the sea to ask of all its fish before it
     // steps them.
     void prepareStep() const;
-    // Then the same of its scale and turn, once prepareStep() has been asked of every fish.
-    void prepareLooks() const;
     void showStep();
     // The same, given the centre of the sea that it swims in, for the sea's steps that show every fish together.
     void showStep(QPointF parentCentre);
@@ -94,7 +92,7 @@ private:
     // The flips are written to the picture's transform itself: through a binding each cost a script's run, and by
     // name a lookup and a conversion.
     void showFlips();
-    // The flips turn the picture about its centre.
+    // Sizes the picture to the fish, and centres the flips on it.
     void fitPicture();
     void showTurn() { setRotation(m_heading + m_shownTail * m_flipX * m_flipY); }
 
