@@ -3,7 +3,16 @@
 
 #include "platform/audio.h"
 
-#include <QFileInfo>
+#include <QString>
+
+// A file's name without its folder and without all it has from its first dot, as QFileInfo::baseName() gives it, but
+// with no look at the file: the fish room plays a few sounds at each of its busiest frames.
+inline QString baseNameOf(const QString& path)
+{
+    const QStringView name = QStringView(path).sliced(path.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.indexOf(u'.');
+    return (dot < 0 ? name : name.first(dot)).toString();
+}
 
 struct FakeAudio : Audio {
     QStringList played; // "<group>/<file name without its ending>"
@@ -14,10 +23,10 @@ struct FakeAudio : Audio {
 
     void playEffect(const QString& group, const QString& file) override
     {
-        played.append(group + u'/' + QFileInfo(file).baseName());
+        played.append(group + u'/' + baseNameOf(file));
         files.append(file);
     }
     void stopGroup(const QString& group) override { stoppedGroups.append(group); }
-    void playMusic(const QString& file) override { music = QFileInfo(file).baseName(); }
+    void playMusic(const QString& file) override { music = baseNameOf(file); }
     void setMusicVolume(double volume) override { musicVolume = volume; }
 };

@@ -106,6 +106,8 @@ TEST_F(CountingLabels, ComposeWhatFitsAndHandTheRestToAWholeText)
     frames(1);
     EXPECT_TRUE(glyphs->composed());
     EXPECT_EQ(read(), QStringList{"1.500"}) << "read once, from the glyphs";
+    // Qt leaves a text that never held any watching the viewport, which has every move of the label walk its items.
+    EXPECT_FALSE(glyphs->fallback()->flags() & QQuickItem::ItemObservesViewport) << "the empty whole text";
 
     label->setText("1.234.567.890.123");
     frames(1);

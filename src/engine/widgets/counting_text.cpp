@@ -13,6 +13,15 @@
 
 namespace {
 
+// A text item that has never held any text keeps watching the viewport, as if it might be a long text in a flickable,
+// and with that every move of any item above it walks that item's whole subtree and marks the text for drawing again.
+// An empty text has no lines to pick: it watches nothing. Given text, the item decides again for itself.
+void leaveViewportIfEmpty(QQuickItem* text, const QString& shown)
+{
+    if (text && shown.isEmpty())
+        text->setFlag(QQuickItem::ItemObservesViewport, false);
+}
+
 // Laid out as a Text item lays out plain text in its default way of drawing, which places glyphs by the font's own
 // measures rather than the screen's pixels.
 QTextLine layOut(QTextLayout& layout)
@@ -306,6 +315,7 @@ void CountingText::setFallback(QQuickItem* text)
     if (text) {
         m_fallingBack = connect(text, &QQuickItem::implicitWidthChanged, this, &CountingText::sizeLabel);
         m_fallbackShown = m_fallback.read().toString();
+        leaveViewportIfEmpty(text, m_fallbackShown);
     }
     fitToLabel();
     showFallback();
@@ -338,6 +348,7 @@ void CountingText::showFallback()
         return;
     m_fallbackShown = wanted;
     m_fallback.write(wanted);
+    leaveViewportIfEmpty(m_fallback.item(), wanted);
 }
 
 void CountingText::componentComplete()
