@@ -4,6 +4,7 @@
 #include "drive/driver.h"
 #include "engine/clock.h"
 #include "measures.h"
+#include "platform/speaker_audio.h"
 
 #include <valgrind/callgrind.h>
 
@@ -12,6 +13,10 @@ namespace bench {
 template <class Journey>
 class FrameTiming : public Journey {
 protected:
+    // The program's own loudspeaker, whose work at each sound is the client's, rather than the tests' one that notes
+    // each sound it is asked for.
+    FrameTiming() { this->services.audio = std::make_shared<SpeakerAudio>(); }
+
     // One frame, after the network has come to rest. Returns the milliseconds of main-thread work that the client did
     // in it, drawing aside: the clock's frame and the layouts that it changed. Given a name, the frame's work alone is
     // collected under callgrind (started with --instr-atstart=no --collect-atstart=no) and dumped under that name.

@@ -19,3 +19,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Empty if the file cannot be read.
 QByteArray readFile(const QString& path);
+
+// Counts the times that resources were mounted or taken away, so that what was read from them can be read again.
+int resourcesVersion();
+void noteResourcesChanged();

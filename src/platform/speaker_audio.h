@@ -7,6 +7,8 @@
 #include "platform/audio.h"
 #include "platform/mixer.h"
 
+#include <QHash>
+
 #include <memory>
 
 class QThread;
@@ -26,6 +28,9 @@ private:
     void startOutput();
     Mixer::Samples prepare(const QString& file);
 
+    // Each effect of the resources as it was decoded at its first play, until resources are mounted or taken away.
+    QHash<QString, Mixer::Samples> m_decoded;
+    int m_decodedVersion = -1;
     Mixer m_mixer;
     std::unique_ptr<QThread> m_output;
 };

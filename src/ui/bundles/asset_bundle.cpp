@@ -17,8 +17,10 @@ const uchar* dataOf(const QByteArray& bytes)
 
 AssetBundle::~AssetBundle()
 {
-    if (isMounted())
+    if (isMounted()) {
         QResource::unregisterResource(dataOf(m_bytes), root());
+        noteResourcesChanged();
+    }
 }
 
 bool AssetBundle::isSafeName(const QString& name)
@@ -35,6 +37,7 @@ void AssetBundle::mount(const QByteArray& bytes)
         return;
     }
     m_bytes = bytes;
+    noteResourcesChanged();
     progress = 1;
 }
 
