@@ -80,20 +80,22 @@ void SpeakerAudio::startOutput()
     }
 }
 
-Mixer::Samples SpeakerAudio::prepare(const QString& file)
+Mixer::Samples DecodedEffects::of(const QString& file)
 {
-    startOutput();
-    // A shot or a tap plays the same few effects again and again: each is read and decoded at its first play rather
-    // than on every frame that plays it, for as long as the resources stay as they were. A file outside them is read
-    // each time.
     if (!file.startsWith(u':'))
         return Mixer::decodeWav(readFile(file));
-    if (m_decodedVersion != resourcesVersion()) {
+    if (m_version != resourcesVersion()) {
         m_decoded.clear();
-        m_decodedVersion = resourcesVersion();
+        m_version = resourcesVersion();
     }
     auto decoded = m_decoded.constFind(file);
     if (decoded == m_decoded.cend())
         decoded = m_decoded.insert(file, Mixer::decodeWav(readFile(file)));
     return *decoded;
+}
+
+Mixer::Samples SpeakerAudio::prepare(const QString& file)
+{
+    startOutput();
+    return m_effects.of(file);
 }

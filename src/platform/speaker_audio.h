@@ -13,6 +13,18 @@
 
 class QThread;
 
+// The samples of the effects: a shot or a tap plays the same few again and again, so each effect of the resources is
+// read and decoded at its first play rather than at every one, for as long as the resources stay as they were. A file
+// outside them is read each time.
+class DecodedEffects {
+public:
+    Mixer::Samples of(const QString& file);
+
+private:
+    QHash<QString, Mixer::Samples> m_decoded;
+    int m_version = -1; // of the resources that they were decoded from
+};
+
 class SpeakerAudio : public Audio {
 public:
     SpeakerAudio();
@@ -28,9 +40,7 @@ private:
     void startOutput();
     Mixer::Samples prepare(const QString& file);
 
-    // Each effect of the resources as it was decoded at its first play, until resources are mounted or taken away.
-    QHash<QString, Mixer::Samples> m_decoded;
-    int m_decodedVersion = -1;
+    DecodedEffects m_effects;
     Mixer m_mixer;
     std::unique_ptr<QThread> m_output;
 };
