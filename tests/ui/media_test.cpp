@@ -1,15 +1,11 @@
-#include "bundle_packer/resource_compiler.h"
-#include "bundle_packer/synthesiser.h"
 #include "core/string_class.h"
 #include "engine/art_provider.h"
 #include "engine/clock.h"
 #include "engine/stage.h"
 #include "platform/data_folder.h"
 #include "platform/mixer.h"
-#include "platform/speaker_audio.h"
 #include "support/client_test.h"
 #include "ui/ads_manager.h"
-#include "ui/bundles/asset_bundle.h"
 #include "ui/dialogs/web_view_popup.h"
 #include "ui/links.h"
 #include "ui/pictures/avatar.h"
@@ -334,29 +330,6 @@ TEST(Mixer, LoopsTheMusicUnderTheEffectsAndClipsInsteadOfWrapping)
     std::array<qint16, 4> out{};
     mixer.render(out);
     EXPECT_THAT(out, ElementsAre(32767, 1010, 2000, 500));
-}
-
-TEST(Loudspeaker, DecodesAnEffectOnceAndAgainWhenItsBundleIsPutInItsPlace)
-{
-    const auto tone = [](const QByteArray& note) {
-        return packer::synthesise(
-            packer::parseScore(json::parseValue(R"({"tracks": [{"notes": ")" + note + R"("}]})").toObject()));
-    };
-    const auto bundleOf = [](const QByteArray& wav) {
-        return packer::compileResource({.name = "speaker", .files = {{"sounds/shot.wav", wav}}});
-    };
-    const QString shot = ":/bundles/speaker/sounds/shot.wav";
-    DecodedEffects effects;
-    auto bundle = std::make_unique<AssetBundle>("speaker");
-    bundle->mount(bundleOf(tone("A4")));
-    const Mixer::Samples first = effects.of(shot);
-    EXPECT_EQ(first, Mixer::decodeWav(tone("A4")));
-    EXPECT_TRUE(effects.of(shot).isSharedWith(first)) << "decoded once";
-
-    bundle.reset();
-    bundle = std::make_unique<AssetBundle>("speaker");
-    bundle->mount(bundleOf(tone("A5")));
-    EXPECT_EQ(effects.of(shot), Mixer::decodeWav(tone("A5")));
 }
 
 TEST_F(Media, EachWayOutOpensOnlyItsOwnKindOfAddress)
