@@ -39,28 +39,34 @@ void FrameAnimation::show()
 {
     const bool shown = !m_isDelay && !m_finished && !texture.isEmpty();
     if (holdsFrames()) {
-        // Each picture shown or hidden tells its tree and has itself drawn again: only the two that change are told.
+        // Each image shown or hidden tells its tree and has itself drawn again: only the two that change are told.
         const int now = shown ? m_index : -1;
         if (m_shownHeld == -2) {
             for (int i = 0; i < held.size(); ++i)
-                held[i]->setVisible(i == now);
+                heldImage(i)->setVisible(i == now);
         } else if (now != m_shownHeld) {
             if (m_shownHeld >= 0)
-                held[m_shownHeld]->setVisible(false);
+                heldImage(m_shownHeld)->setVisible(false);
             if (now >= 0)
-                held[now]->setVisible(true);
+                heldImage(now)->setVisible(true);
         }
         m_shownHeld = now;
         return;
     }
     m_shownHeld = -2;
     for (int i = 0; i < held.size(); ++i)
-        held[i]->setVisible(false);
+        heldImage(i)->setVisible(false);
     if (!image)
         return;
     image->setVisible(shown);
     if (!texture.isEmpty())
         image->setSource(texture[m_index]);
+}
+
+QQuickItem* FrameAnimation::heldImage(int i) const
+{
+    QQuickItem* image = held[i]->shownIn();
+    return image ? image : held[i];
 }
 
 void FrameAnimation::onFrame(double seconds)

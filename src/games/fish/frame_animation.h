@@ -1,7 +1,8 @@
 // A picture that shows its frames one after another, over and over, resting hidden for a while after each round if
 // it is given a rest. One that plays once hides after its last frame. Its layout gives it one picture, "frame", that
 // takes each frame in turn, or a picture of each frame, "frame0", "frame1" and so on, that keeps its frame drawn: a
-// change of frame then only hides one picture and shows another.
+// change of frame then only hides the image inside one picture and shows the one inside another, the pictures
+// themselves staying shown.
 #pragma once
 
 #include "engine/widgets/picture.h"
@@ -43,6 +44,9 @@ protected:
 private:
     void show();
     void holdFrames();
+    // What is shown and hidden of the picture of a frame: the image that it draws into, which has no children, and
+    // whose showing has no picture to choose again, as a picture's own showing would.
+    QQuickItem* heldImage(int i) const;
     // Whether each frame has a picture of its own.
     bool holdsFrames() const { return !texture.isEmpty() && held.size() >= texture.size(); }
 

@@ -14,8 +14,8 @@ FrameAnimation {
     // A picture of each frame, each drawn once for the nets that the pool brings back. Written out rather than
     // repeated, and of the net's size rather than anchored to it, so that the net has no child beyond its pictures
     // for each show, hide and despawn to visit, and no listeners for each move to tell.
-    Picture { objectName: "frame0"; width: 90; height: 90; visible: false }
-    Picture { objectName: "frame1"; width: 90; height: 90; visible: false }
-    Picture { objectName: "frame2"; width: 90; height: 90; visible: false }
-    Picture { objectName: "frame3"; width: 90; height: 90; visible: false }
+    Picture { objectName: "frame0"; width: 90; height: 90 }
+    Picture { objectName: "frame1"; width: 90; height: 90 }
+    Picture { objectName: "frame2"; width: 90; height: 90 }
+    Picture { objectName: "frame3"; width: 90; height: 90 }
 }
