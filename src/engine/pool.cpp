@@ -14,7 +14,8 @@ QQuickItem* PoolBase::spawnItem(QQuickItem* parent)
         item = layouts::create(m_layout, m_type, parent, {});
     }
     m_spawned.append(item);
-    item->setVisible(true);
+    if (m_hidesIdle)
+        item->setVisible(true);
     return item;
 }
 
@@ -23,7 +24,7 @@ void PoolBase::reserve(QQuickItem* parent, int count)
     m_idle.removeAll(nullptr);
     for (qsizetype held = m_idle.size() + spawnedCount(); held < count; ++held) {
         QQuickItem* item = layouts::create(m_layout, m_type, parent, {});
-        item->setVisible(false);
+        item->setVisible(!m_hidesIdle);
         m_idle.prepend(item);
     }
 }
@@ -32,7 +33,8 @@ void PoolBase::despawn(QQuickItem* item)
 {
     if (!item || !m_spawned.removeOne(item))
         return;
-    item->setVisible(false);
+    if (m_hidesIdle)
+        item->setVisible(false);
     tween::killTree(item);
     if (tween::timeScale(item) != 1 || tween::isPaused(item)) {
         tween::setTimeScale(item, 1);

@@ -7,7 +7,8 @@
 
 class PoolBase {
 public:
-    // Hides the node and undoes what tweens did to it. The owner's own state is for the next spawn to set.
+    // Hides the node, unless the pool keeps its idle nodes shown, and undoes what tweens did to it. The owner's own
+    // state is for the next spawn to set.
     void despawn(QQuickItem* item);
     void despawnAll();
     int spawnedCount() const;
@@ -17,6 +18,9 @@ public:
     // Spawns leave their nodes where they are among their siblings, for an owner that stacks them by z itself:
     // bringing one to the front tells every sibling behind it that the order changed.
     void stackByZ() { m_toFront = false; }
+    // For nodes that show nothing of themselves once they are done, such as a net after its last frame: their idle
+    // ones stay shown, so that neither a spawn nor a despawn tells their trees that they were shown or hidden.
+    void keepIdleShown() { m_hidesIdle = false; }
 
 protected:
     PoolBase(QString layout, const QMetaObject& type) : m_layout(std::move(layout)), m_type(type) {}
@@ -45,6 +49,7 @@ private:
     const QMetaObject& m_type;
     QList<QPointer<QQuickItem>> m_idle;
     bool m_toFront = true;
+    bool m_hidesIdle = true;
 };
 
 // The nodes belong to the parent that they were last spawned into.

@@ -306,6 +306,21 @@ TEST_F(Engine, APoolMadeAheadSpawnsWithoutMakingMore)
     EXPECT_EQ(parent->childItems().size(), 4) << "beyond it the pool grows as before";
 }
 
+TEST_F(Engine, APoolThatKeepsItsIdleNodesShownLeavesTheirShowingToThem)
+{
+    QQuickItem* parent = show("Item {}");
+    Pool<Label> pool("label");
+    pool.keepIdleShown();
+    pool.reserve(parent, 2);
+    EXPECT_TRUE(std::ranges::all_of(parent->childItems(), &QQuickItem::isVisible)) << "made ahead, shown";
+    Label* label = pool.spawn(parent);
+    pool.despawn(label);
+    EXPECT_TRUE(label->isVisible());
+    label->setVisible(false);
+    EXPECT_EQ(pool.spawn(parent), label);
+    EXPECT_FALSE(label->isVisible()) << "what its owner hid stays hidden";
+}
+
 TEST_F(Engine, ADespawnEndsTheTweensInsideTheNodeAndNoOthers)
 {
     QQuickItem* parent = show("Item {}");

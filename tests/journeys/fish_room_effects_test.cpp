@@ -1,5 +1,6 @@
 #include "engine/geometry.h"
 #include "games/fish/fish_art.h"
+#include "games/fish/frame_animation.h"
 #include "games/fish/particles.h"
 #include "games/fish/screen_fit.h"
 #include "journeys/fish_room_journey.h"
@@ -57,6 +58,18 @@ TEST_F(FishRoomEffects, ShotsKillsAndTheFormationSoundAndTheSwitchSilencesThem)
     shot("fish_15_formation_notice");
     wait(14);
     shot("fish_14_busiest_sea");
+
+    // The nets that the sea keeps idle stay shown, but show nothing once it is cleared.
+    ASSERT_GT(sea()->hitCount(), 0);
+    sea()->clear();
+    EXPECT_EQ(sea()->hitCount(), 0);
+    const QList<FrameAnimation*> nets = sea()->findChildren<FrameAnimation*>();
+    EXPECT_FALSE(nets.isEmpty());
+    EXPECT_TRUE(std::ranges::none_of(nets, [](const FrameAnimation* net) {
+        const QList<QQuickItem*> frames = net->findChildren<QQuickItem*>();
+        return std::ranges::any_of(
+            frames, [](const QQuickItem* frame) { return frame->inherits("QQuickImage") && frame->isVisible(); });
+    }));
 }
 
 TEST_F(FishRoomEffects, TheFreezeFrostsTheSeaAndTheCoolDownsSweepRound)

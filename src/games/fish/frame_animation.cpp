@@ -35,6 +35,12 @@ void FrameAnimation::restart()
     show();
 }
 
+void FrameAnimation::end()
+{
+    m_finished = true;
+    show();
+}
+
 void FrameAnimation::show()
 {
     const bool shown = !m_isDelay && !m_finished && !texture.isEmpty();

@@ -21,6 +21,8 @@ public:
     void setFrames(const QStringList& frames);
     // From the first frame again.
     void restart();
+    // Ends it where it is, as if it had played once to its end: it shows nothing until it is restarted.
+    void end();
     int currentIndexTexture() const { return m_index; }
     bool isDelay() const { return m_isDelay; }
     // Of one that plays once, after its last frame.

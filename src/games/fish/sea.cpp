@@ -52,6 +52,7 @@ void Sea::onCreated()
     // The newest net in front by its z: brought to the front of its layer instead, each would tell every net after it
     // among the layer's children, the idle ones too, that its place changed.
     m_hits.stackByZ();
+    m_hits.keepIdleShown();
     // Smaller z is in front: the fish are behind the bullets, the hits, the coins and the rewards, each on a layer of
     // its own, so that one brought in front of its like passes only its like and not the whole sea.
     m_bulletLayer = makeLayer(2);
@@ -207,6 +208,10 @@ void Sea::clear()
     m_bullets.despawnAll();
     m_coins.despawnAll();
     m_rewards.despawnAll();
+    // The pool keeps its idle nets shown: each is ended first, so that it shows nothing.
+    m_hits.spawnedInto(m_frameHits);
+    for (FrameAnimation* hit : m_frameHits)
+        hit->end();
     m_hits.despawnAll();
     m_flights.clear();
     m_visible.clear();
