@@ -9,8 +9,19 @@ namespace {
 // which spares a count taken and given back for each task at every frame.
 void stepAll(std::vector<std::shared_ptr<Clock::Task>>& tasks)
 {
+    // The tasks, each its own allocation, are asked for the furthest ahead; what they point to next; and what that
+    // points to last, by which time each has come back.
+    constexpr std::size_t taskAhead = 6;
+    constexpr std::size_t pointedAhead = 4;
+    constexpr std::size_t furtherAhead = 2;
     const std::size_t count = tasks.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + taskAhead < count)
+            __builtin_prefetch(tasks[i + taskAhead].get());
+        if (i + pointedAhead < count)
+            tasks[i + pointedAhead]->readAhead();
+        if (i + furtherAhead < count)
+            tasks[i + furtherAhead]->readFurtherAhead();
         if (!tasks[i]->step())
             tasks[i].reset();
     }

@@ -18,6 +18,11 @@ public:
     struct Task {
         virtual ~Task() = default;
         virtual bool step() = 0;
+        // Asks for what its step reads, a few tasks before it steps: the drawing between frames has pushed that out of
+        // the caches, and asked for ahead it comes back while the tasks before it step. First what the task itself
+        // points to, then, a little later, what that points to in turn.
+        virtual void readAhead() const {}
+        virtual void readFurtherAhead() const {}
         // Goes on between frames, if what it waits for has come; see wakeBeforeNextFrame.
         virtual void wake() {}
     };

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QQuickItem>
 #include <QVarLengthArray>
+#include <QtQuick/private/qquickitem_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +96,7 @@ struct Tween::State : Clock::Task {
 
     QPointer<QObject> target;
     const QObject* counted = nullptr;
+    const QQuickItem* item = nullptr; // the target, if it is one
     Clock::Ticks lastTick = 0;
     double elapsedTicks = 0; // of the target's own time
     Clock::Ticks delay = 0;
@@ -120,6 +122,27 @@ struct Tween::State : Clock::Task {
     virtual Callbacks& callbacks() = 0;
 
     bool isTargetAlive() const { return target && !(isNode && static_cast<const Node*>(target.data())->isDestroyed()); }
+
+    // The rest of the state and the target, and then Qt's part of an item, which most tweens write. The target is
+    // only asked for by its address until it is known to be there.
+    void readAhead() const override
+    {
+        const auto* self = reinterpret_cast<const char*>(this);
+        __builtin_prefetch(self + 64);
+        __builtin_prefetch(self + 128);
+        if (counted) {
+            __builtin_prefetch(counted);
+            __builtin_prefetch(reinterpret_cast<const char*>(counted) + 64);
+        }
+    }
+    void readFurtherAhead() const override
+    {
+        if (!item || !target)
+            return;
+        const char* d = reinterpret_cast<const char*>(QQuickItemPrivate::get(item));
+        for (std::size_t at = 0; at < sizeof(QQuickItemPrivate); at += 64)
+            __builtin_prefetch(d + at);
+    }
 
     bool isRunning() const { return !isOver && isTargetAlive(); }
 
@@ -179,6 +202,7 @@ Tween makeTween(QObject* target, double duration, Apply apply)
     const auto state = std::make_shared<Applying<Apply>>(std::move(apply));
     state->target = target;
     state->isNode = qobject_cast<const Node*>(target) != nullptr;
+    state->item = qobject_cast<const QQuickItem*>(target);
     state->countFor(target);
     state->lastTick = Clock::Instance().ticks();
     state->rate = rateOf(target);
