@@ -393,6 +393,12 @@ void Sea::onFrame(double seconds)
 {
     // A net goes the frame after its last, and until then takes its frame's time here.
     m_hits.spawnedInto(m_frameHits);
+    // The nets and the flying coins, as the fish at each step, are asked for at once, and come back together.
+    for (const FrameAnimation* hit : m_frameHits)
+        fish::prefetchLines(hit, sizeof(FrameAnimation));
+    for (const Flight& flight : std::as_const(m_flights))
+        if (const QQuickItem* coin = flight.coin)
+            fish::prefetchItem(coin);
     for (FrameAnimation* hit : m_frameHits) {
         if (hit->isFinished())
             m_hits.despawn(hit);
