@@ -14,15 +14,16 @@ namespace {
 
 struct FishEffects : KitTest {
     // With one picture that takes each frame in turn, or with a picture of each frame, as the sea's nets have.
-    FrameAnimation* animation(const QByteArray& properties, bool held = false)
+    FrameAnimation* animation(const QByteArray& properties, bool held = false, bool framesLater = false)
     {
         const QByteArray pictures =
             held ? "Repeater { model: 3; Picture { required property int index; objectName: 'frame' + index; "
                    "anchors.fill: parent } }"
                  : "Picture { objectName: 'frame'; anchors.fill: parent }";
-        return show<FrameAnimation>("import Portal.Fish\nFrameAnimation { width: 50; height: 50; timePerTexture: 0.09; "
-                                    "frames: ['emoji/🐟', 'emoji/🐠', 'emoji/🐡']; " +
-                                    properties + " " + pictures + " }");
+        const QByteArray frames = framesLater ? "" : "frames: ['emoji/🐟', 'emoji/🐠', 'emoji/🐡']; ";
+        return show<FrameAnimation>(
+            "import Portal.Fish\nFrameAnimation { width: 50; height: 50; timePerTexture: 0.09; " + frames + properties +
+            " " + pictures + " }");
     }
     QObject owner; // of the callbacks
     // The frame on the screen, or nothing; never two at once.
@@ -89,6 +90,12 @@ TEST_F(FishEffects, FramesLoopRestOrPlayOnce)
         stepped->advance(0.1);
         EXPECT_TRUE(stepped->isFinished());
         EXPECT_FALSE(frameShown(stepped));
+
+        // One given its frames only as it is spawned, as the sea's nets are, shows them all the same.
+        FrameAnimation* later = animation("once: true; steppedByOwner: true;", held, true);
+        EXPECT_FALSE(frameShown(later));
+        later->setFrames({"emoji/🦀", "emoji/🦐", "emoji/🦑"});
+        EXPECT_EQ(shownFrame(later), "emoji/🦀");
     }
 }
 
