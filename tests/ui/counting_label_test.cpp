@@ -73,11 +73,14 @@ TEST_F(CountingLabels, DrawEveryFigureAsALabelDoesPixelForPixel)
 
 TEST_F(CountingLabels, ALabelOfItsOwnWidthTakesEachNewFiguresAsALabelDoes)
 {
-    // One label through figures that grow, shrink and pass through one that cannot be composed, as a reward that
-    // shows a new figure at each kill; each is drawn as a Label made for it alone.
+    // One label through figures that grow, shrink, count on from the one before and pass through one that cannot be
+    // composed, as a reward that shows a new figure at each kill; each is drawn as a Label made for it alone. Before
+    // some a longer figure comes and goes unseen, as a count may pass two figures between drawings.
     auto* label = show<Label>("CountingLabel { x: 40.25; y: 31; size: 30; bold: true }");
-    const QString figures[] = {"7", "1.234.567", "12", "5 Tie\u0302\u0301n", "98.765", "1"};
+    const QString figures[] = {"7", "1.234.567", "1.234.589", "12", "5 Tie\u0302\u0301n", "98.765", "98.712", "1"};
     for (const QString& figure : figures) {
+        if (figure.size() > 2)
+            label->setText(figure + "0");
         label->setText(figure);
         frames(1);
         const QImage counting = Stage::Instance().canvas()->window()->grabWindow();

@@ -26,13 +26,16 @@ void OutgoingMessageProcessor::takeRequest()
 
 void OutgoingMessageProcessor::sendTaken()
 {
+    // The frames go out together, in one write: each write wakes the socket's thread.
+    QByteArray frames;
     for (; !m_taken.empty() && m_taken.front().inFrame < Clock::Instance().frameCount(); m_taken.pop_front()) {
         const RequestBase& request = m_taken.front().queued.request;
         queue_waits::handedOn(m_taken.front().queued.queuedNs);
         MessagePacket packet{
             .Code = request.Code, .Type = request.Type, .senderid = request.SenderId, .Content = request.content};
-        const QByteArray frame = packet.Pack(NetworkClient::codec());
+        frames += packet.Pack(NetworkClient::codec());
         logSentFrame(packet);
-        NetworkClient::SendData(frame);
     }
+    if (!frames.isEmpty())
+        NetworkClient::SendData(frames);
 }

@@ -49,6 +49,7 @@ public:
         const QList<QGlyphRun> runs = line.glyphRuns();
         if (!runs.isEmpty())
             raw = runs.first().rawFont();
+        isValid = raw.isValid();
         ascent = line.ascent();
         height = line.height();
         m_slotOf.fill(noSlot);
@@ -124,6 +125,7 @@ public:
     }
 
     QRawFont raw;
+    bool isValid = false; // the raw font's, asked once
     double ascent = 0;
     double height = 0;
 
@@ -416,16 +418,24 @@ void CountingText::compose()
     for (const qsizetype shorter = std::min(text.size(), m_composedText.size());
          kept < shorter && text[kept] == m_composedText[kept];)
         ++kept;
-    // Made room for at once: the run shares the lists, so that they are copied here rather than grown glyph by glyph.
-    m_indexes.reserve(text.size());
-    m_positions.reserve(text.size());
-    m_indexes.resize(kept);
-    m_positions.resize(kept);
+    // Put together in the pair that the run does not have, the glyphs kept copied from the pair that it has.
+    const QList<quint32>& keptIndexes = m_indexes[std::size_t(m_composedIn)];
+    const QList<QPointF>& keptPositions = m_positions[std::size_t(m_composedIn)];
+    QList<quint32>& indexes = m_indexes[std::size_t(m_composedIn ^ 1)];
+    QList<QPointF>& positions = m_positions[std::size_t(m_composedIn ^ 1)];
+    indexes.clear();
+    positions.clear();
+    indexes.reserve(text.size());
+    positions.reserve(text.size());
+    for (qsizetype i = 0; i < kept; ++i) {
+        indexes.append(keptIndexes[i]);
+        positions.append(keptPositions[i]);
+    }
     // A figure's pairs are known after its first few: its text is laid out whole only where one is not.
     bool learned = false;
     // A blank at either end is laid out apart from the line's width.
-    bool usable = font.raw.isValid() && (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()));
-    double x = kept > 0 ? m_positions.back().x() : 0;
+    bool usable = font.isValid && (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()));
+    double x = kept > 0 ? positions.back().x() : 0;
     std::optional<CountingGlyphs::Glyph> last;
     for (qsizetype i = kept; usable && i < text.size(); ++i) {
         const CountingGlyphs::Glyph glyph = font.glyph(text[i]);
@@ -446,8 +456,8 @@ void CountingText::compose()
             }
             x += *step;
         }
-        m_indexes.append(glyph.index);
-        m_positions.append({x, font.ascent});
+        indexes.append(glyph.index);
+        positions.append({x, font.ascent});
         last = glyph;
     }
     if (usable && !text.isEmpty()) {
@@ -461,17 +471,18 @@ void CountingText::compose()
     // The run is kept and refilled, where a new one would be made and the last freed at every figure.
     if (usable && !text.isEmpty()) {
         m_composedText = text;
-        if (m_run.rawFont() != font.raw)
+        m_composedIn ^= 1;
+        // Told by which glyphs it is, rather than compared: the run's raw font is a copy made at each asking.
+        if (std::exchange(m_runFont, &font) != &font)
             m_run.setRawFont(font.raw);
-        m_run.setGlyphIndexes(m_indexes);
-        m_run.setPositions(m_positions);
+        m_run.setGlyphIndexes(indexes);
+        m_run.setPositions(positions);
         m_run.setBoundingRect(QRectF(0, 0, m_naturalWidth, font.height));
     } else {
         m_composedText.clear();
-        m_indexes.clear();
-        m_positions.clear();
         if (!m_run.isEmpty())
             m_run = QGlyphRun();
+        m_runFont = nullptr;
     }
     m_lineHeight = font.height;
     m_usable = usable;

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <array>
 #include <memory>
 
 class CountingGlyphs;
@@ -101,10 +102,14 @@ private:
     bool m_usable = false; // every character shaped alone, and every pair
     bool m_composed = false;
     QGlyphRun m_run;
-    // What the run shows, and its glyphs and their places, which the next text keeps as far as it is the same.
+    const CountingGlyphs* m_runFont = nullptr; // whose raw font the run has
+    // What the run shows, and its glyphs and their places, which the next text keeps as far as it is the same. The
+    // run shares the lists that it was given, and the drawing's copy of the run holds them until the next drawing: a
+    // text is put together in the other pair, which nothing holds by then, rather than in a copy of the shared one.
     QString m_composedText;
-    QList<quint32> m_indexes;
-    QList<QPointF> m_positions;
+    std::array<QList<quint32>, 2> m_indexes;
+    std::array<QList<QPointF>, 2> m_positions;
+    int m_composedIn = 0;      // which pair the run has
     double m_advance = 0;      // to the pen's place after the last glyph
     double m_naturalWidth = 0; // to the far side of the last glyph
     double m_lineHeight = 0;
