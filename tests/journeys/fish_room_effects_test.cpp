@@ -59,17 +59,23 @@ TEST_F(FishRoomEffects, ShotsKillsAndTheFormationSoundAndTheSwitchSilencesThem)
     wait(14);
     shot("fish_14_busiest_sea");
 
-    // The nets that the sea keeps idle stay shown, but show nothing once it is cleared.
+    // The nets and bullets that the sea keeps idle stay shown, but show nothing once it is cleared.
     ASSERT_GT(sea()->hitCount(), 0);
+    ASSERT_GT(sea()->bulletCount(), 0);
     sea()->clear();
     EXPECT_EQ(sea()->hitCount(), 0);
+    EXPECT_EQ(sea()->bulletCount(), 0);
+    const auto showsAnImage = [](const QQuickItem* item) {
+        const QList<QQuickItem*> inside = item->findChildren<QQuickItem*>();
+        return std::ranges::any_of(
+            inside, [](const QQuickItem* each) { return each->inherits("QQuickImage") && each->isVisible(); });
+    };
     const QList<FrameAnimation*> nets = sea()->findChildren<FrameAnimation*>();
     EXPECT_FALSE(nets.isEmpty());
-    EXPECT_TRUE(std::ranges::none_of(nets, [](const FrameAnimation* net) {
-        const QList<QQuickItem*> frames = net->findChildren<QQuickItem*>();
-        return std::ranges::any_of(
-            frames, [](const QQuickItem* frame) { return frame->inherits("QQuickImage") && frame->isVisible(); });
-    }));
+    EXPECT_TRUE(std::ranges::none_of(nets, showsAnImage));
+    const QList<SeaBullet*> bullets = sea()->findChildren<SeaBullet*>();
+    EXPECT_FALSE(bullets.isEmpty());
+    EXPECT_TRUE(std::ranges::none_of(bullets, showsAnImage));
 }
 
 TEST_F(FishRoomEffects, TheFreezeFrostsTheSeaAndTheCoolDownsSweepRound)
@@ -142,7 +148,7 @@ TEST_F(FishRoomEffects, EachFrameShowsTheSeaWhereItsLastStepLeftIt)
             EXPECT_LT(QLineF(localPosition(fish), fish->place() * fish::worldUnit).length(), 0.01);
         }
         for (SeaBullet* bullet : sea()->findChildren<SeaBullet*>()) {
-            if (!bullet->isVisible())
+            if (!bullet->isVisible() || !bullet->isFlying())
                 continue;
             ++bulletsSeen;
             EXPECT_LT(QLineF(localPosition(bullet), bullet->at * fish::worldUnit).length(), 0.01);

@@ -53,6 +53,8 @@ void Sea::onCreated()
     // among the layer's children, the idle ones too, that its place changed.
     m_hits.stackByZ();
     m_hits.keepIdleShown();
+    // A bullet comes at each shot and goes at each hit, several times a second: see SeaBullet::setFlying().
+    m_bullets.keepIdleShown();
     // Smaller z is in front: the fish are behind the bullets, the hits, the coins and the rewards, each on a layer of
     // its own, so that one brought in front of its like passes only its like and not the whole sea.
     m_bulletLayer = makeLayer(2);
@@ -105,6 +107,7 @@ void Sea::stack(SeaFish* fish)
 SeaBullet* Sea::fire(const FishGun& gun, bool slowing)
 {
     SeaBullet* bullet = m_bullets.spawn(m_bulletLayer);
+    bullet->setFlying(true);
     bullet->bulletTypeLevel = gun.bulletTypeLevel;
     bullet->bulletType = gun.bulletType;
     bullet->botPos = gun.botPos;
@@ -205,6 +208,8 @@ void Sea::clear()
 {
     for (SeaFish* fish : m_fish.spawned())
         removeFish(fish);
+    for (SeaBullet* bullet : m_bullets.spawned())
+        bullet->setFlying(false);
     m_bullets.despawnAll();
     m_coins.despawnAll();
     m_rewards.despawnAll();
@@ -349,6 +354,7 @@ void Sea::hitTest(SeaBullet* bullet)
     const bool atZero = fish->takeHit(bullet->slowing);
     showHit(*bullet, *fish);
     m_room->onHit(fish, *bullet, atZero);
+    bullet->setFlying(false);
     m_bullets.despawn(bullet);
 }
 

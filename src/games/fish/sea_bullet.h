@@ -36,6 +36,19 @@ public:
     // A world unit along its heading.
     QPointF way() const { return m_way; }
 
+    // The sea keeps its idle bullets shown, each showing nothing: only the image inside its picture is shown and
+    // hidden, rather than the bullet's whole tree.
+    void setFlying(bool flying)
+    {
+        if (QQuickItem* image = look->shownIn())
+            image->setVisible(flying);
+    }
+    bool isFlying() const
+    {
+        const QQuickItem* image = look->shownIn();
+        return image && image->isVisible();
+    }
+
     // A slowing bullet looks icy.
     void setSlowing(bool isSlowing)
     {
