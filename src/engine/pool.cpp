@@ -35,6 +35,8 @@ void PoolBase::despawn(QQuickItem* item)
         return;
     if (m_hidesIdle)
         item->setVisible(false);
+    else if (m_blank)
+        m_blank(item);
     tween::killTree(item);
     if (tween::timeScale(item) != 1 || tween::isPaused(item)) {
         tween::setTimeScale(item, 1);

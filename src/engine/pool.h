@@ -3,6 +3,7 @@
 
 #include "engine/layouts.h"
 
+#include <functional>
 #include <vector>
 
 class PoolBase {
@@ -18,9 +19,14 @@ public:
     // Spawns leave their nodes where they are among their siblings, for an owner that stacks them by z itself:
     // bringing one to the front tells every sibling behind it that the order changed.
     void stackByZ() { m_toFront = false; }
-    // For nodes that show nothing of themselves once they are done, such as a net after its last frame: their idle
-    // ones stay shown, so that neither a spawn nor a despawn tells their trees that they were shown or hidden.
-    void keepIdleShown() { m_hidesIdle = false; }
+    // For nodes that can show nothing while they stay shown, such as a net after its last frame: their idle ones stay
+    // shown, so that neither a spawn nor a despawn tells their trees that they were shown or hidden. Each despawn has
+    // `blank`, where there is one, make its node show nothing; a spawn leaves its showing to the owner.
+    void keepIdleShown(std::function<void(QQuickItem*)> blank = {})
+    {
+        m_hidesIdle = false;
+        m_blank = std::move(blank);
+    }
 
 protected:
     PoolBase(QString layout, const QMetaObject& type) : m_layout(std::move(layout)), m_type(type) {}
@@ -50,6 +56,7 @@ private:
     QList<QPointer<QQuickItem>> m_idle;
     bool m_toFront = true;
     bool m_hidesIdle = true;
+    std::function<void(QQuickItem*)> m_blank;
 };
 
 // The nodes belong to the parent that they were last spawned into.
@@ -62,6 +69,13 @@ public:
 
     // An active node, last among its siblings unless the pool is stacked by z.
     T* spawn(QQuickItem* parent) { return static_cast<T*>(spawnItem(parent)); }
+
+    // See PoolBase::keepIdleShown(), with each node given as a T.
+    void keepIdleShown(std::function<void(T*)> blank)
+    {
+        PoolBase::keepIdleShown([blank = std::move(blank)](QQuickItem* item) { blank(static_cast<T*>(item)); });
+    }
+    using PoolBase::keepIdleShown;
 
     // The same, of the idle nodes preferring the last that `alike` accepts: one that a like spawn left as it is needed.
     template <class Alike>

@@ -310,15 +310,22 @@ TEST_F(Engine, APoolThatKeepsItsIdleNodesShownLeavesTheirShowingToThem)
 {
     QQuickItem* parent = show("Item {}");
     Pool<Label> pool("label");
-    pool.keepIdleShown();
+    QList<Label*> blanked;
+    pool.keepIdleShown([&blanked](Label* idle) { blanked.append(idle); });
     pool.reserve(parent, 2);
     EXPECT_TRUE(std::ranges::all_of(parent->childItems(), &QQuickItem::isVisible)) << "made ahead, shown";
+    EXPECT_TRUE(blanked.isEmpty());
     Label* label = pool.spawn(parent);
     pool.despawn(label);
     EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(blanked, QList<Label*>{label}) << "made to show nothing";
     label->setVisible(false);
     EXPECT_EQ(pool.spawn(parent), label);
     EXPECT_FALSE(label->isVisible()) << "what its owner hid stays hidden";
+    Label* other = pool.spawn(parent);
+    pool.despawnAll();
+    EXPECT_EQ(blanked.size(), 3);
+    EXPECT_TRUE(blanked.mid(1).contains(label) && blanked.mid(1).contains(other)) << "each despawned blanked";
 }
 
 TEST_F(Engine, ADespawnEndsTheTweensInsideTheNodeAndNoOthers)

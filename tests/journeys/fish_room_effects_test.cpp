@@ -148,7 +148,7 @@ TEST_F(FishRoomEffects, EachFrameShowsTheSeaWhereItsLastStepLeftIt)
             EXPECT_LT(QLineF(localPosition(fish), fish->place() * fish::worldUnit).length(), 0.01);
         }
         for (SeaBullet* bullet : sea()->findChildren<SeaBullet*>()) {
-            if (!bullet->isVisible() || !bullet->isFlying())
+            if (!bullet->isFlying())
                 continue;
             ++bulletsSeen;
             EXPECT_LT(QLineF(localPosition(bullet), bullet->at * fish::worldUnit).length(), 0.01);

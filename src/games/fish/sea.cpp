@@ -52,9 +52,9 @@ void Sea::onCreated()
     // The newest net in front by its z: brought to the front of its layer instead, each would tell every net after it
     // among the layer's children, the idle ones too, that its place changed.
     m_hits.stackByZ();
-    m_hits.keepIdleShown();
+    m_hits.keepIdleShown([](FrameAnimation* net) { net->end(); });
     // A bullet comes at each shot and goes at each hit, several times a second: see SeaBullet::setFlying().
-    m_bullets.keepIdleShown();
+    m_bullets.keepIdleShown([](SeaBullet* bullet) { bullet->setFlying(false); });
     // Smaller z is in front: the fish are behind the bullets, the hits, the coins and the rewards, each on a layer of
     // its own, so that one brought in front of its like passes only its like and not the whole sea.
     m_bulletLayer = makeLayer(2);
@@ -208,15 +208,9 @@ void Sea::clear()
 {
     for (SeaFish* fish : m_fish.spawned())
         removeFish(fish);
-    for (SeaBullet* bullet : m_bullets.spawned())
-        bullet->setFlying(false);
     m_bullets.despawnAll();
     m_coins.despawnAll();
     m_rewards.despawnAll();
-    // The pool keeps its idle nets shown: each is ended first, so that it shows nothing.
-    m_hits.spawnedInto(m_frameHits);
-    for (FrameAnimation* hit : m_frameHits)
-        hit->end();
     m_hits.despawnAll();
     m_flights.clear();
     m_visible.clear();
@@ -354,7 +348,6 @@ void Sea::hitTest(SeaBullet* bullet)
     const bool atZero = fish->takeHit(bullet->slowing);
     showHit(*bullet, *fish);
     m_room->onHit(fish, *bullet, atZero);
-    bullet->setFlying(false);
     m_bullets.despawn(bullet);
 }
 
