@@ -24,7 +24,10 @@ void PoolBase::reserve(QQuickItem* parent, int count)
     m_idle.removeAll(nullptr);
     for (qsizetype held = m_idle.size() + spawnedCount(); held < count; ++held) {
         QQuickItem* item = layouts::create(m_layout, m_type, parent, {});
-        item->setVisible(!m_hidesIdle);
+        if (m_hidesIdle)
+            item->setVisible(false);
+        else if (m_blank)
+            m_blank(item);
         m_idle.prepend(item);
     }
 }

@@ -314,7 +314,8 @@ TEST_F(Engine, APoolThatKeepsItsIdleNodesShownLeavesTheirShowingToThem)
     pool.keepIdleShown([&blanked](Label* idle) { blanked.append(idle); });
     pool.reserve(parent, 2);
     EXPECT_TRUE(std::ranges::all_of(parent->childItems(), &QQuickItem::isVisible)) << "made ahead, shown";
-    EXPECT_TRUE(blanked.isEmpty());
+    EXPECT_EQ(blanked.size(), 2) << "and made to show nothing";
+    blanked.clear();
     Label* label = pool.spawn(parent);
     pool.despawn(label);
     EXPECT_TRUE(label->isVisible());

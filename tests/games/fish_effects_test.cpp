@@ -180,7 +180,8 @@ TEST_F(FishEffects, AFishKilledWhileTheSeaIsFrozenStillFadesAndGoes)
     EXPECT_NE(body->rotation(), tail) << "while its picture spins by the clock";
     sea->freezing = false;
     frames(60);
-    EXPECT_FALSE(fish->isVisible()) << "at the thaw it fades, and the sea takes it back";
+    EXPECT_FALSE(sea->fishes().contains(fish)) << "at the thaw it fades, and the sea takes it back";
+    EXPECT_FALSE(fish->isBodyShown());
 }
 
 TEST_F(FishEffects, BubblesRiseInBurstsOfFiveSecondsAtAWhileAndStopWhenHidden)

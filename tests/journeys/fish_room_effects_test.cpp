@@ -59,7 +59,7 @@ TEST_F(FishRoomEffects, ShotsKillsAndTheFormationSoundAndTheSwitchSilencesThem)
     wait(14);
     shot("fish_14_busiest_sea");
 
-    // The nets and bullets that the sea keeps idle stay shown, but show nothing once it is cleared.
+    // The fish, nets and bullets that the sea keeps idle stay shown, but show nothing once it is cleared.
     ASSERT_GT(sea()->hitCount(), 0);
     ASSERT_GT(sea()->bulletCount(), 0);
     sea()->clear();
@@ -76,6 +76,9 @@ TEST_F(FishRoomEffects, ShotsKillsAndTheFormationSoundAndTheSwitchSilencesThem)
     const QList<SeaBullet*> bullets = sea()->findChildren<SeaBullet*>();
     EXPECT_FALSE(bullets.isEmpty());
     EXPECT_TRUE(std::ranges::none_of(bullets, showsAnImage));
+    const QList<SeaFish*> fish = sea()->findChildren<SeaFish*>();
+    EXPECT_FALSE(fish.isEmpty());
+    EXPECT_TRUE(std::ranges::none_of(fish, showsAnImage));
 }
 
 TEST_F(FishRoomEffects, TheFreezeFrostsTheSeaAndTheCoolDownsSweepRound)

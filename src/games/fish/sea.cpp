@@ -49,6 +49,9 @@ void Sea::onCreated()
     enableFixedSteps();
     enableFrames();
     m_fish.stackByZ();
+    // Some ten fish may come in a frame where a line of the waves' script does, and as many go: see
+    // SeaFish::showBody().
+    m_fish.keepIdleShown([](SeaFish* fish) { fish->showBody(false); });
     // The newest net in front by its z: brought to the front of its layer instead, each would tell every net after it
     // among the layer's children, the idle ones too, that its place changed.
     m_hits.stackByZ();
@@ -84,6 +87,7 @@ SeaFish* Sea::spawnFish(const fis::Fish& record, QPointF place, double angle, st
 {
     // A fish of the same kind is taken back where there is one, so that its picture is drawn as it was.
     SeaFish* fish = m_fish.spawnLike(this, [&record](const SeaFish& idle) { return idle.looksLike(record); });
+    fish->showBody(true);
     setLocalPosition(fish, place * fish::worldUnit);
     fish->setRotation(-angle);
     fish->SetFishGame(0.02f, record, std::move(path));
@@ -228,12 +232,16 @@ void Sea::onFixedStep()
     m_fish.spawnedInto(swimming);
     // What a step reads of each fish, its own numbers and its size and scale in Qt's part of it, the drawing between
     // frames has pushed out of the caches: asked for and read for every fish at once, they come back together rather
-    // than one fish after another. Nothing in the steps below changes a size or a scale.
+    // than one fish after another. A later step of the same frame finds them still there. Nothing in the steps below
+    // changes a size or a scale.
     m_radii.clear();
-    for (const SeaFish* fish : swimming)
-        fish->prepareStep();
-    for (const SeaFish* fish : swimming)
-        fish::prefetchLooks(fish);
+    const qint64 frame = Clock::Instance().frameCount();
+    if (std::exchange(m_steppedInFrame, frame) != frame) {
+        for (const SeaFish* fish : swimming)
+            fish->prepareStep();
+        for (const SeaFish* fish : swimming)
+            fish::prefetchLooks(fish);
+    }
     for (const SeaFish* fish : swimming)
         m_radii.push_back(fish->radius());
     for (std::size_t i = 0; i < swimming.size(); ++i) {
@@ -271,6 +279,8 @@ void Sea::onFixedStep()
     m_visible.clear();
     for (const Target& target : m_targets)
         m_visible.push_back(target.fish);
+    m_strips.clear();
+    m_unaimedBefore = std::exchange(m_unaimed, 0);
     std::vector<SeaBullet*> flying = std::exchange(m_stepBullets, {});
     m_bullets.spawnedInto(flying);
     // Only the frame's last step need be seen: those before it keep their places as numbers.
@@ -322,25 +332,20 @@ void Sea::hitTest(SeaBullet* bullet)
 {
     if (!m_room)
         return;
-    const auto meets = [at = bullet->at](const Target& target) {
-        const double dx = at.x() - target.x;
-        const double dy = at.y() - target.y;
-        // "Not beyond" rather than "within", so that a place that is not a number counts as met.
-        return !(dx * dx + dy * dy > target.radiusSquared);
-    };
     const Target* met = nullptr;
     if (SeaFish* aim = m_room->targetOf(bullet->botPos)) {
         // An aimed bullet can meet its aim alone, which the guns' many bullets share: it is looked up once a step.
         const Target* target = aimedTarget(aim);
-        if (target && !target->fish->isDead() && meets(*target))
+        if (target && !target->fish->isDead() && fish::meets(bullet->at, *target))
             met = target;
     } else {
+        if (++m_unaimed == (m_unaimedBefore >= stripsFrom ? 1 : stripsFrom))
+            m_strips.build(m_targets, m_edgeX);
         // The places and radii lie side by side, so that a bullet far from every fish reads no fish at all.
-        for (const Target& target : m_targets)
-            if (meets(target) && !target.fish->isDead()) {
-                met = &target;
-                break;
-            }
+        const int index =
+            m_strips.firstMet(m_targets, bullet->at, [](const Target& target) { return !target.fish->isDead(); });
+        if (index >= 0)
+            met = &m_targets[std::size_t(index)];
     }
     if (!met)
         return;

@@ -8,6 +8,7 @@
 #include "games/fish/fish_art.h"
 #include "games/fish/fish_gun.h"
 #include "games/fish/frame_animation.h"
+#include "games/fish/hit_strips.h"
 #include "games/fish/sea_bullet.h"
 #include "games/fish/sea_fish.h"
 
@@ -84,13 +85,7 @@ private:
     void stack(SeaFish* fish);
     void moveBullet(SeaBullet* bullet);
     void showSteps();
-    // A fish that bullets may hit, where it is at this step, in world units.
-    struct Target {
-        double x;
-        double y;
-        double radiusSquared;
-        SeaFish* fish;
-    };
+    using Target = fish::Target;
     void hitTest(SeaBullet* bullet);
     // The aim among this step's targets, or null.
     const Target* aimedTarget(const SeaFish* aim);
@@ -126,8 +121,16 @@ private:
     std::vector<SeaFish*> m_stepFish;
     std::vector<double> m_radii; // of the step's fish, in world units
     std::vector<SeaBullet*> m_stepBullets;
+    qint64 m_steppedInFrame = -1;                       // the clock's frame of the last step
     std::vector<std::pair<const SeaFish*, int>> m_aims; // each aim's index among the targets, -1 for none
-    std::vector<SeaFish*> m_visible;                    // the last step's targets, less those gone since
+    // A bullet with no aim reads the targets one by one until the step has had stripsFrom such bullets, or from the
+    // first where the step before had as many: then the step sorts its targets into strips, and each such bullet after
+    // reads its own strip's alone. A gun's bullets all lose their aim when the fish that they aim at dies.
+    static constexpr int stripsFrom = 6;
+    fish::HitStrips m_strips;
+    int m_unaimed = 0;               // bullets with no aim at this step so far
+    int m_unaimedBefore = 0;         // at the step before
+    std::vector<SeaFish*> m_visible; // the last step's targets, less those gone since
     std::vector<FrameAnimation*> m_frameHits;
     double m_edgeX = fish::seaWidth / 2;
     double m_edgeY = fish::seaHeight / 2;

@@ -50,6 +50,18 @@ public:
     // Plays the coin sound, and for a big fish the blast and the multiplier's call too.
     void die();
     void slow() { slowTime = slowSeconds; }
+    // The sea keeps its idle fish shown, each showing nothing: a spawn and a despawn show and hide only the image
+    // inside the fish's picture, rather than its whole tree.
+    void showBody(bool shown)
+    {
+        if (QQuickItem* image = body->shownIn())
+            image->setVisible(shown);
+    }
+    bool isBodyShown() const
+    {
+        const QQuickItem* image = body->shownIn();
+        return image && image->isVisible();
+    }
     void mirror();
     // A called boss grows in and stands still for that long, frozen time not counted.
     void makeEntrance(double standSeconds);
