@@ -49,30 +49,24 @@ void FrameAnimation::show()
         const int now = shown ? m_index : -1;
         if (m_shownHeld == -2) {
             for (int i = 0; i < held.size(); ++i)
-                heldImage(i)->setVisible(i == now);
+                held[i]->setImageShown(i == now);
         } else if (now != m_shownHeld) {
             if (m_shownHeld >= 0)
-                heldImage(m_shownHeld)->setVisible(false);
+                held[m_shownHeld]->setImageShown(false);
             if (now >= 0)
-                heldImage(now)->setVisible(true);
+                held[now]->setImageShown(true);
         }
         m_shownHeld = now;
         return;
     }
     m_shownHeld = -2;
     for (int i = 0; i < held.size(); ++i)
-        heldImage(i)->setVisible(false);
+        held[i]->setImageShown(false);
     if (!image)
         return;
     image->setVisible(shown);
     if (!texture.isEmpty())
         image->setSource(texture[m_index]);
-}
-
-QQuickItem* FrameAnimation::heldImage(int i) const
-{
-    QQuickItem* image = held[i]->shownIn();
-    return image ? image : held[i];
 }
 
 void FrameAnimation::onFrame(double seconds)

@@ -46,9 +46,6 @@ protected:
 private:
     void show();
     void holdFrames();
-    // What is shown and hidden of the picture of a frame: the image that it draws into, which has no children, and
-    // whose showing has no picture to choose again, as a picture's own showing would.
-    QQuickItem* heldImage(int i) const;
     // Whether each frame has a picture of its own.
     bool holdsFrames() const { return !texture.isEmpty() && held.size() >= texture.size(); }
 

@@ -38,16 +38,8 @@ public:
 
     // The sea keeps its idle bullets shown, each showing nothing: only the image inside its picture is shown and
     // hidden, rather than the bullet's whole tree.
-    void setFlying(bool flying)
-    {
-        if (QQuickItem* image = look->shownIn())
-            image->setVisible(flying);
-    }
-    bool isFlying() const
-    {
-        const QQuickItem* image = look->shownIn();
-        return image && image->isVisible();
-    }
+    void setFlying(bool flying) { look->setImageShown(flying); }
+    bool isFlying() const { return look->isImageShown(); }
 
     // A slowing bullet looks icy.
     void setSlowing(bool isSlowing)

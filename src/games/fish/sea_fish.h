@@ -52,16 +52,8 @@ public:
     void slow() { slowTime = slowSeconds; }
     // The sea keeps its idle fish shown, each showing nothing: a spawn and a despawn show and hide only the image
     // inside the fish's picture, rather than its whole tree.
-    void showBody(bool shown)
-    {
-        if (QQuickItem* image = body->shownIn())
-            image->setVisible(shown);
-    }
-    bool isBodyShown() const
-    {
-        const QQuickItem* image = body->shownIn();
-        return image && image->isVisible();
-    }
+    void showBody(bool shown) { body->setImageShown(shown); }
+    bool isBodyShown() const { return body->isImageShown(); }
     void mirror();
     // A called boss grows in and stands still for that long, frozen time not counted.
     void makeEntrance(double standSeconds);
