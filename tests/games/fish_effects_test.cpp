@@ -31,8 +31,7 @@ struct FishEffects : KitTest {
     {
         QStringList shown;
         for (QQuickItem* item : animation->childItems())
-            if (auto* picture = qobject_cast<Picture*>(item);
-                picture && picture->isVisible() && picture->shownIn()->isVisible())
+            if (auto* picture = qobject_cast<Picture*>(item); picture && picture->isImageShown())
                 shown.append(picture->source());
         EXPECT_LE(shown.size(), 1);
         return shown.value(0);

@@ -26,6 +26,20 @@ constexpr double deathGrowSeconds = 0.25;
 constexpr double deathGrowth = 1.2;
 constexpr double deathFadeSeconds = 0.6;
 
+// The sine of a tail's phase, to within a ten-millionth: the library's own, to the last bit, costs a frame of a
+// hundred fish some nine thousand instructions and the reading of its tables, for an angle of a few degrees.
+double beatSine(double phase)
+{
+    constexpr double pi = std::numbers::pi;
+    if (!(std::abs(phase) <= 2 * pi))
+        return std::sin(phase);
+    // Into a half turn about nought, where the series comes close within six terms.
+    double x = phase > pi ? phase - 2 * pi : phase < -pi ? phase + 2 * pi : phase;
+    x = x > pi / 2 ? pi - x : x < -pi / 2 ? -pi - x : x;
+    const double xx = x * x;
+    return x * (1 + xx * (-1.0 / 6 + xx * (1.0 / 120 + xx * (-1.0 / 5040 + xx * (1.0 / 362880 - xx / 39916800)))));
+}
+
 } // namespace
 
 void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize)
@@ -56,6 +70,7 @@ void SeaFish::fitPicture()
     // The picture fills the fish, and only a new kind changes the fish's size: set here, its size and the flips'
     // centre cost no binding, no script and no listener of the fish's that each move and turn would tell.
     body->setSize(size());
+    m_unitRadius = width() * 0.38 / fish::worldUnit;
     m_flips->setOrigin(QVector3D(float(width() / 2), float(height() / 2), 0));
 }
 
@@ -203,7 +218,7 @@ void SeaFish::showStep(QPointF parentCentre)
 {
     bool turned = false;
     if (std::exchange(m_tailDue, false)) {
-        m_shownTail = std::sin(m_tailBeat) * beatDegrees;
+        m_shownTail = beatSine(m_tailBeat) * beatDegrees;
         turned = true;
     }
     if (std::exchange(m_flipDue, false)) {
@@ -330,9 +345,4 @@ void SeaFish::makeEntrance(double standSeconds)
     standFor = 1 + standSeconds;
     setScale(0);
     tween::scaleTo(this, 1, 1).ease(Ease::OutBack);
-}
-
-double SeaFish::radius() const
-{
-    return width() * 0.38 * scale() / fish::worldUnit;
 }
