@@ -31,7 +31,8 @@ struct FishEffects : KitTest {
     {
         QStringList shown;
         for (QQuickItem* item : animation->childItems())
-            if (auto* picture = qobject_cast<Picture*>(item); picture && picture->isImageShown())
+            if (auto* picture = qobject_cast<Picture*>(item);
+                picture && picture->isVisible() && picture->shownIn()->isVisible())
                 shown.append(picture->source());
         EXPECT_LE(shown.size(), 1);
         return shown.value(0);

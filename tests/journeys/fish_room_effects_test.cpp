@@ -67,9 +67,8 @@ TEST_F(FishRoomEffects, ShotsKillsAndTheFormationSoundAndTheSwitchSilencesThem)
     EXPECT_EQ(sea()->bulletCount(), 0);
     const auto showsAnImage = [](const QQuickItem* item) {
         const QList<QQuickItem*> inside = item->findChildren<QQuickItem*>();
-        return std::ranges::any_of(inside, [](const QQuickItem* each) {
-            return each->inherits("QQuickImage") && each->isVisible() && each->opacity() > 0;
-        });
+        return std::ranges::any_of(
+            inside, [](const QQuickItem* each) { return each->inherits("QQuickImage") && each->isVisible(); });
     };
     const QList<FrameAnimation*> nets = sea()->findChildren<FrameAnimation*>();
     EXPECT_FALSE(nets.isEmpty());

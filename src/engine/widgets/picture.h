@@ -32,22 +32,10 @@ public:
     void setShownIn(QQuickItem* image);
 
     // Shows or hides the image that shows the art alone, for a picture that stays shown while it shows nothing: the
-    // image has no children, and its showing has no art to choose again, as the picture's own would. The image is
-    // hidden by its opacity, which nothing else sets: the window draws an item of none as it does a hidden one, and
-    // the change tells no tree of a visibility and no pointer of a grab. A picture without an image of its own is
-    // shown or hidden itself.
-    void setImageShown(bool shown)
-    {
-        if (QQuickItem* image = shownIn())
-            image->setOpacity(shown ? 1 : 0);
-        else
-            setVisible(shown);
-    }
-    bool isImageShown() const
-    {
-        const QQuickItem* image = shownIn();
-        return image ? image->isVisible() && image->opacity() > 0 : isVisible();
-    }
+    // image has no children, and its showing has no art to choose again, as the picture's own would. A picture without
+    // an image of its own is shown or hidden itself.
+    void setImageShown(bool shown) { imageOrSelf()->setVisible(shown); }
+    bool isImageShown() const { return imageOrSelf()->isVisible(); }
 
     // Has the art drawn on a thread at the size that the picture is shown in, for when this picture or a like one
     // shows it; see ArtProvider::drawAhead().
@@ -61,6 +49,13 @@ signals:
 
 protected:
     void drawAtSize() override;
+
+private:
+    QQuickItem* imageOrSelf() const
+    {
+        QQuickItem* image = shownIn();
+        return image ? image : const_cast<Picture*>(this);
+    }
 
 private:
     QSize shownPixels() const;
