@@ -56,8 +56,6 @@ private:
         QQuickItem* image = shownIn();
         return image ? image : const_cast<Picture*>(this);
     }
-
-private:
     QSize shownPixels() const;
     void releaseImage();
 

@@ -70,7 +70,6 @@ void SeaFish::fitPicture()
     // The picture fills the fish, and only a new kind changes the fish's size: set here, its size and the flips'
     // centre cost no binding, no script and no listener of the fish's that each move and turn would tell.
     body->setSize(size());
-    m_unitRadius = width() * 0.38 / fish::worldUnit;
     m_flips->setOrigin(QVector3D(float(width() / 2), float(height() / 2), 0));
 }
 

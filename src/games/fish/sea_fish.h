@@ -58,11 +58,11 @@ public:
     // A called boss grows in and stands still for that long, frozen time not counted.
     void makeEntrance(double standSeconds);
 
-    // How near a bullet must come, in world units. The sea asks it of every fish at every step: the reach at a scale
-    // of 1 is kept as the size changes, so that only the scale is read of Qt's part of the fish. Kept up by a signal,
-    // the scale would cost each of the fish's signals more than it saves, the fish then having a connection to look
-    // through.
-    double radius() const { return m_unitRadius * scale(); }
+    // How near a bullet must come, in world units. The sea asks it of every fish at every step: the size comes from
+    // the kind's, kept when the fish is given it, so that only the scale is read of Qt's part of the fish. Kept up by a
+    // signal, the scale would cost each of the fish's signals more than it saves, the fish then having a connection to
+    // look through.
+    double radius() const { return m_halfSize.x() * (2 * 0.38 / fish::worldUnit) * scale(); }
     // Whether the fish was last that kind, at that kind's size: spawned as it again, its picture need not be made anew.
     bool looksLike(const fis::Fish& record) const;
     // Where it heads, as a rotation of the item; the item itself is turned by the tail's beat as well.
@@ -121,9 +121,8 @@ private:
     QPointF m_way;
     double m_shownTail = 0; // degrees, as the picture would be turned
     QPointF m_place;
-    QPointF m_halfSize;      // of the kind that it was last given, which alone sets its size
-    double m_unitRadius = 0; // the reach at a scale of 1
-    double m_timeScale = 1;  // as last given to its tweens
+    QPointF m_halfSize;     // of the kind that it was last given, which alone sets its size
+    double m_timeScale = 1; // as last given to its tweens
     double slowTime = 0;
     double multiSpeed = 1;
     Tween path;
