@@ -4,6 +4,9 @@
 #include <QMatrix4x4>
 #include <QQmlListProperty>
 #include <QQuickItem>
+#include <QtCore/private/qmetaobject_p.h>
+#include <QtCore/private/qobject_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 
 namespace {
 
@@ -70,6 +73,19 @@ bool isPlain(QQuickItem* item)
     return transforms.count(&transforms) == 0;
 }
 
+// Whether anything on the item follows its place or turn, for a write that tells nobody of them.
+[[maybe_unused]] bool isFollowed(QQuickItem* item)
+{
+    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
+    const auto connected = [item](auto signal) {
+        return QObjectPrivate::get(item)->isSignalConnected(
+            uint(QMetaObjectPrivate::signalIndex(QMetaMethod::fromSignal(signal))));
+    };
+    return d->_anchors || !d->changeListeners.isEmpty() || d->x.hasBinding() || d->y.hasBinding() ||
+           connected(&QQuickItem::xChanged) || connected(&QQuickItem::yChanged) ||
+           connected(&QQuickItem::rotationChanged);
+}
+
 } // namespace
 
 QPointF offsetOf(QQuickItem* item)
@@ -129,6 +145,27 @@ double angleOf(const QQuickItem* item)
 void setAngle(QQuickItem* item, double degrees)
 {
     item->setRotation(-degrees);
+}
+
+void moveUnfollowed(QQuickItem* item, QPointF position)
+{
+    Q_ASSERT_X(!isFollowed(item), "moveUnfollowed", "something follows the item's place");
+    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
+    if (d->x.valueBypassingBindings() == position.x() && d->y.valueBypassingBindings() == position.y())
+        return;
+    d->x.setValueBypassingBindings(position.x());
+    d->y.setValueBypassingBindings(position.y());
+    d->dirty(QQuickItemPrivate::Position);
+}
+
+void turnUnfollowed(QQuickItem* item, double degrees)
+{
+    Q_ASSERT_X(!isFollowed(item), "turnUnfollowed", "something follows the item's turn");
+    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
+    if (d->rotation() == degrees)
+        return;
+    d->extra.value().rotation = degrees;
+    d->dirty(QQuickItemPrivate::BasicTransform);
 }
 
 void bringToFront(QQuickItem* item)

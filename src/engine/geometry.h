@@ -33,5 +33,13 @@ QPointF toQt(QPointF centre, QPointF point);
 double angleOf(const QQuickItem* item);
 void setAngle(QQuickItem* item, double degrees);
 
+// Places an item by its position, or turns it, telling only the window that draws it. Qt's own setters tell the item's
+// anchors, change listeners, bindings and connections of every move and turn, and the item itself through its
+// geometry and change handlers: for the hundred or so sprites of a busy scene that nothing follows, that costs as much
+// again as the moves. So the item must have none of those on its place or turn; a debug build checks what it can see
+// of them on the item itself.
+void moveUnfollowed(QQuickItem* item, QPointF position);
+void turnUnfollowed(QQuickItem* item, double degrees);
+
 // Draws the item above its siblings; in a row or column this also makes it the last.
 void bringToFront(QQuickItem* item);

@@ -2,10 +2,12 @@
 #include "engine/future.h"
 #include "engine/geometry.h"
 #include "engine/pool.h"
+#include "engine/stage.h"
 #include "engine/widgets/label.h"
 #include "support/client_test.h"
 
 #include <QLineF>
+#include <QQuickWindow>
 
 namespace {
 
@@ -256,6 +258,31 @@ TEST_F(Engine, PositionsAreFromTheCentreWithYUpEvenWhenAnchored)
     tween::moveTo(item, {-100, 200}, 1);
     wait(1);
     EXPECT_EQ(item->mapToScene({40, 10}), QPointF(540, 160));
+}
+
+TEST_F(Engine, AnUnfollowedMoveAndTurnAreDrawnAsQtsOwn)
+{
+    // A sprite moved and turned by Qt's setters, then back, then past them, drawn after each: the window is told of
+    // each write past the setters as of theirs, after a drawing too.
+    QQuickItem* sprites = show("Item { anchors.fill: parent; Rectangle { width: 40; height: 20; color: 'gold' } }");
+    QQuickItem* sprite = sprites->childItems().constFirst();
+    QQuickWindow* window = Stage::Instance().canvas()->window();
+    const QImage before = window->grabWindow();
+    // A move alone, a turn alone, both.
+    const std::pair<QPointF, double> writes[] = {{{100, 50}, 0}, {{0, 0}, 30}, {{310.5, 200.25}, -75}};
+    for (const auto& [position, degrees] : writes) {
+        sprite->setPosition(position);
+        sprite->setRotation(degrees);
+        const QImage bySetters = window->grabWindow();
+        sprite->setPosition({});
+        sprite->setRotation(0);
+        EXPECT_EQ(window->grabWindow(), before);
+        moveUnfollowed(sprite, position);
+        turnUnfollowed(sprite, degrees);
+        EXPECT_EQ(window->grabWindow(), bySetters) << position.x() << ", " << position.y() << " at " << degrees;
+        EXPECT_EQ(sprite->position(), position);
+        EXPECT_EQ(sprite->rotation(), degrees);
+    }
 }
 
 TEST_F(Engine, PoolReusesNodesAndUndoesTheirTweens)

@@ -124,7 +124,7 @@ SeaBullet* Sea::fire(const FishGun& gun, bool slowing)
     bullet->at = gun.muzzle() / fish::worldUnit;
     bullet->offsetCleared = false;
     bullet->halfSize = QPointF(bullet->width(), bullet->height()) / 2;
-    placeAt(bullet, bullet->at, bullet->offsetCleared, toQt(m_bulletLayer, {}), bullet->halfSize);
+    placeUnfollowedAt(bullet, bullet->at, bullet->offsetCleared, toQt(m_bulletLayer, {}), bullet->halfSize);
     bullet->setHeading(gun.angle());
     fish::sound::gunShot(gun.bulletTypeLevel);
     return bullet;
@@ -310,7 +310,7 @@ void Sea::showSteps()
         fish->showStep(centre);
     const QPointF layerCentre = toQt(m_bulletLayer, {});
     for (SeaBullet* bullet : m_stepBullets)
-        placeAt(bullet, bullet->at, bullet->offsetCleared, layerCentre, bullet->halfSize);
+        placeUnfollowedAt(bullet, bullet->at, bullet->offsetCleared, layerCentre, bullet->halfSize);
 }
 
 void Sea::moveBullet(SeaBullet* bullet)

@@ -42,12 +42,26 @@ double beatSine(double phase)
 
 } // namespace
 
-void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize)
+namespace {
+
+// Most of the sea swims straight on, every step: moved by its own position, with no offset to keep up.
+QPointF positionAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize)
 {
-    // Most of the sea swims straight on, every step: moved by its own position, with no offset to keep up.
     if (!std::exchange(offsetCleared, true) && !offsetOf(item).isNull())
         setOffset(item, {});
-    item->setPosition(toQt(parentCentre, place * fish::worldUnit) - halfSize);
+    return toQt(parentCentre, place * fish::worldUnit) - halfSize;
+}
+
+} // namespace
+
+void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize)
+{
+    item->setPosition(positionAt(item, place, offsetCleared, parentCentre, halfSize));
+}
+
+void placeUnfollowedAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize)
+{
+    moveUnfollowed(item, positionAt(item, place, offsetCleared, parentCentre, halfSize));
 }
 
 void SeaFish::onCreated()
@@ -228,7 +242,7 @@ void SeaFish::showStep(QPointF parentCentre)
     if (turned && !path.isRunning())
         showTurn();
     if (std::exchange(m_placeDue, false))
-        placeAt(this, m_place, m_offsetCleared, parentCentre, m_halfSize);
+        placeUnfollowedAt(this, m_place, m_offsetCleared, parentCentre, m_halfSize);
 }
 
 bool SeaFish::takeHit(bool slowing)

@@ -4,6 +4,7 @@
 // it flinch.
 #pragma once
 
+#include "engine/geometry.h"
 #include "engine/widgets/picture.h"
 #include "games/fish/fish_art.h"
 #include "network/fis.h"
@@ -20,6 +21,8 @@ class QQuickScale;
 // is taken back the first time, which `offsetCleared` then records, so that the item's offset is not looked up again at
 // every frame; whatever gives it one again sets that back to false.
 void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize);
+// The same for a fish or a bullet, which nothing follows, moved without Qt's notifications: see moveUnfollowed().
+void placeUnfollowedAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize);
 
 class SeaFish : public Node {
     Q_OBJECT
@@ -102,7 +105,8 @@ private:
     void showFlips();
     // Sizes the picture to the fish, and centres the flips on it.
     void fitPicture();
-    void showTurn() { setRotation(m_heading + m_shownTail * m_flipX * m_flipY); }
+    // Nothing follows a fish's turn: see moveUnfollowed().
+    void showTurn() { turnUnfollowed(this, m_heading + m_shownTail * m_flipX * m_flipY); }
 
     int m_stage = 0;
     int m_flipX = -1;
