@@ -40,10 +40,6 @@ double beatSine(double phase)
     return x * (1 + xx * (-1.0 / 6 + xx * (1.0 / 120 + xx * (-1.0 / 5040 + xx * (1.0 / 362880 - xx / 39916800)))));
 }
 
-} // namespace
-
-namespace {
-
 // Most of the sea swims straight on, every step: moved by its own position, with no offset to keep up.
 QPointF positionAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize)
 {
