@@ -86,6 +86,16 @@ bool isPlain(QQuickItem* item)
            connected(&QQuickItem::rotationChanged);
 }
 
+uint signalIndexOf(auto signal)
+{
+    return uint(QMetaObjectPrivate::signalIndex(QMetaMethod::fromSignal(signal)));
+}
+
+bool isHeard(const QQuickItem* item, uint signal)
+{
+    return QObjectPrivate::get(item)->isSignalConnected(signal);
+}
+
 } // namespace
 
 QPointF offsetOf(QQuickItem* item)
@@ -166,6 +176,46 @@ void turnUnfollowed(QQuickItem* item, double degrees)
         return;
     d->extra.value().rotation = degrees;
     d->dirty(QQuickItemPrivate::BasicTransform);
+}
+
+void setScaleQuietly(QQuickItem* item, double scale)
+{
+    static const uint scaleChanged = signalIndexOf(&QQuickItem::scaleChanged);
+    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
+    if (d->scale() == scale)
+        return;
+    if (isHeard(item, scaleChanged))
+        return item->setScale(scale);
+    d->extra.value().scale = scale;
+    d->dirty(QQuickItemPrivate::BasicTransform);
+}
+
+void setShownQuietly(QQuickItem* item, bool shown)
+{
+    static const uint visibleChanged = signalIndexOf(&QQuickItem::visibleChanged);
+    static const uint visibleChildrenChanged = signalIndexOf(&QQuickItem::visibleChildrenChanged);
+    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
+    if (d->explicitVisible == shown)
+        return;
+    QQuickItem* parent = item->parentItem();
+    const bool isBare = d->childItems.isEmpty() && !d->isAccessible && !d->activeFocus &&
+                        item->acceptedMouseButtons() == Qt::NoButton && !item->acceptTouchEvents() &&
+                        !d->hasPointerHandlers() && !isHeard(item, visibleChanged) &&
+                        !(parent && isHeard(parent, visibleChildrenChanged));
+    if (!isBare)
+        return item->setVisible(shown);
+    d->explicitVisible = shown;
+    if (!shown)
+        d->dirty(QQuickItemPrivate::Visible);
+    const bool effective = d->calcEffectiveVisible();
+    if (effective == bool(d->effectiveVisible))
+        return;
+    d->effectiveVisible = effective;
+    d->dirty(QQuickItemPrivate::Visible);
+    if (parent)
+        QQuickItemPrivate::get(parent)->dirty(QQuickItemPrivate::ChildrenStackingChanged);
+    QQuickItem::ItemChangeData data(effective);
+    d->itemChange(QQuickItem::ItemVisibleHasChanged, data);
 }
 
 void bringToFront(QQuickItem* item)

@@ -41,5 +41,12 @@ void setAngle(QQuickItem* item, double degrees);
 void moveUnfollowed(QQuickItem* item, QPointF position);
 void turnUnfollowed(QQuickItem* item, double degrees);
 
+// Scales an item, or shows or hides one, telling only what listens: Qt's setters announce each change to whoever
+// might follow it, and a hidden item is taken from every pointer's grab besides. Where a connection or binding listens
+// to the change, or the item could be grabbed or read aloud, or has children to hide with it, Qt's own setter makes
+// it; otherwise the value is written, the window told, and the item and its change listeners told as Qt tells them.
+void setScaleQuietly(QQuickItem* item, double scale);
+void setShownQuietly(QQuickItem* item, bool shown);
+
 // Draws the item above its siblings; in a row or column this also makes it the last.
 void bringToFront(QQuickItem* item);

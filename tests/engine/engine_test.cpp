@@ -8,6 +8,7 @@
 
 #include <QLineF>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 namespace {
 
@@ -283,6 +284,44 @@ TEST_F(Engine, AnUnfollowedMoveAndTurnAreDrawnAsQtsOwn)
         EXPECT_EQ(sprite->position(), position);
         EXPECT_EQ(sprite->rotation(), degrees);
     }
+}
+
+TEST_F(Engine, AQuietScaleAndShowingAreDrawnAsQtsOwnAndHeardWhereListened)
+{
+    QQuickItem* sprites = show("Item { anchors.fill: parent\n"
+                               "  Rectangle { x: 200; y: 100; width: 40; height: 20; color: 'gold' }\n"
+                               "  Item { Rectangle { width: 30; height: 30; color: 'red' } } }");
+    QQuickItem* sprite = sprites->childItems().at(0);
+    QQuickItem* withChild = sprites->childItems().at(1);
+    QQuickWindow* window = Stage::Instance().canvas()->window();
+    const QImage before = window->grabWindow();
+    sprite->setScale(1.75);
+    const QImage scaled = window->grabWindow();
+    sprite->setScale(1);
+    sprite->setVisible(false);
+    const QImage hidden = window->grabWindow();
+    sprite->setVisible(true);
+    EXPECT_EQ(window->grabWindow(), before);
+
+    setScaleQuietly(sprite, 1.75);
+    EXPECT_EQ(window->grabWindow(), scaled);
+    setScaleQuietly(sprite, 1);
+    setShownQuietly(sprite, false);
+    EXPECT_EQ(window->grabWindow(), hidden);
+    EXPECT_FALSE(sprite->isVisible());
+    setShownQuietly(sprite, true);
+    EXPECT_EQ(window->grabWindow(), before);
+    EXPECT_TRUE(sprite->isVisible());
+
+    // Where somebody listens, or the item has children to hide with it, the change is made as Qt makes it.
+    QSignalSpy scales(sprite, &QQuickItem::scaleChanged);
+    QSignalSpy shows(sprite, &QQuickItem::visibleChanged);
+    setScaleQuietly(sprite, 2);
+    setShownQuietly(sprite, false);
+    EXPECT_EQ(scales.count(), 1);
+    EXPECT_EQ(shows.count(), 1);
+    setShownQuietly(withChild, false);
+    EXPECT_FALSE(withChild->childItems().constFirst()->isVisible());
 }
 
 TEST_F(Engine, PoolReusesNodesAndUndoesTheirTweens)

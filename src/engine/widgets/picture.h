@@ -1,6 +1,7 @@
 // A picture on the screen: art by name (see art_provider.h), or an image from outside.
 #pragma once
 
+#include "engine/geometry.h"
 #include "engine/widgets/drawn_at_size.h"
 #include "engine/widgets/fed_property.h"
 
@@ -34,7 +35,7 @@ public:
     // Shows or hides the image that shows the art alone, for a picture that stays shown while it shows nothing: the
     // image has no children, and its showing has no art to choose again, as the picture's own would. A picture without
     // an image of its own is shown or hidden itself.
-    void setImageShown(bool shown) { imageOrSelf()->setVisible(shown); }
+    void setImageShown(bool shown) { setShownQuietly(imageOrSelf(), shown); }
     bool isImageShown() const { return imageOrSelf()->isVisible(); }
 
     // Has the art drawn on a thread at the size that the picture is shown in, for when this picture or a like one

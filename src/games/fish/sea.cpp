@@ -371,7 +371,7 @@ void Sea::showHit(const SeaBullet& bullet, const SeaFish& fish)
 {
     FrameAnimation* hit = m_hits.spawn(m_hitLayer);
     hit->setZ(double(++m_hitsStacked));
-    hit->setScale(1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
+    setScaleQuietly(hit, 1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
     hit->setFrames(hitFrames(bullet.slowing));
     const QPointF from = bullet.at * fish::worldUnit;
     // By its position, as the bullets are placed: an offset would be looked up and its transform told.

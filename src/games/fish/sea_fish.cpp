@@ -280,7 +280,8 @@ void SeaFish::showFlinch(double fraction)
     Looks::Flinch& look = m_looks->flinch;
     if (!look.grownFrom)
         look.grownFrom = scale();
-    setScale(tween::between(*look.grownFrom, look.grownTo, fraction == 1 ? 1 : bouncing.valueForProgress(fraction)));
+    setScaleQuietly(
+        this, tween::between(*look.grownFrom, look.grownTo, fraction == 1 ? 1 : bouncing.valueForProgress(fraction)));
     if (look.blinked)
         return;
     if (!look.dimmed)
@@ -340,7 +341,7 @@ void SeaFish::showDeath(double fraction)
         if (!look.grownFrom)
             look.grownFrom = scale();
         look.grown = elapsed >= grow;
-        setScale(tween::between(*look.grownFrom, look.grownTo, tween::partEased(slowing, elapsed, grow)));
+        setScaleQuietly(this, tween::between(*look.grownFrom, look.grownTo, tween::partEased(slowing, elapsed, grow)));
     }
     if (elapsed < grow)
         return;
