@@ -73,19 +73,6 @@ bool isPlain(QQuickItem* item)
     return transforms.count(&transforms) == 0;
 }
 
-// Whether anything on the item follows its place or turn, for a write that tells nobody of them.
-[[maybe_unused]] bool isFollowed(QQuickItem* item)
-{
-    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
-    const auto connected = [item](auto signal) {
-        return QObjectPrivate::get(item)->isSignalConnected(
-            uint(QMetaObjectPrivate::signalIndex(QMetaMethod::fromSignal(signal))));
-    };
-    return d->_anchors || !d->changeListeners.isEmpty() || d->x.hasBinding() || d->y.hasBinding() ||
-           connected(&QQuickItem::xChanged) || connected(&QQuickItem::yChanged) ||
-           connected(&QQuickItem::rotationChanged);
-}
-
 uint signalIndexOf(auto signal)
 {
     return uint(QMetaObjectPrivate::signalIndex(QMetaMethod::fromSignal(signal)));
@@ -94,6 +81,15 @@ uint signalIndexOf(auto signal)
 bool isHeard(const QQuickItem* item, uint signal)
 {
     return QObjectPrivate::get(item)->isSignalConnected(signal);
+}
+
+// Whether anything on the item follows its place or turn, for a write that tells nobody of them.
+[[maybe_unused]] bool isFollowed(QQuickItem* item)
+{
+    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
+    return d->_anchors || !d->changeListeners.isEmpty() || d->x.hasBinding() || d->y.hasBinding() ||
+           isHeard(item, signalIndexOf(&QQuickItem::xChanged)) || isHeard(item, signalIndexOf(&QQuickItem::yChanged)) ||
+           isHeard(item, signalIndexOf(&QQuickItem::rotationChanged));
 }
 
 } // namespace
