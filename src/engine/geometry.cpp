@@ -153,25 +153,46 @@ void setAngle(QQuickItem* item, double degrees)
     item->setRotation(-degrees);
 }
 
+namespace {
+
+// Writes what differs of the place and the turn, and tells what it wrote in one mark: Qt tells the item's transform of
+// each mark it is given.
+void writeUnfollowed(QQuickItem* item, const QPointF* position, const double* degrees)
+{
+    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
+    int changed = 0;
+    if (position &&
+        (d->x.valueBypassingBindings() != position->x() || d->y.valueBypassingBindings() != position->y())) {
+        d->x.setValueBypassingBindings(position->x());
+        d->y.setValueBypassingBindings(position->y());
+        changed |= QQuickItemPrivate::Position;
+    }
+    if (degrees && d->rotation() != *degrees) {
+        d->extra.value().rotation = *degrees;
+        changed |= QQuickItemPrivate::BasicTransform;
+    }
+    if (changed)
+        d->dirty(QQuickItemPrivate::DirtyType(changed));
+}
+
+} // namespace
+
 void moveUnfollowed(QQuickItem* item, QPointF position)
 {
     Q_ASSERT_X(!isFollowed(item), "moveUnfollowed", "something follows the item's place");
-    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
-    if (d->x.valueBypassingBindings() == position.x() && d->y.valueBypassingBindings() == position.y())
-        return;
-    d->x.setValueBypassingBindings(position.x());
-    d->y.setValueBypassingBindings(position.y());
-    d->dirty(QQuickItemPrivate::Position);
+    writeUnfollowed(item, &position, nullptr);
 }
 
 void turnUnfollowed(QQuickItem* item, double degrees)
 {
     Q_ASSERT_X(!isFollowed(item), "turnUnfollowed", "something follows the item's turn");
-    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
-    if (d->rotation() == degrees)
-        return;
-    d->extra.value().rotation = degrees;
-    d->dirty(QQuickItemPrivate::BasicTransform);
+    writeUnfollowed(item, nullptr, &degrees);
+}
+
+void moveAndTurnUnfollowed(QQuickItem* item, QPointF position, double degrees)
+{
+    Q_ASSERT_X(!isFollowed(item), "moveAndTurnUnfollowed", "something follows the item's place or turn");
+    writeUnfollowed(item, &position, &degrees);
 }
 
 void setScaleQuietly(QQuickItem* item, double scale)

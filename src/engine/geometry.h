@@ -40,6 +40,8 @@ void setAngle(QQuickItem* item, double degrees);
 // of them on the item itself.
 void moveUnfollowed(QQuickItem* item, QPointF position);
 void turnUnfollowed(QQuickItem* item, double degrees);
+// Both at once, which tells the window once.
+void moveAndTurnUnfollowed(QQuickItem* item, QPointF position, double degrees);
 
 // Scales an item, or shows or hides one, telling only what listens: Qt's setters announce each change to whoever
 // might follow it, and a hidden item is taken from every pointer's grab besides. Where a connection or binding listens

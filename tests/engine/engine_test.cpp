@@ -263,8 +263,8 @@ TEST_F(Engine, PositionsAreFromTheCentreWithYUpEvenWhenAnchored)
 
 TEST_F(Engine, AnUnfollowedMoveAndTurnAreDrawnAsQtsOwn)
 {
-    // A sprite moved and turned by Qt's setters, then back, then past them, drawn after each: the window is told of
-    // each write past the setters as of theirs, after a drawing too.
+    // A sprite moved and turned by Qt's setters, then back, then past them, apart and at once, drawn after each: the
+    // window is told of each write past the setters as of theirs, after a drawing too.
     QQuickItem* sprites = show("Item { anchors.fill: parent; Rectangle { width: 40; height: 20; color: 'gold' } }");
     QQuickItem* sprite = sprites->childItems().constFirst();
     QQuickWindow* window = Stage::Instance().canvas()->window();
@@ -283,6 +283,12 @@ TEST_F(Engine, AnUnfollowedMoveAndTurnAreDrawnAsQtsOwn)
         EXPECT_EQ(window->grabWindow(), bySetters) << position.x() << ", " << position.y() << " at " << degrees;
         EXPECT_EQ(sprite->position(), position);
         EXPECT_EQ(sprite->rotation(), degrees);
+        // And both in one write.
+        moveUnfollowed(sprite, {});
+        turnUnfollowed(sprite, 0);
+        EXPECT_EQ(window->grabWindow(), before);
+        moveAndTurnUnfollowed(sprite, position, degrees);
+        EXPECT_EQ(window->grabWindow(), bySetters) << "at once: " << position.x() << ", " << position.y();
     }
 }
 

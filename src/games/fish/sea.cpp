@@ -154,7 +154,12 @@ void Sea::showReward(QPointF place, Money coin)
 {
     Label* label = m_rewards.spawn(m_rewardLayer);
     label->setText(StringClass::FormatFormMoney(coin));
-    setLocalPosition(label, place * fish::worldUnit);
+    // By its position, as the hits are placed: an offset would be looked up and its transform told at every frame.
+    const QPointF from = place * fish::worldUnit;
+    const auto placeLabel = [this, label](QPointF at) {
+        label->setPosition(toQt(m_rewardLayer, at) - QPointF(label->width(), label->height()) / 2);
+    };
+    placeLabel(from);
     // It rises 60 px over 1.2 s, easing out, and from 1 s on fades out over 0.4 s. One tween runs both, on the clock's
     // whole ticks as two would, so that a frame steps one tween a label rather than two: the busiest stretches show
     // a dozen or more at once.
@@ -164,28 +169,25 @@ void Sea::showReward(QPointF place, Money coin)
     const Clock::Ticks fadeFrom = Clock::toTicks(rewardFadeDelay);
     const Clock::Ticks fade = Clock::toTicks(rewardFadeSeconds);
     const Clock::Ticks whole = Clock::toTicks(rewardFadeDelay + rewardFadeSeconds);
-    const QPointF to = place * fish::worldUnit + QPointF(0, 60);
+    const QPointF to = from + QPointF(0, 60);
     struct Shown {
-        std::optional<QPointF> from;
         std::optional<double> opacity;
         bool risen = false;
     };
-    tween::progress(
-        label, rewardFadeDelay + rewardFadeSeconds,
-        [=, shown = Shown()](double fraction) mutable {
-            const Clock::Ticks elapsed = tween::ticksAt(fraction, whole);
-            if (!shown.risen) {
-                if (!shown.from)
-                    shown.from = localPosition(label);
-                shown.risen = elapsed >= rise;
-                setLocalPosition(label, tween::between(*shown.from, to, tween::partEased(rising, elapsed, rise)));
-            }
-            if (elapsed < fadeFrom)
-                return;
-            if (!shown.opacity)
-                shown.opacity = label->opacity();
-            label->setOpacity(tween::between(*shown.opacity, 0, tween::partEased(fading, elapsed - fadeFrom, fade)));
-        })
+    tween::progress(label, rewardFadeDelay + rewardFadeSeconds,
+                    [=, shown = Shown()](double fraction) mutable {
+                        const Clock::Ticks elapsed = tween::ticksAt(fraction, whole);
+                        if (!shown.risen) {
+                            shown.risen = elapsed >= rise;
+                            placeLabel(tween::between(from, to, tween::partEased(rising, elapsed, rise)));
+                        }
+                        if (elapsed < fadeFrom)
+                            return;
+                        if (!shown.opacity)
+                            shown.opacity = label->opacity();
+                        label->setOpacity(
+                            tween::between(*shown.opacity, 0, tween::partEased(fading, elapsed - fadeFrom, fade)));
+                    })
         .ease(Ease::Linear)
         .onComplete([this, label = QPointer<Label>(label)] { m_rewards.despawn(label); });
 }

@@ -235,10 +235,17 @@ void SeaFish::showStep(QPointF parentCentre)
         turned = true;
     }
     // Along its path, the path's tween turns it later in the frame.
-    if (turned && !path.isRunning())
-        showTurn();
-    if (std::exchange(m_placeDue, false))
-        placeUnfollowedAt(this, m_place, m_offsetCleared, parentCentre, m_halfSize);
+    turned = turned && !path.isRunning();
+    if (!std::exchange(m_placeDue, false)) {
+        if (turned)
+            showTurn();
+        return;
+    }
+    const QPointF position = positionAt(this, m_place, m_offsetCleared, parentCentre, m_halfSize);
+    if (turned)
+        moveAndTurnUnfollowed(this, position, shownAngle());
+    else
+        moveUnfollowed(this, position);
 }
 
 bool SeaFish::takeHit(bool slowing)

@@ -106,7 +106,8 @@ private:
     // Sizes the picture to the fish, and centres the flips on it.
     void fitPicture();
     // Nothing follows a fish's turn: see moveUnfollowed().
-    void showTurn() { turnUnfollowed(this, m_heading + m_shownTail * m_flipX * m_flipY); }
+    void showTurn() { turnUnfollowed(this, shownAngle()); }
+    double shownAngle() const { return m_heading + m_shownTail * m_flipX * m_flipY; }
 
     int m_stage = 0;
     int m_flipX = -1;
