@@ -7,6 +7,9 @@
 #include <QtCore/private/qmetaobject_p.h>
 #include <QtCore/private/qobject_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
+
+#include <typeinfo>
 
 namespace {
 
@@ -155,6 +158,32 @@ void setAngle(QQuickItem* item, double degrees)
 
 namespace {
 
+// Whether a move of the item would tell its transform nobody: Qt's mark of a move walks the item's children where one
+// of them watches the viewport, moves the item's layer, tells the item if it watches the viewport itself, and lets a
+// text item, which keeps its own, do as it will. Once a walk has found none, Qt walks no more.
+bool isMoveUnheard(QQuickItemPrivate* d)
+{
+    return !d->subtreeTransformChangedEnabled && !(d->flags & QQuickItem::ItemObservesViewport) &&
+           !(d->extra.isAllocated() && d->extra->layer) && typeid(*d) == typeid(QQuickItemPrivate);
+}
+
+// Marks a move for the window, as Qt's own mark does, without asking the item's transform where nobody hears it: the
+// fish and bullets of a busy sea move and turn at every frame.
+void markMoved(QQuickItem* item, int changed)
+{
+    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
+    const auto type = QQuickItemPrivate::DirtyType(changed);
+    if (!isMoveUnheard(d))
+        return d->dirty(type);
+    if (!(d->dirtyAttributes & changed) || (d->window && !d->prevDirtyItem)) {
+        d->dirtyAttributes |= changed;
+        if (d->window && d->componentComplete) {
+            d->addToDirtyList();
+            QQuickWindowPrivate::get(d->window)->dirtyItem(item);
+        }
+    }
+}
+
 // Writes what differs of the place and the turn, and tells what it wrote in one mark: Qt tells the item's transform of
 // each mark it is given.
 void writeUnfollowed(QQuickItem* item, const QPointF* position, const double* degrees)
@@ -172,7 +201,7 @@ void writeUnfollowed(QQuickItem* item, const QPointF* position, const double* de
         changed |= QQuickItemPrivate::BasicTransform;
     }
     if (changed)
-        d->dirty(QQuickItemPrivate::DirtyType(changed));
+        markMoved(item, changed);
 }
 
 } // namespace

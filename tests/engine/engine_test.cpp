@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QtQuick/private/qquickitem_p.h>
 
 namespace {
 
@@ -290,6 +291,26 @@ TEST_F(Engine, AnUnfollowedMoveAndTurnAreDrawnAsQtsOwn)
         moveAndTurnUnfollowed(sprite, position, degrees);
         EXPECT_EQ(window->grabWindow(), bySetters) << "at once: " << position.x() << ", " << position.y();
     }
+}
+
+TEST_F(Engine, AnUnfollowedMoveStillTellsAChildThatWatchesTheViewport)
+{
+    // A clipped child that watches the viewport marks its clip again at each move above it, as Qt's setters make it.
+    QQuickItem* sprite = show("Item { width: 40; height: 40; Item { clip: true; width: 20; height: 20 } }");
+    QQuickItem* watching = sprite->childItems().constFirst();
+    watching->setFlag(QQuickItem::ItemObservesViewport);
+    const auto clipMarked = [watching] {
+        return bool(QQuickItemPrivate::get(watching)->dirtyAttributes & QQuickItemPrivate::Clip);
+    };
+    QQuickWindow* window = Stage::Instance().canvas()->window();
+    window->grabWindow();
+    ASSERT_FALSE(clipMarked());
+    moveUnfollowed(sprite, {30, 10});
+    EXPECT_TRUE(clipMarked());
+    window->grabWindow();
+    ASSERT_FALSE(clipMarked());
+    moveAndTurnUnfollowed(sprite, {0, 0}, 20);
+    EXPECT_TRUE(clipMarked());
 }
 
 TEST_F(Engine, AQuietScaleAndShowingAreDrawnAsQtsOwnAndHeardWhereListened)
