@@ -158,22 +158,22 @@ void setAngle(QQuickItem* item, double degrees)
 
 namespace {
 
-// Whether a move of the item would tell its transform nobody: Qt's mark of a move walks the item's children where one
-// of them watches the viewport, moves the item's layer, tells the item if it watches the viewport itself, and lets a
-// text item, which keeps its own, do as it will. Once a walk has found none, Qt walks no more.
-bool isMoveUnheard(QQuickItemPrivate* d)
+// Whether a move, turn or scaling of the item would tell its transform nobody: Qt's mark of one walks the item's
+// children where one of them watches the viewport, moves the item's layer, tells the item if it watches the viewport
+// itself, and lets a text item, which keeps its own, do as it will. Once a walk has found none, Qt walks no more.
+bool isTransformUnheard(QQuickItemPrivate* d)
 {
     return !d->subtreeTransformChangedEnabled && !(d->flags & QQuickItem::ItemObservesViewport) &&
            !(d->extra.isAllocated() && d->extra->layer) && typeid(*d) == typeid(QQuickItemPrivate);
 }
 
-// Marks a move for the window, as Qt's own mark does, without asking the item's transform where nobody hears it: the
-// fish and bullets of a busy sea move and turn at every frame.
-void markMoved(QQuickItem* item, int changed)
+// Marks a move, turn or scaling for the window, as Qt's own mark does, without asking the item's transform where nobody
+// hears it: the fish and bullets of a busy sea move and turn at every frame, and the hit fish grow.
+void markTransformed(QQuickItem* item, int changed)
 {
     QQuickItemPrivate* d = QQuickItemPrivate::get(item);
     const auto type = QQuickItemPrivate::DirtyType(changed);
-    if (!isMoveUnheard(d))
+    if (!isTransformUnheard(d))
         return d->dirty(type);
     if (!(d->dirtyAttributes & changed) || (d->window && !d->prevDirtyItem)) {
         d->dirtyAttributes |= changed;
@@ -201,7 +201,7 @@ void writeUnfollowed(QQuickItem* item, const QPointF* position, const double* de
         changed |= QQuickItemPrivate::BasicTransform;
     }
     if (changed)
-        markMoved(item, changed);
+        markTransformed(item, changed);
 }
 
 } // namespace
@@ -233,7 +233,7 @@ void setScaleQuietly(QQuickItem* item, double scale)
     if (isHeard(item, scaleChanged))
         return item->setScale(scale);
     d->extra.value().scale = scale;
-    d->dirty(QQuickItemPrivate::BasicTransform);
+    markTransformed(item, QQuickItemPrivate::BasicTransform);
 }
 
 void setShownQuietly(QQuickItem* item, bool shown)
