@@ -9,6 +9,7 @@
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace {
@@ -93,6 +94,24 @@ bool isHeard(const QQuickItem* item, uint signal)
     return d->_anchors || !d->changeListeners.isEmpty() || d->x.hasBinding() || d->y.hasBinding() ||
            isHeard(item, signalIndexOf(&QQuickItem::xChanged)) || isHeard(item, signalIndexOf(&QQuickItem::yChanged)) ||
            isHeard(item, signalIndexOf(&QQuickItem::rotationChanged));
+}
+
+[[maybe_unused]] bool isListenedFor(QQuickItem* item, QQuickItemPrivate::ChangeTypes types)
+{
+    return std::ranges::any_of(QQuickItemPrivate::get(item)->changeListeners,
+                               [types](const QQuickItemPrivate::ChangeListener& each) { return each.types & types; });
+}
+
+// Whether anything follows the item's turn alone: its children's anchors, which listen to its geometry, do not.
+[[maybe_unused]] bool isTurnFollowed(QQuickItem* item)
+{
+    return isListenedFor(item, QQuickItemPrivate::Rotation) ||
+           isHeard(item, signalIndexOf(&QQuickItem::rotationChanged));
+}
+
+[[maybe_unused]] bool isFadeFollowed(QQuickItem* item)
+{
+    return isListenedFor(item, QQuickItemPrivate::Opacity) || isHeard(item, signalIndexOf(&QQuickItem::opacityChanged));
 }
 
 } // namespace
@@ -222,6 +241,23 @@ void moveAndTurnUnfollowed(QQuickItem* item, QPointF position, double degrees)
 {
     Q_ASSERT_X(!isFollowed(item), "moveAndTurnUnfollowed", "something follows the item's place or turn");
     writeUnfollowed(item, &position, &degrees);
+}
+
+void turnAloneUnfollowed(QQuickItem* item, double degrees)
+{
+    Q_ASSERT_X(!isTurnFollowed(item), "turnAloneUnfollowed", "something follows the item's turn");
+    writeUnfollowed(item, nullptr, &degrees);
+}
+
+void fadeUnfollowed(QQuickItem* item, double opacity)
+{
+    Q_ASSERT_X(!isFadeFollowed(item), "fadeUnfollowed", "something follows the item's opacity");
+    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
+    const double bounded = qBound(0.0, opacity, 1.0);
+    if (d->opacity() == bounded)
+        return;
+    d->extra.value().opacity = bounded;
+    d->dirty(QQuickItemPrivate::OpacityValue);
 }
 
 void setScaleQuietly(QQuickItem* item, double scale)

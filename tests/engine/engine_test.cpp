@@ -351,6 +351,33 @@ TEST_F(Engine, AQuietScaleAndShowingAreDrawnAsQtsOwnAndHeardWhereListened)
     EXPECT_FALSE(withChild->childItems().constFirst()->isVisible());
 }
 
+TEST_F(Engine, AnUnfollowedFadeAndATurnAloneAreDrawnAsQtsOwn)
+{
+    // A picture whose child fills it, so that the child's anchors listen to its geometry but not to its turn.
+    QQuickItem* sprites = show("Item { anchors.fill: parent\n"
+                               "  Item { x: 300; y: 200; width: 60; height: 30\n"
+                               "    Rectangle { anchors.fill: parent; color: 'gold' } } }");
+    QQuickItem* sprite = sprites->childItems().constFirst();
+    QQuickWindow* window = Stage::Instance().canvas()->window();
+    const QImage before = window->grabWindow();
+    sprite->setOpacity(0.4);
+    sprite->setRotation(-35);
+    const QImage bySetters = window->grabWindow();
+    sprite->setOpacity(1);
+    sprite->setRotation(0);
+    EXPECT_EQ(window->grabWindow(), before);
+    fadeUnfollowed(sprite, 0.4);
+    turnAloneUnfollowed(sprite, -35);
+    EXPECT_EQ(window->grabWindow(), bySetters);
+    EXPECT_EQ(sprite->opacity(), 0.4);
+    EXPECT_EQ(sprite->rotation(), -35);
+    // Bounded as Qt bounds it.
+    fadeUnfollowed(sprite, 3);
+    EXPECT_EQ(sprite->opacity(), 1);
+    turnAloneUnfollowed(sprite, 0);
+    EXPECT_EQ(window->grabWindow(), before);
+}
+
 TEST_F(Engine, PoolReusesNodesAndUndoesTheirTweens)
 {
     QQuickItem* parent = show("Item {}");

@@ -58,6 +58,10 @@ void Sea::onCreated()
     m_hits.keepIdleShown([](FrameAnimation* net) { net->end(); });
     // A bullet comes at each shot and goes at each hit, several times a second: see SeaBullet::setFlying().
     m_bullets.keepIdleShown([](SeaBullet* bullet) { bullet->setFlying(false); });
+    // Bullets and coins look alike among themselves, so which of two is in front shows nothing: a spawn leaves them
+    // where they are, where bringing one to the front would tell every one behind it, the idle ones too.
+    m_bullets.stackByZ();
+    m_coins.stackByZ();
     // Smaller z is in front: the fish are behind the bullets, the hits, the coins and the rewards, each on a layer of
     // its own, so that one brought in front of its like passes only its like and not the whole sea.
     m_bulletLayer = makeLayer(2);
@@ -185,8 +189,8 @@ void Sea::showReward(QPointF place, Money coin)
                             return;
                         if (!shown.opacity)
                             shown.opacity = label->opacity();
-                        label->setOpacity(
-                            tween::between(*shown.opacity, 0, tween::partEased(fading, elapsed - fadeFrom, fade)));
+                        fadeUnfollowed(label, tween::between(*shown.opacity, 0,
+                                                             tween::partEased(fading, elapsed - fadeFrom, fade)));
                     })
         .ease(Ease::Linear)
         .onComplete([this, label = QPointer<Label>(label)] { m_rewards.despawn(label); });

@@ -268,7 +268,7 @@ bool SeaFish::takeHit(bool slowing)
 void SeaFish::damage()
 {
     // It flinches: a blink and a jolt of the tail.
-    body->setOpacity(blinkDimness);
+    fadeUnfollowed(body, blinkDimness);
     m_beat = std::fmod(m_beat + std::numbers::pi / 2, 2 * std::numbers::pi);
 }
 
@@ -295,7 +295,7 @@ void SeaFish::showFlinch(double fraction)
         look.dimmed = body->opacity();
     const Clock::Ticks elapsed = Clock::Instance().ticks() - look.at;
     look.blinked = elapsed >= blink;
-    body->setOpacity(tween::between(*look.dimmed, 1, tween::partEased(brightening, elapsed, blink)));
+    fadeUnfollowed(body, tween::between(*look.dimmed, 1, tween::partEased(brightening, elapsed, blink)));
 }
 
 void SeaFish::die()
@@ -340,7 +340,8 @@ void SeaFish::showDeath(double fraction)
             look.spunFrom = angleOf(body);
         const Clock::Ticks elapsed = Clock::Instance().ticks() - look.at;
         look.spun = elapsed >= spin;
-        setAngle(body, tween::between(*look.spunFrom, look.spunTo, tween::partEased(speeding, elapsed, spin)));
+        turnAloneUnfollowed(body,
+                            -tween::between(*look.spunFrom, look.spunTo, tween::partEased(speeding, elapsed, spin)));
     }
     // The fish's own time, in whole ticks as the tween counts them.
     const Clock::Ticks elapsed = tween::ticksAt(fraction, whole);
@@ -354,7 +355,7 @@ void SeaFish::showDeath(double fraction)
         return;
     if (!look.fadedFrom)
         look.fadedFrom = opacity();
-    setOpacity(tween::between(*look.fadedFrom, 0, tween::partEased(slowing, elapsed - grow, fade)));
+    fadeUnfollowed(this, tween::between(*look.fadedFrom, 0, tween::partEased(slowing, elapsed - grow, fade)));
 }
 
 void SeaFish::makeEntrance(double standSeconds)
