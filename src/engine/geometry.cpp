@@ -260,32 +260,28 @@ void fadeUnfollowed(QQuickItem* item, double opacity)
     d->dirty(QQuickItemPrivate::OpacityValue);
 }
 
-void setScaleQuietly(QQuickItem* item, double scale)
+void scaleUnfollowed(QQuickItem* item, double scale)
 {
-    static const uint scaleChanged = signalIndexOf(&QQuickItem::scaleChanged);
+    Q_ASSERT_X(!isHeard(item, signalIndexOf(&QQuickItem::scaleChanged)), "scaleUnfollowed",
+               "something follows the item's scale");
     QQuickItemPrivate* d = QQuickItemPrivate::get(item);
     if (d->scale() == scale)
         return;
-    if (isHeard(item, scaleChanged))
-        return item->setScale(scale);
     d->extra.value().scale = scale;
     markTransformed(item, QQuickItemPrivate::BasicTransform);
 }
 
-void setShownQuietly(QQuickItem* item, bool shown)
+void showUnfollowed(QQuickItem* item, bool shown)
 {
-    static const uint visibleChanged = signalIndexOf(&QQuickItem::visibleChanged);
-    static const uint visibleChildrenChanged = signalIndexOf(&QQuickItem::visibleChildrenChanged);
     QQuickItemPrivate* d = QQuickItemPrivate::get(item);
     if (d->explicitVisible == shown)
         return;
     QQuickItem* parent = item->parentItem();
-    const bool isBare = d->childItems.isEmpty() && !d->isAccessible && !d->activeFocus &&
-                        item->acceptedMouseButtons() == Qt::NoButton && !item->acceptTouchEvents() &&
-                        !d->hasPointerHandlers() && !isHeard(item, visibleChanged) &&
-                        !(parent && isHeard(parent, visibleChildrenChanged));
-    if (!isBare)
-        return item->setVisible(shown);
+    Q_ASSERT_X(d->childItems.isEmpty() && !d->isAccessible && !d->activeFocus &&
+                   item->acceptedMouseButtons() == Qt::NoButton && !item->acceptTouchEvents() &&
+                   !d->hasPointerHandlers() && !isHeard(item, signalIndexOf(&QQuickItem::visibleChanged)) &&
+                   !(parent && isHeard(parent, signalIndexOf(&QQuickItem::visibleChildrenChanged))),
+               "showUnfollowed", "the item has children, could be grabbed or read aloud, or is followed");
     d->explicitVisible = shown;
     if (!shown)
         d->dirty(QQuickItemPrivate::Visible);

@@ -47,12 +47,12 @@ void turnAloneUnfollowed(QQuickItem* item, double degrees);
 // Sets the opacity, telling only the window: nothing may listen to the item's opacity, which a debug build checks.
 void fadeUnfollowed(QQuickItem* item, double opacity);
 
-// Scales an item, or shows or hides one, telling only what listens: Qt's setters announce each change to whoever
-// might follow it, and a hidden item is taken from every pointer's grab besides. Where a connection or binding listens
-// to the change, or the item could be grabbed or read aloud, or has children to hide with it, Qt's own setter makes
-// it; otherwise the value is written, the window told, and the item and its change listeners told as Qt tells them.
-void setScaleQuietly(QQuickItem* item, double scale);
-void setShownQuietly(QQuickItem* item, bool shown);
+// Scales an item, or shows or hides one, as Qt's setters do but for their signals, which nothing may hear: a hidden
+// item is also not taken from any pointer's grab, so it must not be one that could be grabbed or read aloud, nor have
+// children to hide with it. The value is written, the window told, and for a showing the item and its change listeners
+// told as Qt tells them; a debug build checks what it can see of the rest.
+void scaleUnfollowed(QQuickItem* item, double scale);
+void showUnfollowed(QQuickItem* item, bool shown);
 
 // Draws the item above its siblings; in a row or column this also makes it the last.
 void bringToFront(QQuickItem* item);

@@ -313,13 +313,11 @@ TEST_F(Engine, AnUnfollowedMoveStillTellsAChildThatWatchesTheViewport)
     EXPECT_TRUE(clipMarked());
 }
 
-TEST_F(Engine, AQuietScaleAndShowingAreDrawnAsQtsOwnAndHeardWhereListened)
+TEST_F(Engine, AnUnfollowedScaleAndShowingAreDrawnAsQtsOwn)
 {
     QQuickItem* sprites = show("Item { anchors.fill: parent\n"
-                               "  Rectangle { x: 200; y: 100; width: 40; height: 20; color: 'gold' }\n"
-                               "  Item { Rectangle { width: 30; height: 30; color: 'red' } } }");
+                               "  Rectangle { x: 200; y: 100; width: 40; height: 20; color: 'gold' } }");
     QQuickItem* sprite = sprites->childItems().at(0);
-    QQuickItem* withChild = sprites->childItems().at(1);
     QQuickWindow* window = Stage::Instance().canvas()->window();
     const QImage before = window->grabWindow();
     sprite->setScale(1.75);
@@ -330,25 +328,15 @@ TEST_F(Engine, AQuietScaleAndShowingAreDrawnAsQtsOwnAndHeardWhereListened)
     sprite->setVisible(true);
     EXPECT_EQ(window->grabWindow(), before);
 
-    setScaleQuietly(sprite, 1.75);
+    scaleUnfollowed(sprite, 1.75);
     EXPECT_EQ(window->grabWindow(), scaled);
-    setScaleQuietly(sprite, 1);
-    setShownQuietly(sprite, false);
+    scaleUnfollowed(sprite, 1);
+    showUnfollowed(sprite, false);
     EXPECT_EQ(window->grabWindow(), hidden);
     EXPECT_FALSE(sprite->isVisible());
-    setShownQuietly(sprite, true);
+    showUnfollowed(sprite, true);
     EXPECT_EQ(window->grabWindow(), before);
     EXPECT_TRUE(sprite->isVisible());
-
-    // Where somebody listens, or the item has children to hide with it, the change is made as Qt makes it.
-    QSignalSpy scales(sprite, &QQuickItem::scaleChanged);
-    QSignalSpy shows(sprite, &QQuickItem::visibleChanged);
-    setScaleQuietly(sprite, 2);
-    setShownQuietly(sprite, false);
-    EXPECT_EQ(scales.count(), 1);
-    EXPECT_EQ(shows.count(), 1);
-    setShownQuietly(withChild, false);
-    EXPECT_FALSE(withChild->childItems().constFirst()->isVisible());
 }
 
 TEST_F(Engine, AnUnfollowedFadeAndATurnAloneAreDrawnAsQtsOwn)

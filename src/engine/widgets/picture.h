@@ -34,8 +34,8 @@ public:
 
     // Shows or hides the image that shows the art alone, for a picture that stays shown while it shows nothing: the
     // image has no children, and its showing has no art to choose again, as the picture's own would. A picture without
-    // an image of its own is shown or hidden itself.
-    void setImageShown(bool shown) { setShownQuietly(imageOrSelf(), shown); }
+    // an image of its own is shown or hidden itself, and must then be as bare: see showUnfollowed().
+    void setImageShown(bool shown) { showUnfollowed(imageOrSelf(), shown); }
     bool isImageShown() const { return imageOrSelf()->isVisible(); }
 
     // Has the art drawn on a thread at the size that the picture is shown in, for when this picture or a like one

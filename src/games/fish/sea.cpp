@@ -377,7 +377,7 @@ void Sea::showHit(const SeaBullet& bullet, const SeaFish& fish)
 {
     FrameAnimation* hit = m_hits.spawn(m_hitLayer);
     hit->setZ(double(++m_hitsStacked));
-    setScaleQuietly(hit, 1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
+    scaleUnfollowed(hit, 1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
     hit->setFrames(hitFrames(bullet.slowing));
     const QPointF from = bullet.at * fish::worldUnit;
     // By its position, as the bullets are placed: an offset would be looked up and its transform told.

@@ -287,7 +287,7 @@ void SeaFish::showFlinch(double fraction)
     Looks::Flinch& look = m_looks->flinch;
     if (!look.grownFrom)
         look.grownFrom = scale();
-    setScaleQuietly(
+    scaleUnfollowed(
         this, tween::between(*look.grownFrom, look.grownTo, fraction == 1 ? 1 : bouncing.valueForProgress(fraction)));
     if (look.blinked)
         return;
@@ -349,7 +349,7 @@ void SeaFish::showDeath(double fraction)
         if (!look.grownFrom)
             look.grownFrom = scale();
         look.grown = elapsed >= grow;
-        setScaleQuietly(this, tween::between(*look.grownFrom, look.grownTo, tween::partEased(slowing, elapsed, grow)));
+        scaleUnfollowed(this, tween::between(*look.grownFrom, look.grownTo, tween::partEased(slowing, elapsed, grow)));
     }
     if (elapsed < grow)
         return;
