@@ -87,12 +87,20 @@ bool isHeard(const QQuickItem* item, uint signal)
     return QObjectPrivate::get(item)->isSignalConnected(signal);
 }
 
+// Whether a change listener of the item could follow its place or turn, as Qt matches its listeners to a change: the
+// anchors of the item's own children to it, say, lie in its own coordinates and listen to its size alone.
+[[maybe_unused]] bool followsPlace(const QQuickItemPrivate::ChangeListener& each)
+{
+    return each.types != QQuickItemPrivate::Geometry || each.gTypes.xChange() || each.gTypes.yChange();
+}
+
 // Whether anything on the item follows its place or turn, for a write that tells nobody of them.
 [[maybe_unused]] bool isFollowed(QQuickItem* item)
 {
     QQuickItemPrivate* d = QQuickItemPrivate::get(item);
-    return d->_anchors || !d->changeListeners.isEmpty() || d->x.hasBinding() || d->y.hasBinding() ||
-           isHeard(item, signalIndexOf(&QQuickItem::xChanged)) || isHeard(item, signalIndexOf(&QQuickItem::yChanged)) ||
+    return d->_anchors || std::ranges::any_of(d->changeListeners, followsPlace) || d->x.hasBinding() ||
+           d->y.hasBinding() || isHeard(item, signalIndexOf(&QQuickItem::xChanged)) ||
+           isHeard(item, signalIndexOf(&QQuickItem::yChanged)) ||
            isHeard(item, signalIndexOf(&QQuickItem::rotationChanged));
 }
 

@@ -148,7 +148,8 @@ Routine Sea::coinsFrom(QPointF from, QPointF to, int count)
                       .to = to,
                       .at = (from + jitter) * fish::worldUnit,
                       .halfSize = QPointF(coin->width(), coin->height()) / 2};
-        placeAt(coin, flight.at / fish::worldUnit, flight.offsetCleared, toQt(m_coinLayer, {}), flight.halfSize);
+        placeUnfollowedAt(coin, flight.at / fish::worldUnit, flight.offsetCleared, toQt(m_coinLayer, {}),
+                          flight.halfSize);
         m_flights.append(flight);
         co_await seconds(0.1);
     }
@@ -161,7 +162,7 @@ void Sea::showReward(QPointF place, Money coin)
     // By its position, as the hits are placed: an offset would be looked up and its transform told at every frame.
     const QPointF from = place * fish::worldUnit;
     const auto placeLabel = [this, label](QPointF at) {
-        label->setPosition(toQt(m_rewardLayer, at) - QPointF(label->width(), label->height()) / 2);
+        moveUnfollowed(label, toQt(m_rewardLayer, at) - QPointF(label->width(), label->height()) / 2);
     };
     placeLabel(from);
     // It rises 60 px over 1.2 s, easing out, and from 1 s on fades out over 0.4 s. One tween runs both, on the clock's
@@ -431,7 +432,7 @@ void Sea::onFrame(double seconds)
             continue;
         }
         flight.at += (flight.to - flight.at) * (stepLength / way.length());
-        placeAt(flight.coin, flight.at / fish::worldUnit, flight.offsetCleared, layerCentre, flight.halfSize);
+        placeUnfollowedAt(flight.coin, flight.at / fish::worldUnit, flight.offsetCleared, layerCentre, flight.halfSize);
         ++i;
     }
 }

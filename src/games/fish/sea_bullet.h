@@ -22,7 +22,7 @@ public:
     float runSpeed = 24;
     QPointF at;                 // in world units, as its last step left it
     QPointF halfSize;           // of its size, which the sea reads as it fires it
-    bool offsetCleared = false; // see placeAt()
+    bool offsetCleared = false; // see placeUnfollowedAt()
 
     // Turns it to fly at that angle; its way is kept as numbers, so that a step need not read the turn back.
     void setHeading(double degrees)

@@ -50,11 +50,6 @@ QPointF positionAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF
 
 } // namespace
 
-void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize)
-{
-    item->setPosition(positionAt(item, place, offsetCleared, parentCentre, halfSize));
-}
-
 void placeUnfollowedAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize)
 {
     moveUnfollowed(item, positionAt(item, place, offsetCleared, parentCentre, halfSize));

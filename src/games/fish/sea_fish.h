@@ -16,12 +16,11 @@
 class CatmullRom;
 class QQuickScale;
 
-// Puts an item of the sea, which is not anchored, with its centre at that place in world units, given its parent's
-// centre and its own half size, read once for the many items placed together. The offset that a spawn or a path gave it
-// is taken back the first time, which `offsetCleared` then records, so that the item's offset is not looked up again at
-// every frame; whatever gives it one again sets that back to false.
-void placeAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize);
-// The same for a fish or a bullet, which nothing follows, moved without Qt's notifications: see moveUnfollowed().
+// Puts an item of the sea, which is not anchored and whose place nothing follows, with its centre at that place in
+// world units, given its parent's centre and its own half size, read once for the many items placed together; it is
+// moved without Qt's notifications: see moveUnfollowed(). The offset that a spawn or a path gave it is taken back the
+// first time, which `offsetCleared` then records, so that the item's offset is not looked up again at every frame;
+// whatever gives it one again sets that back to false.
 void placeUnfollowedAt(QQuickItem* item, QPointF place, bool& offsetCleared, QPointF parentCentre, QPointF halfSize);
 
 class SeaFish : public Node {
