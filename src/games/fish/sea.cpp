@@ -381,10 +381,12 @@ void Sea::showHit(const SeaBullet& bullet, const SeaFish& fish)
     scaleUnfollowed(hit, 1 + 0.2 * std::clamp(bullet.bulletTypeLevel, 0, 4));
     hit->setFrames(hitFrames(bullet.slowing));
     const QPointF from = bullet.at * fish::worldUnit;
-    // By its position, as the bullets are placed: an offset would be looked up and its transform told.
-    hit->setPosition(toQt(m_hitLayer, from + (fish.place() * fish::worldUnit - from) * 0.38) -
-                     QPointF(hit->width(), hit->height()) / 2);
-    setAngle(hit, angleOf(&bullet));
+    // By its position, as the bullets are placed: an offset would be looked up and its transform told. Nothing follows
+    // a net's place or turn.
+    moveAndTurnUnfollowed(hit,
+                          toQt(m_hitLayer, from + (fish.place() * fish::worldUnit - from) * 0.38) -
+                              QPointF(hit->width(), hit->height()) / 2,
+                          bullet.rotation());
 }
 
 void Sea::visibleFishInto(std::vector<SeaFish*>& fishes) const

@@ -27,7 +27,8 @@ public:
     // Turns it to fly at that angle; its way is kept as numbers, so that a step need not read the turn back.
     void setHeading(double degrees)
     {
-        setAngle(this, degrees);
+        // Nothing follows a bullet's turn, as nothing follows its place.
+        turnUnfollowed(this, -degrees);
         m_degrees = degrees;
         const double radians = degrees * std::numbers::pi / 180;
         m_way = QPointF(-std::sin(radians), std::cos(radians));
