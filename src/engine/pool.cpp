@@ -48,9 +48,15 @@ void PoolBase::despawn(QQuickItem* item)
     // Most that the sea places by their own positions have no offset, and setting one tells the item's transform.
     if (!offsetOf(item).isNull())
         setOffset(item, {});
-    item->setScale(1);
-    item->setOpacity(1);
-    item->setRotation(0);
+    if (m_unfollowed) {
+        scaleUnfollowed(item, 1);
+        fadeUnfollowed(item, 1);
+        turnUnfollowed(item, 0);
+    } else {
+        item->setScale(1);
+        item->setOpacity(1);
+        item->setRotation(0);
+    }
     m_idle.append(item);
 }
 

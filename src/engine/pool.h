@@ -28,6 +28,9 @@ public:
         m_hidesIdle = false;
         m_blank = std::move(blank);
     }
+    // For nodes whose scale, opacity and turn nothing follows, such as the sprites of a busy scene: a despawn puts
+    // them back past Qt's setters (see moveUnfollowed()), which would announce each change to nobody.
+    void putsBackUnfollowed() { m_unfollowed = true; }
 
 protected:
     PoolBase(QString layout, const QMetaObject& type) : m_layout(std::move(layout)), m_type(type) {}
@@ -55,6 +58,7 @@ private:
     QString m_layout;
     const QMetaObject& m_type;
     QList<QPointer<QQuickItem>> m_idle;
+    bool m_unfollowed = false;
     bool m_toFront = true;
     bool m_hidesIdle = true;
     std::function<void(QQuickItem*)> m_blank;
