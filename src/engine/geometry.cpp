@@ -110,13 +110,6 @@ bool isHeard(const QQuickItem* item, uint signal)
                                [types](const QQuickItemPrivate::ChangeListener& each) { return each.types & types; });
 }
 
-// Whether anything follows the item's turn alone: its children's anchors, which listen to its geometry, do not.
-[[maybe_unused]] bool isTurnFollowed(QQuickItem* item)
-{
-    return isListenedFor(item, QQuickItemPrivate::Rotation) ||
-           isHeard(item, signalIndexOf(&QQuickItem::rotationChanged));
-}
-
 [[maybe_unused]] bool isFadeFollowed(QQuickItem* item)
 {
     return isListenedFor(item, QQuickItemPrivate::Opacity) || isHeard(item, signalIndexOf(&QQuickItem::opacityChanged));
@@ -249,12 +242,6 @@ void moveAndTurnUnfollowed(QQuickItem* item, QPointF position, double degrees)
 {
     Q_ASSERT_X(!isFollowed(item), "moveAndTurnUnfollowed", "something follows the item's place or turn");
     writeUnfollowed(item, &position, &degrees);
-}
-
-void turnAloneUnfollowed(QQuickItem* item, double degrees)
-{
-    Q_ASSERT_X(!isTurnFollowed(item), "turnAloneUnfollowed", "something follows the item's turn");
-    writeUnfollowed(item, nullptr, &degrees);
 }
 
 void fadeUnfollowed(QQuickItem* item, double opacity)

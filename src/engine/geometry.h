@@ -42,8 +42,6 @@ void moveUnfollowed(QQuickItem* item, QPointF position);
 void turnUnfollowed(QQuickItem* item, double degrees);
 // Both at once, which tells the window once.
 void moveAndTurnUnfollowed(QQuickItem* item, QPointF position, double degrees);
-// A turn of an item whose place may be followed, such as by its children's anchors, but not its turn.
-void turnAloneUnfollowed(QQuickItem* item, double degrees);
 // Sets the opacity, telling only the window: nothing may listen to the item's opacity, which a debug build checks.
 void fadeUnfollowed(QQuickItem* item, double opacity);
 

@@ -339,9 +339,9 @@ TEST_F(Engine, AnUnfollowedScaleAndShowingAreDrawnAsQtsOwn)
     EXPECT_TRUE(sprite->isVisible());
 }
 
-TEST_F(Engine, AnUnfollowedFadeAndATurnAloneAreDrawnAsQtsOwn)
+TEST_F(Engine, AnUnfollowedFadeAndTurnOfAnItemWhoseChildFillsItAreDrawnAsQtsOwn)
 {
-    // A picture whose child fills it, so that the child's anchors listen to its geometry but not to its turn.
+    // A picture whose child fills it, so that the child's anchors listen to its size but not to its place or turn.
     QQuickItem* sprites = show("Item { anchors.fill: parent\n"
                                "  Item { x: 300; y: 200; width: 60; height: 30\n"
                                "    Rectangle { anchors.fill: parent; color: 'gold' } } }");
@@ -355,14 +355,14 @@ TEST_F(Engine, AnUnfollowedFadeAndATurnAloneAreDrawnAsQtsOwn)
     sprite->setRotation(0);
     EXPECT_EQ(window->grabWindow(), before);
     fadeUnfollowed(sprite, 0.4);
-    turnAloneUnfollowed(sprite, -35);
+    turnUnfollowed(sprite, -35);
     EXPECT_EQ(window->grabWindow(), bySetters);
     EXPECT_EQ(sprite->opacity(), 0.4);
     EXPECT_EQ(sprite->rotation(), -35);
     // Bounded as Qt bounds it.
     fadeUnfollowed(sprite, 3);
     EXPECT_EQ(sprite->opacity(), 1);
-    turnAloneUnfollowed(sprite, 0);
+    turnUnfollowed(sprite, 0);
     EXPECT_EQ(window->grabWindow(), before);
 }
 

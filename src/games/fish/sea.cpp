@@ -63,8 +63,9 @@ void Sea::onCreated()
     m_bullets.stackByZ();
     m_coins.stackByZ();
     // Nothing follows a fish's, net's or bullet's scale, opacity or turn.
-    for (PoolBase* pool : std::initializer_list<PoolBase*>{&m_fish, &m_hits, &m_bullets})
-        pool->putsBackUnfollowed();
+    m_fish.putsBackUnfollowed();
+    m_hits.putsBackUnfollowed();
+    m_bullets.putsBackUnfollowed();
     // Smaller z is in front: the fish are behind the bullets, the hits, the coins and the rewards, each on a layer of
     // its own, so that one brought in front of its like passes only its like and not the whole sea.
     m_bulletLayer = makeLayer(2);

@@ -335,8 +335,7 @@ void SeaFish::showDeath(double fraction)
             look.spunFrom = angleOf(body);
         const Clock::Ticks elapsed = Clock::Instance().ticks() - look.at;
         look.spun = elapsed >= spin;
-        turnAloneUnfollowed(body,
-                            -tween::between(*look.spunFrom, look.spunTo, tween::partEased(speeding, elapsed, spin)));
+        turnUnfollowed(body, -tween::between(*look.spunFrom, look.spunTo, tween::partEased(speeding, elapsed, spin)));
     }
     // The fish's own time, in whole ticks as the tween counts them.
     const Clock::Ticks elapsed = tween::ticksAt(fraction, whole);
