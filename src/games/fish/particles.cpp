@@ -1,11 +1,21 @@
 #include "games/fish/particles.h"
 
-#include "engine/stage.h"
+#include "engine/clock.h"
+#include "engine/geometry.h"
 #include "games/fish/screen_fit.h"
 
 #include <numbers>
 
 namespace fish {
+
+void ParticleSystem::onCreated()
+{
+    // Each is drawn at the largest size and scaled to its own, so that any idle one that wore the sprite is taken as
+    // it is, its picture neither looked up nor drawn again. Nothing follows a particle's place, scale or opacity, and
+    // they are alike among themselves.
+    m_particles.stackByZ();
+    m_particles.putsBackUnfollowed();
+}
 
 void ParticleSystem::onStarted()
 {
@@ -16,6 +26,8 @@ void ParticleSystem::onStarted()
 void ParticleSystem::onDeactivated()
 {
     m_particles.despawnAll();
+    m_live.clear();
+    disableFrames();
 }
 
 void ParticleSystem::Play()
@@ -44,26 +56,58 @@ void ParticleSystem::emitOne()
         return;
     const QString sprite = sprites[m_next++ % sprites.size()];
     const double size = m_random.real(minSize, maxSize);
-    // An idle particle that last wore the sprite at as many pixels is taken where there is one: its picture is drawn
-    // and shown as it is, where another would look its picture up again, and the sizes in use keep theirs held.
-    const double scale = Stage::Instance().pixelScale();
-    const QSize pixels = (QSizeF(size, size) * scale).toSize();
-    Picture* particle = m_particles.spawnLike(this, [&sprite, pixels, scale](const Picture& idle) {
-        return idle.source() == sprite && (idle.size() * scale).toSize() == pixels;
-    });
-    particle->setSource(sprite);
-    particle->setSize({size, size});
-    particle->setOpacity(startOpacity);
-    const QPointF from(m_random.real(-jitter.x(), jitter.x()), m_random.real(-jitter.y(), jitter.y()));
-    setLocalPosition(particle, from);
+    const double drawn = std::max({minSize, maxSize, 1.0});
+    Picture* picture = m_particles.spawnLike(this, [&sprite](const Picture& idle) { return idle.source() == sprite; });
+    picture->setSource(sprite);
+    picture->setSize({drawn, drawn});
+    scaleUnfollowed(picture, std::max(size, 0.0) / drawn);
+    fadeUnfollowed(picture, startOpacity);
+    Particle particle{.picture = picture, .bornInFrame = Clock::Instance().frameCount()};
+    particle.from = QPointF(m_random.real(-jitter.x(), jitter.x()), m_random.real(-jitter.y(), jitter.y()));
     const double heading = (direction + m_random.real(-spread, spread)) * std::numbers::pi / 180;
     const double distance = m_random.real(minDistance, maxDistance);
-    const double life = std::max(m_random.real(minLife, maxLife), 0.05);
-    tween::moveTo(particle, from + QPointF(std::cos(heading), std::sin(heading)) * distance, life).ease(Ease::OutQuad);
-    const double fade = std::clamp(fadeTime, 0.0, life);
-    tween::fadeTo(particle, 0, fade).delay(life - fade).onComplete([this, particle = QPointer<Picture>(particle)] {
-        m_particles.despawn(particle);
-    });
+    particle.life = std::max(m_random.real(minLife, maxLife), 0.05);
+    particle.to = particle.from + QPointF(std::cos(heading), std::sin(heading)) * distance;
+    particle.fadeFrom = particle.life - std::clamp(fadeTime, 0.0, particle.life);
+    show(particle);
+    m_live.push_back(particle);
+    enableFrames();
+}
+
+void ParticleSystem::onFrame(double seconds)
+{
+    const qint64 frame = Clock::Instance().frameCount();
+    const auto ended = [&](Particle& particle) {
+        if (!particle.picture)
+            return true;
+        // One born in this frame's work starts its flight at the next frame, as a tween would.
+        if (particle.bornInFrame == frame)
+            return false;
+        particle.age += seconds;
+        if (particle.age >= particle.life) {
+            m_particles.despawn(particle.picture);
+            return true;
+        }
+        show(particle);
+        return false;
+    };
+    std::erase_if(m_live, ended);
+    if (m_live.empty())
+        disableFrames();
+}
+
+void ParticleSystem::show(const Particle& particle)
+{
+    // Eased out as a move is by default: fast at first, slowing to its end; the fade likewise.
+    const auto easeOut = [](double fraction) { return fraction * (2 - fraction); };
+    const double flown = easeOut(std::clamp(particle.age / particle.life, 0.0, 1.0));
+    const QPointF at = particle.from + (particle.to - particle.from) * flown;
+    moveUnfollowed(particle.picture,
+                   toQt(this, at) - QPointF(particle.picture->width(), particle.picture->height()) / 2);
+    if (particle.age > particle.fadeFrom) {
+        const double fading = (particle.age - particle.fadeFrom) / (particle.life - particle.fadeFrom);
+        fadeUnfollowed(particle.picture, startOpacity * (1 - easeOut(std::min(fading, 1.0))));
+    }
 }
 
 void PS::onCreated()

@@ -61,14 +61,31 @@ public:
     bool playOnAwake = false;
 
 protected:
+    void onCreated() override;
     void onStarted() override;
     void onDeactivated() override;
+    void onFrame(double seconds) override;
 
 private:
+    // One that lives: it goes out from where it was born to where it ends, slowing as it goes, and fades at the end.
+    struct Particle {
+        QPointer<Picture> picture;
+        QPointF from;
+        QPointF to;
+        double life = 0;
+        double fadeFrom = 0; // the age at which it starts to fade
+        double age = 0;
+        qint64 bornInFrame = 0;
+    };
+
     Routine emission();
     void emitOne();
+    void show(const Particle& particle);
 
     Pool<Picture> m_particles{"SeaParticle"};
+    // Those alive, stepped together at each frame: a tween of its own for each one's flight and fade would cost two
+    // tweens a particle, each with its own memory to bring back at every frame.
+    std::vector<Particle> m_live;
     Random m_random{7};
     RoutineHandle m_emitting;
     int m_next = 0;

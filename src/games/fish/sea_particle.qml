@@ -1,4 +1,5 @@
 import QtQuick
 import Portal.Ui
 
-Picture { anchors.centerIn: parent }
+// Placed by its particle system, from its top left corner, and scaled about its centre.
+Picture {}
