@@ -222,6 +222,37 @@ TEST_F(FishEffects, BubblesRiseInBurstsOfFiveSecondsAtAWhileAndStopWhenHidden)
     EXPECT_FALSE(bubbles->isPlaying());
 }
 
+// Out from the centre, slowing as it goes, and fading over the end of its life; each at a size of its own within the
+// system's, the picture drawn at the largest.
+TEST_F(FishEffects, AParticleFliesOutEasingAndFadesAtTheEndOfItsLife)
+{
+    QQuickItem* holder = show("import Portal.Fish\nItem { width: 400; height: 400; ParticleSystem { "
+                              "anchors.centerIn: parent; sprites: ['emoji/🫧']; emitEvery: 10; duration: 1; "
+                              "minSize: 10; maxSize: 40; minLife: 1; maxLife: 1; minDistance: 100; "
+                              "maxDistance: 100; direction: 0; startOpacity: 0.8; fadeTime: 0.5 } }");
+    auto* system = holder->findChild<fish::ParticleSystem*>();
+    system->Play();
+    auto* particle = system->findChild<Picture*>();
+    ASSERT_TRUE(particle);
+    EXPECT_EQ(particle->size(), QSizeF(40, 40));
+    EXPECT_GE(particle->scale(), 0.25);
+    EXPECT_LE(particle->scale(), 1);
+    const auto at = [&] { return fromQt(system, particle->position() + QPointF(20, 20)); };
+    EXPECT_EQ(at(), QPointF(0, 0));
+    const auto easeOut = [](double t) { return t * (2 - t); };
+    wait(0.5);
+    EXPECT_NEAR(at().x(), 100 * easeOut(0.5), 0.01);
+    EXPECT_NEAR(at().y(), 0, 0.01);
+    EXPECT_DOUBLE_EQ(particle->opacity(), 0.8) << "not fading before the last half second";
+    wait(0.25);
+    EXPECT_NEAR(at().x(), 100 * easeOut(0.75), 0.01);
+    EXPECT_NEAR(particle->opacity(), 0.8 * (1 - easeOut(0.5)), 0.01);
+    EXPECT_EQ(system->particleCount(), 1);
+    wait(0.25);
+    EXPECT_EQ(system->particleCount(), 0) << "gone at the end of its life";
+    EXPECT_FALSE(particle->isVisible());
+}
+
 TEST_F(FishEffects, SparklesBurstEachTimeTheirTimerComesRound)
 {
     QQuickItem* glitter = show("import Portal.Fish\nPlayParticleByTime { timePlayParticle: 2; "

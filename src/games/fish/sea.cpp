@@ -62,10 +62,11 @@ void Sea::onCreated()
     // where they are, where bringing one to the front would tell every one behind it, the idle ones too.
     m_bullets.stackByZ();
     m_coins.stackByZ();
-    // Nothing follows a fish's, net's or bullet's scale, opacity or turn.
+    // Nothing follows a fish's, net's, bullet's or reward's scale, opacity or turn.
     m_fish.putsBackUnfollowed();
     m_hits.putsBackUnfollowed();
     m_bullets.putsBackUnfollowed();
+    m_rewards.putsBackUnfollowed();
     // Smaller z is in front: the fish are behind the bullets, the hits, the coins and the rewards, each on a layer of
     // its own, so that one brought in front of its like passes only its like and not the whole sea.
     m_bulletLayer = makeLayer(2);
@@ -163,42 +164,31 @@ void Sea::showReward(QPointF place, Money coin)
 {
     Label* label = m_rewards.spawn(m_rewardLayer);
     label->setText(StringClass::FormatFormMoney(coin));
-    // By its position, as the hits are placed: an offset would be looked up and its transform told at every frame.
-    const QPointF from = place * fish::worldUnit;
-    const auto placeLabel = [this, label](QPointF at) {
-        moveUnfollowed(label, toQt(m_rewardLayer, at) - QPointF(label->width(), label->height()) / 2);
-    };
-    placeLabel(from);
-    // It rises 60 px over 1.2 s, easing out, and from 1 s on fades out over 0.4 s. One tween runs both, on the clock's
-    // whole ticks as two would, so that a frame steps one tween a label rather than two: the busiest stretches show
-    // a dozen or more at once.
-    static const QEasingCurve rising(Ease::OutCubic);
+    m_rising.push_back({.label = label, .from = place * fish::worldUnit, .born = Clock::Instance().ticks()});
+    showRising(m_rising.back(), 0);
+}
+
+void Sea::showRising(Rising& rising, Clock::Ticks elapsed)
+{
+    // It rises 60 px over 1.2 s, easing out, and from 1 s on fades out over 0.4 s, on the clock's whole ticks.
+    static const QEasingCurve climbing(Ease::OutCubic);
     static const QEasingCurve fading(Ease::OutQuad);
-    const Clock::Ticks rise = Clock::toTicks(rewardRiseSeconds);
-    const Clock::Ticks fadeFrom = Clock::toTicks(rewardFadeDelay);
-    const Clock::Ticks fade = Clock::toTicks(rewardFadeSeconds);
-    const Clock::Ticks whole = Clock::toTicks(rewardFadeDelay + rewardFadeSeconds);
-    const QPointF to = from + QPointF(0, 60);
-    struct Shown {
-        std::optional<double> opacity;
-        bool risen = false;
-    };
-    tween::progress(label, rewardFadeDelay + rewardFadeSeconds,
-                    [=, shown = Shown()](double fraction) mutable {
-                        const Clock::Ticks elapsed = tween::ticksAt(fraction, whole);
-                        if (!shown.risen) {
-                            shown.risen = elapsed >= rise;
-                            placeLabel(tween::between(from, to, tween::partEased(rising, elapsed, rise)));
-                        }
-                        if (elapsed < fadeFrom)
-                            return;
-                        if (!shown.opacity)
-                            shown.opacity = label->opacity();
-                        fadeUnfollowed(label, tween::between(*shown.opacity, 0,
-                                                             tween::partEased(fading, elapsed - fadeFrom, fade)));
-                    })
-        .ease(Ease::Linear)
-        .onComplete([this, label = QPointer<Label>(label)] { m_rewards.despawn(label); });
+    static const Clock::Ticks rise = Clock::toTicks(rewardRiseSeconds);
+    static const Clock::Ticks fadeFrom = Clock::toTicks(rewardFadeDelay);
+    static const Clock::Ticks fade = Clock::toTicks(rewardFadeSeconds);
+    Label* label = rising.label;
+    if (!rising.risen) {
+        rising.risen = elapsed >= rise;
+        const QPointF at =
+            tween::between(rising.from, rising.from + QPointF(0, 60), tween::partEased(climbing, elapsed, rise));
+        // By its position, as the hits are placed: an offset would be looked up and its transform told at every frame.
+        moveUnfollowed(label, toQt(m_rewardLayer, at) - QPointF(label->width(), label->height()) / 2);
+    }
+    if (elapsed < fadeFrom)
+        return;
+    if (!rising.fadedFrom)
+        rising.fadedFrom = label->opacity();
+    fadeUnfollowed(label, tween::between(*rising.fadedFrom, 0, tween::partEased(fading, elapsed - fadeFrom, fade)));
 }
 
 void Sea::setBounds(QSizeF size)
@@ -228,6 +218,7 @@ void Sea::clear()
     m_rewards.despawnAll();
     m_hits.despawnAll();
     m_flights.clear();
+    m_rising.clear();
     m_visible.clear();
     stopAllRoutines();
     freezing = false;
@@ -441,6 +432,18 @@ void Sea::onFrame(double seconds)
         placeUnfollowedAt(flight.coin, flight.at / fish::worldUnit, flight.offsetCleared, layerCentre, flight.halfSize);
         ++i;
     }
+    static const Clock::Ticks whole = Clock::toTicks(rewardFadeDelay + rewardFadeSeconds);
+    const Clock::Ticks now = Clock::Instance().ticks();
+    std::erase_if(m_rising, [&](Rising& rising) {
+        if (!rising.label)
+            return true;
+        if (now - rising.born >= whole) {
+            m_rewards.despawn(rising.label);
+            return true;
+        }
+        showRising(rising, now - rising.born);
+        return false;
+    });
 }
 
 void Sea::OnPointerDown(const Pointer& pointer)

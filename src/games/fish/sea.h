@@ -116,6 +116,17 @@ private:
         bool offsetCleared = false;
     };
     QList<Flight> m_flights;
+    // A reward's label rising and fading, stepped with the coins rather than by a tween of its own: the busiest
+    // stretches show a dozen or more at once.
+    struct Rising {
+        QPointer<Label> label;
+        QPointF from; // in pixels from the sea's centre
+        Clock::Ticks born = 0;
+        std::optional<double> fadedFrom; // its opacity as it starts to fade
+        bool risen = false;
+    };
+    std::vector<Rising> m_rising;
+    void showRising(Rising& rising, Clock::Ticks elapsed);
     // Kept between steps, so that a step allocates nothing.
     std::vector<Target> m_targets;
     std::vector<SeaFish*> m_stepFish;
