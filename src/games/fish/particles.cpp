@@ -69,7 +69,7 @@ void ParticleSystem::emitOne()
     particle.life = std::max(m_random.real(minLife, maxLife), 0.05);
     particle.to = particle.from + QPointF(std::cos(heading), std::sin(heading)) * distance;
     particle.fadeFrom = particle.life - std::clamp(fadeTime, 0.0, particle.life);
-    show(particle);
+    show(particle, toQt(this, {}));
     m_live.push_back(particle);
     enableFrames();
 }
@@ -77,6 +77,7 @@ void ParticleSystem::emitOne()
 void ParticleSystem::onFrame(double seconds)
 {
     const qint64 frame = Clock::Instance().frameCount();
+    const QPointF centre = toQt(this, {});
     const auto ended = [&](Particle& particle) {
         if (!particle.picture)
             return true;
@@ -88,7 +89,7 @@ void ParticleSystem::onFrame(double seconds)
             m_particles.despawn(particle.picture);
             return true;
         }
-        show(particle);
+        show(particle, centre);
         return false;
     };
     std::erase_if(m_live, ended);
@@ -96,17 +97,17 @@ void ParticleSystem::onFrame(double seconds)
         disableFrames();
 }
 
-void ParticleSystem::show(const Particle& particle)
+void ParticleSystem::show(const Particle& particle, QPointF centre)
 {
     // Eased out as a move is by default: fast at first, slowing to its end; the fade likewise.
-    const auto easeOut = [](double fraction) { return fraction * (2 - fraction); };
-    const double flown = easeOut(std::clamp(particle.age / particle.life, 0.0, 1.0));
+    static const QEasingCurve easing(Ease::OutQuad);
+    const double flown = easing.valueForProgress(std::clamp(particle.age / particle.life, 0.0, 1.0));
     const QPointF at = particle.from + (particle.to - particle.from) * flown;
     moveUnfollowed(particle.picture,
-                   toQt(this, at) - QPointF(particle.picture->width(), particle.picture->height()) / 2);
+                   toQt(centre, at) - QPointF(particle.picture->width(), particle.picture->height()) / 2);
     if (particle.age > particle.fadeFrom) {
         const double fading = (particle.age - particle.fadeFrom) / (particle.life - particle.fadeFrom);
-        fadeUnfollowed(particle.picture, startOpacity * (1 - easeOut(std::min(fading, 1.0))));
+        fadeUnfollowed(particle.picture, startOpacity * (1 - easing.valueForProgress(std::min(fading, 1.0))));
     }
 }
 

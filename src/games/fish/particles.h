@@ -80,7 +80,8 @@ private:
 
     Routine emission();
     void emitOne();
-    void show(const Particle& particle);
+    // Given the system's centre in its own coordinates, read once for its particles.
+    void show(const Particle& particle, QPointF centre);
 
     Pool<Picture> m_particles{"SeaParticle"};
     // Those alive, stepped together at each frame: a tween of its own for each one's flight and fade would cost two

@@ -165,10 +165,10 @@ void Sea::showReward(QPointF place, Money coin)
     Label* label = m_rewards.spawn(m_rewardLayer);
     label->setText(StringClass::FormatFormMoney(coin));
     m_rising.push_back({.label = label, .from = place * fish::worldUnit, .born = Clock::Instance().ticks()});
-    showRising(m_rising.back(), 0);
+    showRising(m_rising.back(), 0, toQt(m_rewardLayer, {}));
 }
 
-void Sea::showRising(Rising& rising, Clock::Ticks elapsed)
+void Sea::showRising(Rising& rising, Clock::Ticks elapsed, QPointF layerCentre)
 {
     // It rises 60 px over 1.2 s, easing out, and from 1 s on fades out over 0.4 s, on the clock's whole ticks.
     static const QEasingCurve climbing(Ease::OutCubic);
@@ -182,7 +182,7 @@ void Sea::showRising(Rising& rising, Clock::Ticks elapsed)
         const QPointF at =
             tween::between(rising.from, rising.from + QPointF(0, 60), tween::partEased(climbing, elapsed, rise));
         // By its position, as the hits are placed: an offset would be looked up and its transform told at every frame.
-        moveUnfollowed(label, toQt(m_rewardLayer, at) - QPointF(label->width(), label->height()) / 2);
+        moveUnfollowed(label, toQt(layerCentre, at) - QPointF(label->width(), label->height()) / 2);
     }
     if (elapsed < fadeFrom)
         return;
@@ -434,14 +434,16 @@ void Sea::onFrame(double seconds)
     }
     static const Clock::Ticks whole = Clock::toTicks(rewardFadeDelay + rewardFadeSeconds);
     const Clock::Ticks now = Clock::Instance().ticks();
+    const QPointF rewardCentre = toQt(m_rewardLayer, {});
     std::erase_if(m_rising, [&](Rising& rising) {
         if (!rising.label)
             return true;
-        if (now - rising.born >= whole) {
+        const Clock::Ticks elapsed = now - rising.born;
+        if (elapsed >= whole) {
             m_rewards.despawn(rising.label);
             return true;
         }
-        showRising(rising, now - rising.born);
+        showRising(rising, elapsed, rewardCentre);
         return false;
     });
 }

@@ -126,7 +126,8 @@ private:
         bool risen = false;
     };
     std::vector<Rising> m_rising;
-    void showRising(Rising& rising, Clock::Ticks elapsed);
+    // Given the reward layer's centre, read once for the frame's rewards.
+    void showRising(Rising& rising, Clock::Ticks elapsed, QPointF layerCentre);
     // Kept between steps, so that a step allocates nothing.
     std::vector<Target> m_targets;
     std::vector<SeaFish*> m_stepFish;
