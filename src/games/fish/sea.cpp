@@ -162,8 +162,10 @@ Routine Sea::coinsFrom(QPointF from, QPointF to, int count)
 
 void Sea::showReward(QPointF place, Money coin)
 {
-    Label* label = m_rewards.spawn(m_rewardLayer);
-    label->setText(StringClass::FormatFormMoney(coin));
+    // The rewards are a few sums over and over: an idle label that last showed this one need not lay it out again.
+    const QString text = StringClass::FormatFormMoney(coin);
+    Label* label = m_rewards.spawnLike(m_rewardLayer, [&text](const Label& idle) { return idle.shown() == text; });
+    label->setText(text);
     m_rising.push_back({.label = label, .from = place * fish::worldUnit, .born = Clock::Instance().ticks()});
     showRising(m_rising.back(), 0, toQt(m_rewardLayer, {}));
 }
