@@ -302,8 +302,8 @@ void SeaFish::die()
     showStep();
     m_stage = 1;
     path.kill();
-    setRotation(m_heading);
-    body->setRotation(m_shownTail);
+    turnUnfollowed(this, m_heading);
+    turnUnfollowed(body, m_shownTail);
     OnClearTarget.fire();
     OnClearTarget.clear();
     fish::sound::coin();
