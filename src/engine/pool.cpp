@@ -38,8 +38,6 @@ void PoolBase::despawn(QQuickItem* item)
         return;
     if (m_hidesIdle)
         item->setVisible(false);
-    else if (m_blank)
-        m_blank(item);
     tween::killTree(item);
     if (tween::timeScale(item) != 1 || tween::isPaused(item)) {
         tween::setTimeScale(item, 1);
@@ -57,6 +55,9 @@ void PoolBase::despawn(QQuickItem* item)
         item->setOpacity(1);
         item->setRotation(0);
     }
+    // Last, so that a blank may fade or scale what it shows to nothing.
+    if (!m_hidesIdle && m_blank)
+        m_blank(item);
     m_idle.append(item);
 }
 

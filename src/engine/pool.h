@@ -20,9 +20,9 @@ public:
     // bringing one to the front tells every sibling behind it that the order changed.
     void stackByZ() { m_toFront = false; }
     // For nodes that can show nothing while they stay shown, such as a net after its last frame: their idle ones stay
-    // shown, so that neither a spawn nor a despawn tells their trees that they were shown or hidden. Each despawn, and
-    // each node made ahead, has `blank`, where there is one, make its node show nothing; a spawn leaves its showing to
-    // the owner.
+    // shown, so that neither a spawn nor a despawn tells their trees that they were shown or hidden. Each despawn, once
+    // it has put the node's scale, opacity and turn back, and each node made ahead, has `blank`, where there is one,
+    // make its node show nothing; a spawn leaves its showing to the owner.
     void keepIdleShown(std::function<void(QQuickItem*)> blank = {})
     {
         m_hidesIdle = false;

@@ -113,9 +113,14 @@ TEST_F(FishEffects, AKillsRewardRisesEasingOutAndFadesAtTheEndOfItsRise)
     EXPECT_EQ(localPosition(label), QPointF(fish::worldUnit, 60));
     EXPECT_NEAR(label->opacity(), std::pow(0.5, 2), 0.01) << "half its fading time, most of the way out";
     wait(0.175);
-    EXPECT_TRUE(label->isVisible());
+    EXPECT_GT(label->opacity(), 0);
     wait(0.025);
-    EXPECT_FALSE(label->isVisible()) << "gone as it fades out";
+    // Taken back, it stays shown, showing nothing, and the next reward of the same sum takes it as it is.
+    EXPECT_EQ(label->opacity(), 0) << "gone as it fades out";
+    sea->showReward({-1, 0}, 1500);
+    EXPECT_EQ(sea->findChildren<Label*>().size(), 1);
+    EXPECT_EQ(label->opacity(), 1);
+    EXPECT_EQ(localPosition(label), QPointF(-fish::worldUnit, 0));
 }
 
 // A hit's grow and a death's grow and fade go by the fish's own time, which a slowing hit halves; its picture's blink

@@ -181,8 +181,10 @@ TEST_F(FishRoomEffects, CoinsFlyStraightAtTheirTargetAndEndOnIt)
     for (int frame = 0; frame < 100 && arrived < 3; ++frame) {
         frames(1);
         QSet<const QQuickItem*> seen;
-        for (QQuickItem* coin : layer->childItems()) {
-            if (!coin->isVisible())
+        for (QQuickItem* child : layer->childItems()) {
+            // An idle coin stays shown, its picture showing nothing.
+            auto* coin = qobject_cast<Picture*>(child);
+            if (!coin || !coin->isVisible() || !coin->isImageShown())
                 continue;
             const QPointF at = positionIn(coin, sea());
             const double distance = QLineF(at, to).length();

@@ -62,6 +62,13 @@ void Sea::onCreated()
     // where they are, where bringing one to the front would tell every one behind it, the idle ones too.
     m_bullets.stackByZ();
     m_coins.stackByZ();
+    // A kill flies up to six coins, one by one, and each goes as it lands: an idle coin stays shown, its picture
+    // showing nothing, as a bullet does.
+    m_coins.keepIdleShown([](Picture* coin) { coin->setImageShown(false); });
+    // A reward comes at each kill and goes 1.4 s later: an idle one stays shown, faded out, and the newest is in front
+    // by its z, as the nets are.
+    m_rewards.keepIdleShown([](Label* reward) { fadeUnfollowed(reward, 0); });
+    m_rewards.stackByZ();
     // Nothing follows a fish's, net's, bullet's or reward's scale, opacity or turn.
     m_fish.putsBackUnfollowed();
     m_hits.putsBackUnfollowed();
@@ -148,6 +155,7 @@ Routine Sea::coinsFrom(QPointF from, QPointF to, int count)
 {
     for (int i = 0; i < std::min(count, 6); ++i) {
         Picture* coin = m_coins.spawn(m_coinLayer);
+        coin->setImageShown(true);
         const QPointF jitter(Random::Instance().real(-0.35, 0.35), Random::Instance().real(-0.35, 0.35));
         Flight flight{.coin = coin,
                       .to = to,
@@ -166,6 +174,8 @@ void Sea::showReward(QPointF place, Money coin)
     const QString text = StringClass::FormatFormMoney(coin);
     Label* label = m_rewards.spawnLike(m_rewardLayer, [&text](const Label& idle) { return idle.shown() == text; });
     label->setText(text);
+    label->setZ(double(++m_rewardsStacked));
+    fadeUnfollowed(label, 1);
     m_rising.push_back({.label = label, .from = place * fish::worldUnit, .born = Clock::Instance().ticks()});
     showRising(m_rising.back(), 0, toQt(m_rewardLayer, {}));
 }

@@ -106,7 +106,8 @@ private:
     Pool<Picture> m_coins{"SeaCoin"};
     Pool<Label> m_rewards{"SeaReward"};
     Pool<FrameAnimation> m_hits{"SeaHit"};
-    qint64 m_hitsStacked = 0; // the nets spawned, the last one's z
+    qint64 m_hitsStacked = 0;    // the nets spawned, the last one's z
+    qint64 m_rewardsStacked = 0; // the same of the rewards
     // A coin in flight, placed by its position as the fish and bullets are, from where it is kept as numbers.
     struct Flight {
         QPointer<Picture> coin;
