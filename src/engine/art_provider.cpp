@@ -131,6 +131,20 @@ QImage drawSvg(const QString& file, QSize pixels)
     return image;
 }
 
+// A picture that covers all of its pixels goes without its alpha channel, so that the window draws nothing under it.
+void dropAlphaWhereOpaque(QImage& image)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return;
+    }
+    image.convertTo(QImage::Format_RGB32);
+}
+
 void makeGrey(QImage& image)
 {
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
@@ -295,6 +309,7 @@ QImage ArtProvider::drawFor(const QString& art, QSize pixels, bool grey)
     }
     if (grey)
         makeGrey(image);
+    dropAlphaWhereOpaque(image);
     return image;
 }
 

@@ -186,6 +186,25 @@ TEST_F(Media, ArtDrawnAheadIsWhatAFreshDrawingShows)
     }
 }
 
+// The window then draws nothing under such a picture.
+TEST_F(Media, APictureThatCoversAllItsPixelsGoesWithoutAnAlphaChannel)
+{
+    ArtProvider& provider = *ArtProvider::current();
+    QImage covering(40, 30, QImage::Format_ARGB32_Premultiplied);
+    covering.fill(QColor("#1e88c8"));
+    QImage holed = covering;
+    holed.setPixelColor(39, 29, Qt::transparent);
+    for (const auto& [image, hasAlpha] : {std::pair{covering, false}, {holed, true}}) {
+        const QString art = provider.hold(image);
+        const QString request = ArtProvider::urlOf(art, image.size(), false).toString().section(u'/', 3);
+        QSize size;
+        const QImage shown = provider.requestImage(request, &size, {});
+        EXPECT_EQ(shown.hasAlphaChannel(), hasAlpha);
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), image) << hasAlpha;
+        provider.release(art);
+    }
+}
+
 TEST_F(Media, AnAvatarIsRoundAndNeverShowsALatePictureOfItsLastPlayer)
 {
     auto* row = show(R"(Row { Avatar { objectName: "web"; width: 96; height: 96 } Avatar { width: 96; height: 96 }

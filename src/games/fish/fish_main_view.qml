@@ -7,8 +7,6 @@ import Portal.Fish
 FishMainView {
     id: scene
 
-    readonly property color seaBlue: "#1e88c8"
-
     anchors.fill: parent
 
     // The canvas that the fish screens measure, and the fit of the playfield to it.
@@ -20,15 +18,8 @@ FishMainView {
         sea: sea
     }
 
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#2ea7e8" }
-            GradientStop { position: 0.45; color: scene.seaBlue }
-            GradientStop { position: 1; color: "#0b3f6b" }
-        }
-    }
-    // Light falling through the water, drawn at the design size and scaled to cover the screen.
+    // The water, darker with the depth, and the light falling through it: one opaque picture at the design size,
+    // scaled to cover the screen, under which the window draws nothing.
     Item {
         id: backdrop
 
@@ -36,23 +27,7 @@ FishMainView {
         width: 1280
         height: 720
 
-        Repeater {
-            model: 5
-            Rectangle {
-                required property int index
-
-                x: 100 + index * 260
-                y: -60
-                width: 90
-                height: 660
-                rotation: 18
-                opacity: 0.07
-                gradient: Gradient {
-                    GradientStop { position: 0; color: "#ffffff" }
-                    GradientStop { position: 1; color: "#001e88c8" }
-                }
-            }
-        }
+        Picture { anchors.fill: parent; source: "scene/banca/backdrop" }
     }
     Item {
         id: seaFloor
