@@ -20,14 +20,13 @@ FishMainView {
 
     // The water, darker with the depth, and the light falling through it: one opaque picture at the design size,
     // scaled to cover the screen, under which the window draws nothing.
-    Item {
+    Picture {
         id: backdrop
 
         anchors.centerIn: parent
         width: 1280
         height: 720
-
-        Picture { anchors.fill: parent; source: "scene/banca/backdrop" }
+        source: "scene/banca/backdrop"
     }
     Item {
         id: seaFloor
