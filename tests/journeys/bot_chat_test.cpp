@@ -1,6 +1,8 @@
 #include "config/server_configs.h"
 #include "engine/geometry.h"
 #include "hub/screen_names.h"
+#include "hub/top_manager.h"
+#include "session/scene_base.h"
 #include "support/journey.h"
 #include "views/lobby/social/bot_chat/bot_chat.h"
 
@@ -10,6 +12,21 @@ class Guide : public Journey {
 protected:
     BotChat* guide() { return qobject_cast<BotChat*>(driver.find("botChat")); }
     double x() { return localPosition(guide()).x(); }
+
+    void visitTheFish()
+    {
+        TopManager::DeleteAllMiniGame(); // Tai Xiu, which the lobby may have opened over the tiles
+        tapAndRest("tileBanCa");
+        if (!isShown("fishPlay"))
+            tapAndRest("tileBanCa"); // the first tap downloaded the game
+        ASSERT_TRUE(waitForScene("BanCa"));
+    }
+    void backToTheLobby()
+    {
+        tap("fishToLobby");
+        ASSERT_TRUE(waitForScene(SceneBase::lobbyScene));
+        wait(1);
+    }
 };
 
 TEST_F(Guide, ItSaysItIsAProgramRestsAtAnEdgeIsDraggedAndPutAway)
@@ -57,6 +74,26 @@ TEST_F(Guide, ItSaysItIsAProgramRestsAtAnEdgeIsDraggedAndPutAway)
         EXPECT_EQ(device->openedUrls.size(), 1) << "a tap still opens the support page";
         closeClient();
     }
+}
+
+TEST_F(Guide, GoesWithTheLobbyAndComesBackWithIt)
+{
+    startLoggedIn();
+    Screens::open(ScreenName::botChat);
+    wait(1);
+    ASSERT_TRUE(isShown("botChat"));
+    visitTheFish();
+    EXPECT_FALSE(isShown("botChat")) << "over a game it would lie on the game's controls";
+    Screens::open(ScreenName::botChat);
+    EXPECT_FALSE(isShown("botChat")) << "opened over a game, it waits for the lobby";
+    backToTheLobby();
+    EXPECT_TRUE(isShown("botChat"));
+
+    // Put out of sight in the lobby, it stays so.
+    Screens::close(ScreenName::botChat);
+    visitTheFish();
+    backToTheLobby();
+    EXPECT_FALSE(isShown("botChat"));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ void registerSocial()
     });
     Screens::add<BotChatView>(ScreenName::botChat, [](BotChatView& view, const std::any&) {
         if (loggedInUser())
-            view.setVisible(true);
+            view.open();
     });
     addPopup<NewEventView>(ScreenName::newEvents);
     addPopup<GiftCodeView>(ScreenName::giftCode);

@@ -1,0 +1,26 @@
+#include "views/lobby/social/bot_chat/bot_chat_view.h"
+
+#include "config/client_configs.h"
+#include "session/scene_base.h"
+#include "ui/scene_manager.h"
+
+void BotChatView::open()
+{
+    const bool overLobby = SceneManager::activeName() == SceneBase::lobbyScene;
+    m_awayFromLobby = !overLobby;
+    setVisible(overLobby);
+}
+
+void BotChatView::AwakeView()
+{
+    // A change of scene passes through the loading scene, so what the lobby left showing waits for its return.
+    SceneManager::Instance().onLoaded.add(this, [this](const QString& scene) {
+        if (scene == SceneBase::lobbyScene) {
+            if (std::exchange(m_awayFromLobby, false) && loggedInUser())
+                setVisible(true);
+        } else if (isVisible()) {
+            m_awayFromLobby = true;
+            setVisible(false);
+        }
+    });
+}
