@@ -48,6 +48,9 @@ TEST_F(Reel3Windows, FourRoomsSpinSideBySideOverALineMachine)
     shot("slot_reel3_1_windows");
     EXPECT_TRUE(text("windowSL3_1/s3Round").startsWith("#"));
     EXPECT_TRUE(text("windowS34_1/s3Round").startsWith("#"));
+    // Each window goes by its tile's name.
+    EXPECT_EQ(text("windowSL3_2/title"), "Mini Slot 2");
+    EXPECT_EQ(text("windowS34_1/title"), "Gem Slot");
 
     // The top window spins; its pot and balance follow the sandbox.
     reel3.nextFaces = {{{10, 10, 10}, {1, 2, 3}, {4, 5, 0}}, {{10, 10, 10}, {1, 2, 3}, {4, 5, 0}}};

@@ -65,17 +65,18 @@ void registerSlotMachines()
                     }});
     }
     for (const Reel3Room& room : reel3Rooms) {
-        Games::add({.key = {room.game, room.index},
-                    .bundle = GameHelper::GetGameAssetBundleName(room.game, room.index),
-                    .asset = "Slot33GamePanel",
-                    .title = room.title,
-                    .emoji = room.emoji,
-                    .color = QColor(reel3Colour),
-                    .reentersWhileHidden = true,
-                    .create = [room](QQuickItem* parent) -> QQuickItem* {
-                        return layouts::create<Slot33MainView>(
-                            parent, "Slot33MainView",
-                            {{"visible", false}, {"family", room.family}, {"gameIndex", room.index}});
-                    }});
+        Games::add(
+            {.key = {room.game, room.index},
+             .bundle = GameHelper::GetGameAssetBundleName(room.game, room.index),
+             .asset = "Slot33GamePanel",
+             .title = room.title,
+             .emoji = room.emoji,
+             .color = QColor(reel3Colour),
+             .reentersWhileHidden = true,
+             .create = [room](QQuickItem* parent) -> QQuickItem* {
+                 return layouts::create<Slot33MainView>(
+                     parent, "Slot33MainView",
+                     {{"visible", false}, {"family", room.family}, {"gameIndex", room.index}, {"title", room.title}});
+             }});
     }
 }

@@ -10,6 +10,8 @@ Slot33MainView {
     id: root
 
     readonly property color accent: "#2f8fc7"
+    // The room's name, as its tile in the lobby shows it.
+    property string title
     readonly property var meterNames: ["🔴", "🔵", "🟢"]
 
     objectName: "window" + family + "_" + gameIndex
@@ -18,7 +20,7 @@ Slot33MainView {
     GameWindowFrame {
         width: 760
         height: 500
-        title: root.family + " " + root.gameIndex
+        title: root.title
         color: root.accent
 
         Plate {
