@@ -106,9 +106,10 @@ XocDiaMainView {
         Button { objectName: "tableMenu"; x: Theme.gap; y: Theme.gap; width: Theme.touch; icon: "emoji/☰" }
         Button { objectName: "seatChat"; x: Theme.gap; y: 88; width: Theme.touch; icon: "emoji/💬" }
         Button { objectName: "tableCashIn"; x: 1280 - width - Theme.gap; y: Theme.gap; width: 150; kind: "primary"; size: Theme.textSmall; icon: "builtin/coin"; text: Lang.t("XOCDIA_CASH_IN") }
+        // On the left, clear of the floating launcher at the right edge.
         Column {
-            x: 1124
-            y: 96
+            x: Theme.gap
+            y: 168
             spacing: 6
 
             Label { width: 144; text: Lang.t("XOCDIA_LAST_ROUNDS"); size: Theme.textSmall; color: Theme.muted; align: Text.AlignHCenter }
