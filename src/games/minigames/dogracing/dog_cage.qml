@@ -7,7 +7,7 @@ Panel {
 
     property int dog
 
-    width: 404
+    width: 374
     height: 200
     topColor: "#2f3a16"
     bottomColor: "#161c08"
@@ -16,7 +16,7 @@ Panel {
         objectName: "dogCage" + root.dog
         x: 6
         y: 6
-        width: 124
+        width: 110
         height: root.height - 12
         isScaleWhenClicked: false
 
@@ -31,7 +31,7 @@ Panel {
         }
     }
     Row {
-        x: 136
+        x: 122
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         DogSlot { objectName: "dogBet" + root.dog + "_0"; title: Lang.t("DOG_SLOT_WIN") }

@@ -432,9 +432,8 @@ Routine DogRacingView::runDog(int dog, RacingPath path, double raceTime)
 double DogRacingView::finishLine() const
 {
     // In the track's own coordinates, with the dogs' noses on the white line.
-    constexpr double lineFromRight = 96;
     const QQuickItem* runner = lstRunners.first();
-    return runner->parentItem()->width() / 2 - lineFromRight - runner->width() / 2;
+    return finishMark->x() - runner->parentItem()->width() / 2 - runner->width() / 2;
 }
 
 Routine DogRacingView::takePhoto()

@@ -89,6 +89,7 @@ private:
 
     Ref<> objUIBet{this, "dogBetting"};
     Ref<> objUIRacing{this, "dogRace"};
+    Ref<> finishMark{this, "dogFinishLine"};
     Ref<> objBetSingle{this, "dogSinglePanel"};
     Ref<> objBetCouple{this, "dogPairPanel"};
     Ref<Toggle> tgSingle{this, "dogSingle"};

@@ -53,8 +53,7 @@ DogRacingView {
         }
     }
     component PairSlot: DogSlot {
-        width: 236
-        height: 104
+        width: 214
         Label { objectName: "names"; x: 8; y: 4; width: parent.width - 16; size: Theme.textSmall; color: Theme.muted; align: Text.AlignHCenter }
     }
 
@@ -88,9 +87,10 @@ DogRacingView {
         objectName: "dogBetting"
         anchors.fill: parent
 
+        // The stakes keep to the left of the floating launcher at the screen's right edge.
         Grid {
             objectName: "dogSinglePanel"
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: Theme.gap
             y: 92
             columns: 3
             spacing: 10
@@ -103,7 +103,7 @@ DogRacingView {
         }
         Grid {
             objectName: "dogPairPanel"
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: Theme.gap
             y: 96
             columns: 5
             spacing: 10
@@ -168,7 +168,8 @@ DogRacingView {
                 Lane { lane: 4 }
                 Lane { lane: 5 }
             }
-            Rectangle { x: track.width - 96; width: 8; height: track.height; color: "white" }
+            // Short of the floating launcher at the screen's right edge, so that the finish shows whole.
+            Rectangle { objectName: "dogFinishLine"; x: track.width - 136; width: 8; height: track.height; color: "white" }
             Item {
                 id: runners
                 anchors.fill: parent

@@ -7,7 +7,7 @@ UIButton {
 
     property alias title: heading.text
 
-    width: 84
+    width: 78
     height: 124
     isScaleWhenClicked: false
 
