@@ -2,13 +2,14 @@
 #include "engine/geometry.h"
 #include "hub/screen_names.h"
 #include "hub/top_manager.h"
+#include "journeys/fish_room_journey.h"
 #include "session/scene_base.h"
-#include "support/journey.h"
 #include "views/lobby/social/bot_chat/bot_chat.h"
 
 namespace {
 
-class Guide : public Journey {
+// The fish room's fixture, for a scene other than the lobby's to go to.
+class Guide : public FishRoomJourney {
 protected:
     BotChat* guide() { return qobject_cast<BotChat*>(driver.find("botChat")); }
     double x() { return localPosition(guide()).x(); }
@@ -16,10 +17,7 @@ protected:
     void visitTheFish()
     {
         TopManager::DeleteAllMiniGame(); // Tai Xiu, which the lobby may have opened over the tiles
-        tapAndRest("tileBanCa");
-        if (!isShown("fishPlay"))
-            tapAndRest("tileBanCa"); // the first tap downloaded the game
-        ASSERT_TRUE(waitForScene("BanCa"));
+        enterFromTile();
     }
     void backToTheLobby()
     {

@@ -16,6 +16,11 @@ void FishRoomJourney::openMenu(QSize window)
         Stage::Instance().window().resize(window);
         wait(0.2);
     }
+    enterFromTile();
+}
+
+void FishRoomJourney::enterFromTile()
+{
     tapAndRest("tileBanCa");
     if (!isShown("fishPlay"))
         tapAndRest("tileBanCa"); // the first tap downloaded the game

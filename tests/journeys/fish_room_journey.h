@@ -10,6 +10,8 @@ class FishRoomJourney : public Journey {
 protected:
     // Logged in, from the lobby's tile to the fish menu, in a window of that size.
     void openMenu(QSize window = Stage::designSize);
+    // From the lobby's tile to the fish menu, downloading the game at the first tap.
+    void enterFromTile();
     // From the lobby's tile, as a player holding that many fish coins.
     void joinRoom(Money coins);
     FishMainView* scene();
