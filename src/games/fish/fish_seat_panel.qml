@@ -16,8 +16,8 @@ FishSeatPanel {
     visible: false
 
     Plate { anchors.fill: parent; lineColor: "#7fd0ff" }
-    Label { objectName: "seatName" + root.seat; x: 16; y: 8; width: parent.width - 110; size: 22; bold: true }
-    Label { objectName: "seatTag" + root.seat; x: parent.width - 104; y: 10; width: 90; size: Theme.textSmall; color: "#7fd0ff"; align: Text.AlignRight }
+    Label { objectName: "seatName" + root.seat; x: 16; y: 8; width: parent.width - 130; size: 22; bold: true }
+    Label { objectName: "seatTag" + root.seat; x: parent.width - 114; y: 10; width: 104; size: Theme.textSmall; color: "#7fd0ff"; align: Text.AlignRight }
     Row {
         x: 16
         y: 44

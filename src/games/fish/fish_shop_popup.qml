@@ -9,7 +9,7 @@ FishShopPopup {
     PopupFrame {
         title: Lang.t("FISH_SHOP_TITLE")
         width: 860
-        height: 600
+        height: 500
         closable: false
 
         // The frame's own corner, seen from inside its margins.
