@@ -295,10 +295,11 @@ SlotMachineMainView {
                 }
             }
         }
+        // Left of the floating launcher at the screen's right edge, which covered its lower counts.
         Panel {
             objectName: "autoPanel"
             anchors.right: parent.right
-            anchors.rightMargin: Theme.margin
+            anchors.rightMargin: 128
             y: 300
             width: 200
             height: 236
