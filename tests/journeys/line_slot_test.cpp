@@ -259,6 +259,10 @@ TEST_F(LineSlot, WinsShowByTheirSizeAndBetsFollowTheLinesAndLevels)
         sandbox.game.lastRequest("slo", 1).contains(R"(","lines":[0,1,2,4,6,8,10,12,14,16,18],"oneLinePrice":100})"))
         << sandbox.game.lastRequest("slo", 1).toStdString();
     EXPECT_TRUE(sandbox.game.lastRequest("slo", 1).startsWith(R"({"roomId":")")) << "the room id is text";
+    tapAndRest("history");
+    EXPECT_EQ(textsOf("lines").value(0), "11") << "the history counts the lines that the spin played";
+    EXPECT_EQ(textsOf("bet").value(0), "1.100");
+    tapAndRest("close");
     tapAndRest("maxLines");
     tapAndRest("betLevel");
     EXPECT_EQ(label("price"), "1.000");
