@@ -45,6 +45,9 @@ TableCellView {
         width: root.pictures.length > 0 ? Math.min(Math.ceil(implicitWidth), root.room - art.width) : root.room
         height: root.height
         clip: true
+        // A long text goes on a second line before it shrinks, so that it stays readable.
+        wrap: true
+        fit: true
         align: root.align
         size: root.size || (text.includes("\n") || isMarkup ? Theme.textSmall : 22)
         bold: root.bold
