@@ -85,10 +85,10 @@ Slot33MainView {
                     ahead: "#0123456789"
                 }
             }
-            // The bonus reels of "sl3", the collectible meters of "s34".
+            // The bonus reels of "sl3", tall enough that their symbols read; the collectible meters of "s34".
             Item {
                 width: parent.width
-                height: 120
+                height: root.family === "SL3" ? 186 : 120
                 Row {
                     visible: root.family === "SL3"
                     spacing: 6
@@ -97,8 +97,8 @@ Slot33MainView {
                         ReelViewLayout {
                             required property int index
                             objectName: "s3BonusReel" + index
-                            width: 60
-                            height: 120
+                            width: 72
+                            height: 186
                         }
                     }
                 }
