@@ -59,6 +59,9 @@ TEST_F(Reel3Windows, FourRoomsSpinSideBySideOverALineMachine)
     EXPECT_EQ(sandbox.game.requestCount("s3w", 1), 1);
     EXPECT_EQ(user().m, account().user.m);
     shot("slot_reel3_2_spun");
+    tapAndRest("windowS3W_1/s3History");
+    EXPECT_EQ(textsOf("lines").value(0), QString::number(Reel3Service::lineCount)) << "the history counts the lines";
+    tapAndRest("close");
 
     // Closed mid-spin and opened again: the spin still pays, and the window enters again.
     tap("windowS3W_1/s3Spin");

@@ -253,13 +253,6 @@ void LineSlotService::spin(const Call& call, Account& account, const QString& co
     QList<int> symbols;
     for (const QList<int>& reel : faces)
         symbols.append(reel);
-    // One stake per line played, by the line's number, so that the history counts the lines; the first line takes
-    // what a total bet leaves over.
-    QList<MyBet> lineBets;
-    const Money paid = isFree ? 0 : stake;
-    for (const int line : lines)
-        lineBets.append({line + 1, paid / lines.size()});
-    lineBets.first().bet += paid % lines.size();
     sandbox.service<PlayLog>().record({.gameId = code,
                                        .subGameId = room->machine,
                                        .roundId = QString::number(++m_round),
@@ -267,7 +260,7 @@ void LineSlotService::spin(const Call& call, Account& account, const QString& co
                                        .results = symbols,
                                        .plays = {{.userId = account.user.userId,
                                                   .displayName = account.user.displayName,
-                                                  .bets = lineBets,
+                                                  .bets = Play::lineStakes(lines, isFree ? 0 : stake),
                                                   .win = outcome.win,
                                                   .jackpot = jackpot}}});
     call.reply(reply);

@@ -37,6 +37,16 @@ QString Play::betType() const
     return slotIds.join(u'|');
 }
 
+QList<MyBet> Play::lineStakes(const QList<int>& lines, Money stake)
+{
+    QList<MyBet> bets;
+    for (const int line : lines)
+        bets.append({line + 1, stake / lines.size()});
+    if (!bets.isEmpty())
+        bets.first().bet += stake % lines.size();
+    return bets;
+}
+
 PlayLog::PlayLog(Sandbox& sandbox) : Service(sandbox)
 {
     seedHistory("SLO");

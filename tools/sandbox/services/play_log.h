@@ -25,6 +25,10 @@ struct Play {
     Money stake() const;
     // The slots that were bet on, as "1|2|5".
     QString betType() const;
+
+    // A slot machine's stake spread over the lines it played (numbered from 0 in the request, from 1 as the player
+    // sees them), so that its history counts them; the first line takes what does not divide.
+    static QList<MyBet> lineStakes(const QList<int>& lines, Money stake);
 };
 
 struct PlayedRound {

@@ -235,7 +235,7 @@ void Reel3Service::spin(const Call& call, Account& account, const QString& code,
          .results = symbols,
          .plays = {{.userId = account.user.userId,
                     .displayName = account.user.displayName,
-                    .bets = {{int(level), stake}},
+                    .bets = Play::lineStakes(lineIds, stake),
                     .win = win,
                     .jackpot = reply.payHu}}});
     call.reply(reply);
