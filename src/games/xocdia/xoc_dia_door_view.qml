@@ -33,6 +33,8 @@ XocDiaDoorView {
         color: "#553ecf8e"
         border { width: 4; color: Theme.success }
     }
+    // Below every figure and mark of the door, so that a pile of chips never hides what the door is or holds.
+    Item { objectName: "chipArea"; anchors.centerIn: parent; width: 2; height: 2 }
     Label {
         x: 10
         y: 6
@@ -71,7 +73,6 @@ XocDiaDoorView {
         color: Theme.goldLight
         align: Text.AlignRight
     }
-    Item { objectName: "chipArea"; anchors.centerIn: parent; width: 2; height: 2 }
     Item { objectName: "purchasePoint"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: 2; height: 2 }
     Label {
         objectName: "total"
