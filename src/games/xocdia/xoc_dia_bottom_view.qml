@@ -48,7 +48,7 @@ XocDiaBottomView {
             anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             spacing: 8
 
-            Button { objectName: "cancelBets"; width: 124; size: Theme.textSmall; text: Lang.t("XOCDIA_CANCEL_BETS") }
+            Button { objectName: "cancelBets"; width: 144; size: Theme.textSmall; text: Lang.t("XOCDIA_CANCEL_BETS") }
             Button { objectName: "reBet"; width: 124; size: Theme.textSmall; text: Lang.t("XOCDIA_REBET") }
             Button { objectName: "doubleBets"; width: 124; size: Theme.textSmall; kind: "primary"; text: "×2" }
         }

@@ -51,10 +51,12 @@ XocDiaSeatView {
         Picture { anchors.centerIn: parent; width: 46; height: 46; source: "emoji/🏛️" }
     }
     VipImageViewLayout { objectName: "vip"; x: seat.width / 2 + 18; y: 50; width: 30; height: 30 }
+    // Wider than the seat, so that a balance of millions keeps its full size; seats lie 130 apart.
     Item {
         objectName: "info"
+        x: -8
         y: 74
-        width: seat.width
+        width: seat.width + 16
         height: 52
 
         Rectangle { anchors.fill: parent; radius: 10; color: "#b3100a22"; border { width: 1; color: Theme.goldLine } }

@@ -14,7 +14,7 @@ XocDiaHistoryItemView {
         spacing: 4
 
         Label { objectName: "roundNumber"; width: 50; height: root.height; size: Theme.textSmall; align: Text.AlignHCenter }
-        Label { objectName: "roundTime"; width: 130; height: root.height; size: 18; wrap: true; align: Text.AlignHCenter }
+        Label { objectName: "roundTime"; width: 130; height: root.height; size: Theme.textSmall; wrap: true; align: Text.AlignHCenter }
         Label { objectName: "roundId"; width: 110; height: root.height; size: Theme.textSmall; align: Text.AlignHCenter }
         Label { objectName: "roundWon"; width: 110; height: root.height; size: Theme.textSmall; bold: true; color: Theme.gold; align: Text.AlignRight }
         Repeater {
@@ -38,7 +38,8 @@ XocDiaHistoryItemView {
                 Label {
                     objectName: "roundBet" + door.index
                     anchors.fill: parent
-                    size: 18
+                    size: Theme.textSmall
+                    fit: true
                     align: Text.AlignHCenter
                 }
             }

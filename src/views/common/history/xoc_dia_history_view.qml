@@ -7,7 +7,7 @@ XocDiaHistoryView {
 
     component Heading: Label {
         height: 40
-        size: 18
+        size: Theme.textSmall
         color: Theme.muted
         bold: true
         align: Text.AlignHCenter
