@@ -14,9 +14,10 @@ OutcomeDot {
     Rectangle {
         objectName: "mark"
         anchors.centerIn: parent
-        width: 30
-        height: 30
-        radius: 15
+        // A dot that reads a letter is larger, for the letter to keep the smallest text size.
+        width: root.letter === "" ? 30 : 36
+        height: width
+        radius: width / 2
         color: root.isBig ? Theme.night : Theme.text
         border { color: Theme.gold; width: root.isTheLast ? 4 : 2 }
 
@@ -24,7 +25,7 @@ OutcomeDot {
             anchors.centerIn: parent
             text: root.letter
             color: root.isBig ? Theme.gold : Theme.night
-            font { pixelSize: 17; bold: true; family: Lang.fontFamily() }
+            font { pixelSize: Theme.textSmall; bold: true; family: Lang.fontFamily() }
         }
     }
 }
