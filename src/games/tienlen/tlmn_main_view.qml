@@ -96,7 +96,8 @@ TLMNMainView {
             width: 1280
             height: 720
 
-            TlmnSeatPlate { x: 500; y: 10; width: 280; emptyText: Lang.t("TLMN_EMPTY_SEAT"); winMoneyBeside: true }
+            // Wide enough for a computer opponent's name with its mark at the full text size.
+            TlmnSeatPlate { x: 470; y: 10; width: 320; emptyText: Lang.t("TLMN_EMPTY_SEAT"); winMoneyBeside: true }
             Item { objectName: "playedFrom"; x: 640; y: 150 }
             Item {
                 objectName: "hand"
