@@ -49,7 +49,7 @@ XocDiaBottomView {
             spacing: 8
 
             Button { objectName: "cancelBets"; width: 144; size: Theme.textSmall; text: Lang.t("XOCDIA_CANCEL_BETS") }
-            Button { objectName: "reBet"; width: 124; size: Theme.textSmall; text: Lang.t("XOCDIA_REBET") }
+            Button { objectName: "reBet"; width: 140; size: Theme.textSmall; text: Lang.t("XOCDIA_REBET") }
             Button { objectName: "doubleBets"; width: 124; size: Theme.textSmall; kind: "primary"; text: "×2" }
         }
     }
