@@ -31,7 +31,8 @@ void BCCMainView::AwakeView()
     betButtons->onChosen.add(this, [this](Money) { setAllIn(false); });
     for (int i = 0; i < slotViews.size(); ++i) {
         slotViews[i]->onClick.add(this, [this, i] { onBet(i); });
-        piles.emplace_back(chipFlights, chipAreas[i] ? chipAreas[i] : slotViews[i]);
+        // A tighter pile than a table's, so that it keeps to the slot's free corner, clear of the face and name.
+        piles.emplace_back(chipFlights, chipAreas[i] ? chipAreas[i] : slotViews[i], 40);
     }
     btnAllIn->onClick.add(this, &BCCMainView::allIn);
     btnReBet->onClick.add(this, &BCCMainView::reBet);

@@ -34,8 +34,9 @@ BCCMainView {
                 Label { width: 240; size: Theme.textSmall; bold: true; align: Text.AlignHCenter; fit: true; text: Lang.t("BCC_FACE_" + slot.faceIndex) }
             }
         }
-        // Where the chips staked on the slot lie.
-        Item { objectName: "chipArea" + slot.faceIndex; x: 176; y: 34; width: 60; height: 60 }
+        // Where the chips staked on the slot lie: right of the face and above the figures, so that its pile of 80 by
+        // 80 covers neither the face, its name nor the figures.
+        Item { objectName: "chipArea" + slot.faceIndex; x: 214; y: 50; width: 20; height: 20 }
         Mark { objectName: "markTwo" + slot.faceIndex; text: "x2" }
         Mark { objectName: "markThree" + slot.faceIndex; text: "x3"; color: Theme.alert }
     }

@@ -21,8 +21,8 @@ ChipSprite* ChipPile::spawn(Money value, QQuickItem* place, const QString& owner
 QPointF ChipPile::landing() const
 {
     Random& random = Random::Instance();
-    return {double(random.between(0, landingSize - 1) - landingSize / 2),
-            double(random.between(0, landingSize - 1) - landingSize / 2)};
+    return {double(random.between(0, m_spread - 1) - m_spread / 2),
+            double(random.between(0, m_spread - 1) - m_spread / 2)};
 }
 
 ChipPile::Flight ChipPile::away(ChipSprite* chip, QQuickItem* target, QHash<QQuickItem*, QPointF>& places) const

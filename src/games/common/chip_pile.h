@@ -10,13 +10,18 @@
 #include "core/money.h"
 #include "games/common/chip_flights.h"
 
+#include <algorithm>
+
 class ChipPile {
 public:
     static constexpr double flightTime = 0.3;
-    // Chips land within this square around the centre of the area.
+    // Chips land within a square of this side around the centre of the area, unless the pile is given another.
     static constexpr int landingSize = 80;
 
-    ChipPile(ChipFlights& flights, QQuickItem* area) : m_flights(flights), m_area(area) {}
+    ChipPile(ChipFlights& flights, QQuickItem* area, int spread = landingSize)
+        : m_flights(flights), m_area(area), m_spread(std::max(spread, 1))
+    {
+    }
 
     // Chips for positions in `values`, starting at `from` (the area itself when null), owned by a player.
     void add(QQuickItem* from, const QList<int>& chips, const QList<Money>& values, QQuickItem* place,
@@ -53,6 +58,7 @@ private:
 
     ChipFlights& m_flights;
     QPointer<QQuickItem> m_area;
+    int m_spread;
     QList<QPointer<ChipSprite>> m_chips;
     QList<Tween> m_tweens;
     int m_serial = 0;
