@@ -51,7 +51,8 @@ MailDetailView {
 
         y: root.height - height
         width: root.width
-        height: card.visible ? 200 : Theme.touch
+        // The gifts sit above the claim button: three of them beside it would run under it.
+        height: card.visible ? 200 : 2 * Theme.touch + Theme.gap
 
         Row {
             spacing: Theme.gap
