@@ -35,8 +35,18 @@ CashOutCardView {
         Row {
             spacing: Theme.gap
 
-            Label { objectName: "cardCarrier"; width: 214; height: 32; color: Theme.muted; size: 22 }
-            Label { objectName: "cardFaceValue"; width: 214; height: 32; bold: true; color: Theme.gold; size: 22; align: Text.AlignRight }
+            // The face value's prompt takes the room it needs, the carrier's name the rest.
+            Label { objectName: "cardCarrier"; width: 440 - Theme.gap - faceValue.width; height: 32; color: Theme.muted; size: 22 }
+            Label {
+                id: faceValue
+                objectName: "cardFaceValue"
+                width: Math.min(Math.ceil(implicitWidth), 280)
+                height: 32
+                bold: true
+                color: Theme.gold
+                size: 22
+                align: Text.AlignRight
+            }
         }
         Grid {
             columns: 4

@@ -36,7 +36,8 @@ ShopPage {
             id: right
             anchors { fill: parent; leftMargin: 284 }
 
-            WalletBalancesLayout {}
+            // On the title bar's left: beside the four buttons below, a balance in the millions shrank unreadably.
+            WalletBalancesLayout { x: -right.x; y: 8 - right.parent.y }
             Row {
                 anchors.right: parent.right
                 spacing: Theme.gap
