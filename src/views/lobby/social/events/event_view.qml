@@ -17,14 +17,14 @@ EventView {
 
         ScrollArea {
             id: list
-            width: 300
+            width: 330
             height: parent.height
 
             Column {
                 width: list.width - 12
                 spacing: 8
 
-                ListBox { objectName: "customEvents"; width: parent.width; height: 184; emptyText: "" }
+                ListBox { objectName: "customEvents"; width: parent.width; height: 2 * 112 + 8; emptyText: "" }
                 Column {
                     id: mainEvents
                     objectName: "mainEvents"
