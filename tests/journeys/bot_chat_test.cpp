@@ -6,6 +6,8 @@
 #include "session/scene_base.h"
 #include "views/lobby/social/bot_chat/bot_chat.h"
 
+#include <algorithm>
+
 namespace {
 
 // The fish room's fixture, for a scene other than the lobby's to go to.
@@ -92,6 +94,24 @@ TEST_F(Guide, GoesWithTheLobbyAndComesBackWithIt)
     visitTheFish();
     backToTheLobby();
     EXPECT_FALSE(isShown("botChat"));
+}
+
+TEST_F(Guide, ComesBeneathWhatIsOpen)
+{
+    // As with a new player, whose login opens the display-name prompt while the lobby shows the guide.
+    startLoggedIn();
+    Screens::open(ScreenName::mail);
+    wait(1);
+    Screens::open(ScreenName::botChat);
+    wait(1);
+    ASSERT_TRUE(isShown("botChat"));
+    const auto usable = [&] {
+        const QList<Driver::ControlBox> controls = driver.controls();
+        return std::ranges::any_of(controls, [](const Driver::ControlBox& each) { return each.name == u"botChat"; });
+    };
+    EXPECT_FALSE(usable()) << "under the mail's backdrop";
+    tapAndRest("close");
+    EXPECT_TRUE(usable());
 }
 
 } // namespace

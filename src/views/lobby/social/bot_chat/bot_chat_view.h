@@ -16,5 +16,7 @@ protected:
     void AwakeView() override;
 
 private:
+    void show();
+
     bool m_awayFromLobby = false; // shown, then put out of sight by a scene other than the lobby
 };
