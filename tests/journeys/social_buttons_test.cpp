@@ -84,10 +84,13 @@ TEST_F(SocialButtons, TheEventsPageListsEventsAndTheirHonoursByPeriod)
         tapAndRest("period1");
         EXPECT_EQ(sandbox.game.lastRequest("evn", 2), R"({"eventId":"tx-week","timeFilter":"Last week"})");
         shot("new_events_honours_" + language);
+        EXPECT_FALSE(isShown("honourColumn3")) << "its three headings and their cells share the width";
+        EXPECT_FALSE(isShown("honourCell3"));
         tapAndRest("newEvent1");
         EXPECT_FALSE(isShown("period0")) << "an event without periods";
         tapAndRest("newEventHonours");
         EXPECT_EQ(sandbox.game.lastRequest("evn", 2), R"({"eventId":"newcomers","timeFilter":""})");
+        EXPECT_TRUE(isShown("honourColumn3")) << "a fourth heading";
         closeClient();
     }
 }

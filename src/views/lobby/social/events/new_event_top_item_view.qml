@@ -6,6 +6,9 @@ import Portal.Social
 NewEventTopItemView {
     id: root
 
+    // The event's number of headings, which the cells share the width by.
+    property int shownColumns: 5
+
     height: 56
 
     RowPlate {}
@@ -19,7 +22,8 @@ NewEventTopItemView {
                 required property int index
 
                 objectName: "honourCell" + index
-                width: root.width / 5
+                visible: index < root.shownColumns
+                width: root.width / root.shownColumns
                 height: root.height
                 size: Theme.textSmall
                 align: Text.AlignHCenter

@@ -9,6 +9,9 @@ void NewEventView::AwakeView()
     });
     titles.itemClickCallback.add(this, &NewEventView::OnEventTitleSelected);
     honours.follow(newEventTopHonorApi);
+    honours.OnBindChildView.add(this, [this](NewEventTopItemView* row, const EVN2_Response&, int) {
+        row->setProperty("shownColumns", shownColumns());
+    });
     newEventTopHonorApi.handlerError.add(this, [this](const ErrorMessage& error) {
         handleErrorMessage(newEventTopHonorApi.code(), newEventTopHonorApi.type(), error);
     });
@@ -56,7 +59,15 @@ void NewEventView::OnEventTitleSelected(const NewEventEntity& event, int index)
     txtEventContent->setMarkup("<color=#FEA005>{0}</color>\n{1}", "Nội dung", event.content);
     for (int i = 0; i < txtListTopHornorTitle.size(); ++i)
         txtListTopHornorTitle[i]->setText(event.tableName.value(i));
+    objColumns->setProperty("shownColumns", shownColumns());
     UpdateSelectedTime(event.timeFilter);
+}
+
+int NewEventView::shownColumns() const
+{
+    const qsizetype headings = selectedEvent ? selectedEvent->tableName.size() : 0;
+    return headings > 0 ? int(std::min<qsizetype>(headings, NewEventTopItemView::columns))
+                        : NewEventTopItemView::columns;
 }
 
 void NewEventView::UpdateSelectedTime(const QStringList& periods)

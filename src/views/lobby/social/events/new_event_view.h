@@ -28,6 +28,8 @@ private:
     void OnSelectedTime(int period);
     void OnBtnTopHornorClicked();
     void showRules(bool isShown);
+    // The columns of the chosen event's honour table: one for each heading, every one when it names none.
+    int shownColumns() const;
 
     ContentManagement<NewEventEntity, NewEventTitleView> titles{this, "newEventTitles"};
     Ref<> objEventContent{this, "newEventContent"};
@@ -41,6 +43,7 @@ private:
     Ref<Label> txtEventContent{this, "newEventText"};
     Ref<Label> txtTopHornorText{this, "honourHeading"};
     Refs<Label> txtListTopHornorTitle{this, "honourColumn"};
+    Ref<> objColumns{this, "honourColumns"};
     Refs<Toggle> lstSelectTime{this, "period"};
     ContentManagement<EVN2_Response, NewEventTopItemView> honours{this, "honourRows"};
 

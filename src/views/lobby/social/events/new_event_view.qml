@@ -72,6 +72,11 @@ NewEventView {
                 }
                 Row {
                     id: heads
+
+                    // As many as the event has headings; they share the width, as each row's cells do.
+                    property int shownColumns: 5
+
+                    objectName: "honourColumns"
                     y: Theme.touch + 8
                     width: parent.width
 
@@ -82,7 +87,8 @@ NewEventView {
                             required property int index
 
                             objectName: "honourColumn" + index
-                            width: heads.width / 5
+                            visible: index < heads.shownColumns
+                            width: heads.width / heads.shownColumns
                             height: 36
                             size: Theme.textSmall
                             bold: true
