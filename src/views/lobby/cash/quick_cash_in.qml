@@ -38,9 +38,10 @@ QuickCashIn {
                     visible: false
 
                     RowPlate { lit: row.pressed }
-                    Label { objectName: "offerName" + row.index; x: 16; width: 170; height: parent.height; bold: true; fit: true }
-                    Label { objectName: "offerPrice" + row.index; x: 190; width: 160; height: parent.height; color: Theme.muted }
-                    Label { objectName: "offerAmount" + row.index; x: 350; width: 170; height: parent.height; bold: true; color: Theme.gold; align: Text.AlignRight }
+                    // The name takes the room that a price and an amount in the millions leave.
+                    Label { objectName: "offerName" + row.index; x: 16; width: 214; height: parent.height; bold: true; fit: true }
+                    Label { objectName: "offerPrice" + row.index; x: 238; width: 148; height: parent.height; color: Theme.muted }
+                    Label { objectName: "offerAmount" + row.index; x: 390; width: 130; height: parent.height; bold: true; color: Theme.gold; align: Text.AlignRight }
                 }
             }
         }
