@@ -61,6 +61,10 @@ TEST_F(WalletChannels, AnSmsHandedOverIsCreditedWhenItArrives)
     wait(1);
     EXPECT_TRUE(sees("Nhận: 90.000 Gem"));
     shot("sms_popup_" + language);
+    // What the player reads and copies is the text to send, not its template.
+    EXPECT_TRUE(sees("Mobifone: Soạn tin \"NAP K100 100000 1002\" gửi 8079"));
+    tapAndRest("smsCopy1");
+    EXPECT_EQ(device->clipboard, "NAP K100 100000 1002");
     tapAndRest("sendSms2");
     EXPECT_EQ(device->composedSms.last(), "8079: NAP K100 100000 1002");
     device->hasSms = false;

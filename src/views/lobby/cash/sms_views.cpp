@@ -36,14 +36,18 @@ QString templateOf(const SmsFormat& format, int carrier)
     }
 }
 
-void send(const SmsType& package, int carrier)
+QString messageFor(const SmsType& package, int carrier)
 {
     const std::optional<SmsConfig>& config = serverConfigs().SmsConfig;
     const std::optional<User>& user = loggedInUser();
-    if (!config || !user)
-        return;
-    const QString text = fill(templateOf(config->smsFormat, carrier), package, user->userId);
-    if (text.isEmpty() || !SMSUtils::SendSMS(config->smsNumber, text))
+    return config && user ? fill(templateOf(config->smsFormat, carrier), package, user->userId) : QString();
+}
+
+void send(const SmsType& package, int carrier)
+{
+    const std::optional<SmsConfig>& config = serverConfigs().SmsConfig;
+    const QString text = messageFor(package, carrier);
+    if (!config || text.isEmpty() || !SMSUtils::SendSMS(config->smsNumber, text))
         return;
     // The composer has it; whether it is sent is the player's to decide, and the server credits on its arrival.
     DialogManager::announce(LanguageManager::LoadKey("SMS_HANDED_OVER"));
@@ -147,8 +151,9 @@ void SmsPopUp::AwakeView()
     }
     for (int i = 0; i < texts.size(); ++i) {
         texts[i]->onClick.add(this, [this, i] {
-            if (const std::optional<SmsConfig>& config = serverConfigs().SmsConfig) {
-                platform().device->copyToClipboard(SmsTopUp::templateOf(config->smsFormat, i));
+            // The text as it is sent: with its placeholders the copy would credit nothing.
+            if (const QString text = SmsTopUp::messageFor(smsType, i); !text.isEmpty()) {
+                platform().device->copyToClipboard(text);
                 DialogManager::ShowNotification("Copied to clipboard", 2);
             }
         });
@@ -164,9 +169,9 @@ void SmsPopUp::Init(const SmsType& package)
                                "Mobifone: Soạn tin \"{0}\" gửi {1} - Click để copy",
                                "Vinaphone: Soạn tin \"{0}\" gửi {1} - Click để copy"};
     for (int i = 0; i < texts.size() && i < patterns.size(); ++i) {
-        texts[i]->setText(config
-                              ? formatText(patterns[i], SmsTopUp::templateOf(config->smsFormat, i), config->smsNumber)
-                              : QString());
+        // The player reads what to send, not the template with its placeholders.
+        texts[i]->setText(config ? formatText(patterns[i], SmsTopUp::messageFor(package, i), config->smsNumber)
+                                 : QString());
     }
     ShowDialog();
 }

@@ -17,6 +17,9 @@ namespace SmsTopUp {
 QString fill(const QString& pattern, const SmsType& package, const QString& userId);
 // Of the SMS page's carriers, by index: 0 Viettel, 1 Mobifone, 2 Vinaphone; empty for any other.
 QString templateOf(const SmsFormat& format, int carrier);
+// The text to send for the package by that carrier, filled in for the logged-in player; empty without a
+// configuration, a player or a template.
+QString messageFor(const SmsType& package, int carrier);
 // Hands the text to the phone's composer; the credit follows when the SMS arrives.
 void send(const SmsType& package, int carrier);
 
