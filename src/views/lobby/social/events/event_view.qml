@@ -57,8 +57,8 @@ EventView {
 
                 Tab { objectName: "eventRules"; width: 200; icon: "emoji/📜"; text: Lang.t("EVENTS_RULES") }
                 Tab { objectName: "eventHonours"; width: 200; icon: "emoji/🏆"; text: Lang.t("EVENTS_HONOURS") }
-                Tab { objectName: "winStreaks"; width: 200; icon: "emoji/🔥"; text: Lang.t("RANKING_WIN_STREAKS") }
-                Tab { objectName: "loseStreaks"; width: 200; icon: "emoji/🧊"; text: Lang.t("RANKING_LOSE_STREAKS") }
+                Tab { objectName: "winStreaks"; width: 236; icon: "emoji/🔥"; text: Lang.t("RANKING_WIN_STREAKS") }
+                Tab { objectName: "loseStreaks"; width: 236; icon: "emoji/🧊"; text: Lang.t("RANKING_LOSE_STREAKS") }
                 Tab { objectName: "eventHeaven"; width: 150; text: Lang.t("RANKING_TDN_HEAVEN") }
                 Tab { objectName: "eventEarth"; width: 150; text: Lang.t("RANKING_TDN_EARTH") }
                 Tab { objectName: "eventPeople"; width: 150; text: Lang.t("RANKING_TDN_PEOPLE") }
