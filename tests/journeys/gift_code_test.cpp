@@ -53,7 +53,7 @@ TEST_F(GiftCodes, ACodeIsRefusedThenRedeemedOnceFromEitherLobby)
         const QByteArray sent = sandbox.game.lastRequest("gif", 0);
         EXPECT_TRUE(sent.startsWith(R"({"giftCode":"welcome","captcha":")")) << sent.toStdString();
         EXPECT_FALSE(sent.contains(' '));
-        ASSERT_TRUE(waitForText("You have received: +25.000 Gem"));
+        ASSERT_TRUE(waitForText("You have received:\n+25.000 Gem"));
         EXPECT_TRUE(sees("+30 EXP"));
         shot("gift_code_redeemed");
         tapAndRest("ok");
