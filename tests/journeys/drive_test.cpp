@@ -22,6 +22,7 @@ TEST(Drive, AnswersEachCommandWithOneJsonLine)
         {"pause", true},
         {"resume", true},
         {"tap nothing", false},
+        {"tap no such choice", false},
         {"type nothing x", false},
         {"drag x", false},
         {"drag nothing nan 0", false},
@@ -41,6 +42,10 @@ TEST(Drive, AnswersEachCommandWithOneJsonLine)
     for (const auto& [command, ok] : commands) {
         const QJsonDocument answer = QJsonDocument::fromJson(drive.readLine());
         EXPECT_EQ(answer["ok"], QJsonValue(ok)) << command;
+        if (command == u"tap no such choice") {
+            EXPECT_EQ(answer["error"], QJsonValue("nothing named \"no such choice\" is visible"))
+                << "the name is the rest";
+        }
         if (command.startsWith("drag")) {
             EXPECT_TRUE(answer["error"].toString().startsWith("usage")) << command << " is no distance";
         }

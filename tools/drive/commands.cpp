@@ -48,8 +48,11 @@ QJsonObject runCommand(const QString& line, Driver& driver, const std::function<
         return listTexts(driver);
     if (command == u"controls")
         return listControls(driver);
-    if (command == u"tap")
-        return answer(!name.isEmpty() && driver.tap(name), notVisible);
+    if (command == u"tap") {
+        // The whole rest of the line, since a drop-down's choices are named by their texts.
+        const QString whole = line.section(u' ', 1);
+        return answer(!whole.isEmpty() && driver.tap(whole), "nothing named \"" + whole + "\" is visible");
+    }
     if (command == u"type")
         return answer(driver.type(name, rest), "no field named \"" + name + "\" is visible");
     if (command == u"drag") {
