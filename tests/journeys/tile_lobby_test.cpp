@@ -12,6 +12,7 @@
 #include "support/signing_in_network.h"
 #include "support/test_games.h"
 #include "ui/dialog_manager.h"
+#include "ui/front_stack.h"
 
 #include <QDirIterator>
 
@@ -157,6 +158,26 @@ TEST_F(TileLobby, AForcedLogoutRedrawsTheLobbyAndClosesTheWindows)
         EXPECT_FALSE(GameHost::Instance().viewOf({GameEnum::TaiXiu}));
         EXPECT_TRUE(isShown("openLogin"));
     }
+}
+
+// The launcher's buttons lie on the right edge, where the window has its own.
+TEST_F(TileLobby, TheWindowThatOpensAtLoginLiesOverTheLauncher)
+{
+    startConnected();
+    tapAndRest("openLogin");
+    type("userName", "player01");
+    type("password", "secret01");
+    tapAndRest("login");
+    ASSERT_TRUE(waitFor("table"));
+    ASSERT_TRUE(isShown("miniGames"));
+    QQuickItem* stack = &FrontStack::Instance();
+    const auto placeOf = [&](const QString& name) {
+        QQuickItem* item = driver.find(name);
+        while (item && item->parentItem() != stack)
+            item = item->parentItem();
+        return stack->childItems().indexOf(item);
+    };
+    EXPECT_GT(placeOf("table"), placeOf("miniGames"));
 }
 
 // Of two countries with one prefix, typing names the first and picking names the last.

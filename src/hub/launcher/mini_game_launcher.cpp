@@ -30,8 +30,10 @@ void MiniGameLauncher::AwakeView()
 
 void MiniGameLauncher::ShowBtnMiniGame(bool isShow)
 {
+    // The lobby shows it, not a tap: beneath whatever is open, such as the window that opens by itself at login,
+    // whose side buttons it would cover and take the taps of.
     if (isShow && !dock->isVisible())
-        FrontStack::bring(this);
+        FrontStack::bring(this, FrontStack::reserve(FrontStack::Beneath));
     dock->setVisible(isShow);
     const std::optional<HTTPConfig>& webConfig = serverConfigs().WebConfig;
     btnOffer->setVisible(webConfig && webConfig->offer && Screens::has(ScreenName::offers));

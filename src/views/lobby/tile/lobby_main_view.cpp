@@ -124,8 +124,9 @@ void LobbyMainView::showPlayer()
         m_zodiac.stop();
         m_zodiac = start(ShowZodiacPage());
     } else {
-        ShowBtnMiniGame(true);
+        // The window first, so that the launcher, shown beneath what is open, lies under it.
         TopManager::ShowGameMiniTaiXiu();
+        ShowBtnMiniGame(true);
     }
     // After the window that opens by itself, so that what the player is asked lies over it.
     TopManager::ShowRequireUpdatePhoneOrFirstCharge();
@@ -149,6 +150,7 @@ void LobbyMainView::ShowBtnMiniGame(bool isShow)
 {
     btnDaiPhu->setVisible(isShow && Screens::has(ScreenName::eventDaiPhu));
     MiniGameLauncher::Instance().ShowBtnMiniGame(isShow);
+    setProperty("launcherShown", isShow);
 }
 
 void LobbyMainView::logOut()
