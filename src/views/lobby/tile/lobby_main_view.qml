@@ -9,13 +9,16 @@ LobbyMainView {
     id: root
 
     readonly property int gap: 16
+    // The launcher's buttons float on the right edge over every scene; while they show, the lobby leaves them that lane.
+    property bool launcherShown: false
+    readonly property int launcherLane: launcherShown ? 124 : Theme.margin
 
     anchors.fill: parent
 
     Backdrop {}
     LobbyNotificationLayout {
         id: marquee
-        anchors { left: parent.left; right: parent.right; top: topBar.bottom; margins: Theme.margin; topMargin: Theme.gap }
+        anchors { left: parent.left; right: parent.right; top: topBar.bottom; margins: Theme.margin; topMargin: Theme.gap; rightMargin: root.launcherLane }
         offset: Math.max(600, width / 2 - 36)
         opacity: 0
     }
