@@ -160,8 +160,8 @@ TEST_F(TileLobby, AForcedLogoutRedrawsTheLobbyAndClosesTheWindows)
     }
 }
 
-// The launcher's buttons lie on the right edge, where the window has its own.
-TEST_F(TileLobby, TheWindowThatOpensAtLoginLiesOverTheLauncher)
+// The launcher's buttons lie on the right edge, where the lobby and the window have their own.
+TEST_F(TileLobby, TheLauncherLiesBesideTheLobbyAndUnderTheWindowThatOpensAtLogin)
 {
     startConnected();
     tapAndRest("openLogin");
@@ -178,6 +178,13 @@ TEST_F(TileLobby, TheWindowThatOpensAtLoginLiesOverTheLauncher)
         return stack->childItems().indexOf(item);
     };
     EXPECT_GT(placeOf("table"), placeOf("miniGames"));
+    // Beside the lobby, which leaves them their lane.
+    const auto rectOf = [&](const QString& name) {
+        QQuickItem* item = driver.find(name);
+        return item->mapRectToScene({0, 0, item->width(), item->height()});
+    };
+    EXPECT_LT(rectOf("liveTaiXiu").right(), rectOf("miniGames").left());
+    EXPECT_LT(rectOf("liveTaiXiu").right(), rectOf("launcherHeoVang").left());
 }
 
 // Of two countries with one prefix, typing names the first and picking names the last.
