@@ -131,10 +131,14 @@ TEST_F(Chat, TheMiniChatIsARing)
 {
     startLoggedIn();
     auto* chat = enter<MiniChat>(room);
+    EXPECT_FALSE(isShown("miniChatPlate")); // no empty box before anyone talks
     push(numbered(8));
     EXPECT_THAT(textsOf("chatLine"), ElementsAre("Ann: 7", "Ann: 8", "Ann: 3", "Ann: 4", "Ann: 5", "Ann: 6"));
+    EXPECT_TRUE(isShown("miniChatPlate"));
     chat->setRoomId(room + 1);
+    EXPECT_FALSE(isShown("miniChatPlate"));
     push({line("new", room + 1)});
+    EXPECT_TRUE(isShown("miniChatPlate"));
     EXPECT_THAT(textsOf("chatLine"), ElementsAre("Ann: new"));
     EXPECT_TRUE(findItem<Label>(driver.find("line0"), "chatLine")->text().endsWith("new"));
 }

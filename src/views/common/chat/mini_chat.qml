@@ -11,7 +11,7 @@ MiniChat {
     implicitWidth: 320
     implicitHeight: lines.height + Theme.gap
 
-    Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.dim }
+    Rectangle { objectName: "miniChatPlate"; anchors.fill: parent; radius: Theme.radius; color: Theme.dim; visible: root.hasLines }
     Column {
         id: lines
         objectName: "chatContent"
