@@ -141,6 +141,13 @@ TEST_F(Chat, TheMiniChatIsARing)
     EXPECT_TRUE(isShown("miniChatPlate"));
     EXPECT_THAT(textsOf("chatLine"), ElementsAre("Ann: new"));
     EXPECT_TRUE(findItem<Label>(driver.find("line0"), "chatLine")->text().endsWith("new"));
+    // A line too long for its slot is cut, not shrunk out of reading.
+    push({line(QString(120, u'w'), room + 1)});
+    for (const auto& [name, text, size] : driver.drawnTexts()) {
+        if (name == "chatLine") {
+            EXPECT_GE(size, 20) << text.toStdString();
+        }
+    }
 }
 
 TEST_F(Chat, BothLobbyChatsHearBothRoomsAndSendAsTyped)

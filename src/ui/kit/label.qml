@@ -1,4 +1,5 @@
 // Text that shrinks to its width, or wraps. A wrapped label grows downwards, unless it must `fit` a given height.
+// One that must not `shrink` keeps its size and ends in an ellipsis when it is too long.
 import QtQuick
 import Portal.Ui
 
@@ -9,6 +10,7 @@ LabelBase {
     property bool bold: false
     property bool wrap: false
     property bool fit: false
+    property bool shrink: true
     property int align: Text.AlignLeft
 
     color: Theme.text
@@ -26,7 +28,7 @@ LabelBase {
         font.family: Lang.fontFamily()
         font.pixelSize: root.size
         font.bold: root.bold
-        fontSizeMode: root.fit ? Text.Fit : root.wrap ? Text.FixedSize : Text.HorizontalFit
+        fontSizeMode: root.fit ? Text.Fit : root.wrap || !root.shrink ? Text.FixedSize : Text.HorizontalFit
         minimumPixelSize: 15
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
         elide: root.wrap && !root.fit ? Text.ElideNone : Text.ElideRight

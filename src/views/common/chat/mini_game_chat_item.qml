@@ -10,5 +10,5 @@ MiniGameChatItem {
     width: parent ? parent.width : 0
     height: Math.max(32, line.implicitHeight + 4)
 
-    Label { id: line; objectName: "chatLine"; anchors.fill: parent; size: Theme.textSmall; wrap: true }
+    Label { id: line; objectName: "chatLine"; anchors.fill: parent; size: Theme.textSmall; wrap: true; shrink: false }
 }
