@@ -45,9 +45,10 @@ TableCellView {
         width: root.pictures.length > 0 ? Math.min(Math.ceil(implicitWidth), root.room - art.width) : root.room
         height: root.height
         clip: true
-        // A long text goes on a second line before it shrinks, so that it stays readable.
-        wrap: true
-        fit: true
+        // A long line of words goes on a second line before it shrinks, so that it stays readable; a figure or a
+        // single word shrinks as before rather than break in two.
+        wrap: text.includes(" ")
+        fit: wrap
         align: root.align
         size: root.size || (text.includes("\n") || isMarkup ? Theme.textSmall : 22)
         bold: root.bold
