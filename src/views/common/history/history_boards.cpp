@@ -22,7 +22,8 @@ Columns<QJsonValue> plainColumns()
     return {
         GameHistoryItem::column("round_id", LanguageManager::LoadKey("COLUMN_ROUND")),
         GameHistoryItem::column("time", LanguageManager::LoadKey("COLUMN_TIME")),
-        GameHistoryItem::column("result", LanguageManager::LoadKey("COLUMN_RESULT")),
+        // A result lists the prizes, so it has twice the room of the figures beside it.
+        GameHistoryItem::column("result", LanguageManager::LoadKey("COLUMN_RESULT"), 6),
         GameHistoryItem::money("bet_value", LanguageManager::LoadKey("COLUMN_BET")),
         GameHistoryItem::money("win_money", LanguageManager::LoadKey("COLUMN_WON")),
     };
