@@ -33,4 +33,7 @@ QtObject {
     readonly property int radius: 14
     readonly property int gap: 12
     readonly property int margin: 24
+    // The lane at the screen's right edge that the floating launcher's buttons take over every scene; what must stay in
+    // sight keeps out of it.
+    readonly property int launcherLane: 124
 }

@@ -34,8 +34,8 @@ BCCMainView {
                 Label { width: 240; size: Theme.textSmall; bold: true; align: Text.AlignHCenter; fit: true; text: Lang.t("BCC_FACE_" + slot.faceIndex) }
             }
         }
-        // Where the chips staked on the slot lie: right of the face and above the figures, so that its pile of 80 by
-        // 80 covers neither the face, its name nor the figures.
+        // Where the chips staked on the slot lie: right of the face and above the figures, so that the view's pile of
+        // 40 by 40 around it covers neither the face, its name nor the figures.
         Item { objectName: "chipArea" + slot.faceIndex; x: 214; y: 50; width: 20; height: 20 }
         Mark { objectName: "markTwo" + slot.faceIndex; text: "x2" }
         Mark { objectName: "markThree" + slot.faceIndex; text: "x3"; color: Theme.alert }

@@ -299,7 +299,7 @@ SlotMachineMainView {
         Panel {
             objectName: "autoPanel"
             anchors.right: parent.right
-            anchors.rightMargin: 128
+            anchors.rightMargin: Theme.launcherLane
             y: 300
             width: 200
             height: 236

@@ -32,22 +32,7 @@ CashOutCardView {
         width: 440
         spacing: 8
 
-        Row {
-            spacing: Theme.gap
-
-            // The face value's prompt takes the room it needs, the carrier's name the rest.
-            Label { objectName: "cardCarrier"; width: 440 - Theme.gap - faceValue.width; height: 32; color: Theme.muted; size: 22 }
-            Label {
-                id: faceValue
-                objectName: "cardFaceValue"
-                width: Math.min(Math.ceil(implicitWidth), 280)
-                height: 32
-                bold: true
-                color: Theme.gold
-                size: 22
-                align: Text.AlignRight
-            }
-        }
+        CardChoiceHeading { lineHeight: 32 }
         Grid {
             columns: 4
             spacing: 8

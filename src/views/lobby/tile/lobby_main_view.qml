@@ -11,7 +11,7 @@ LobbyMainView {
     readonly property int gap: 16
     // The launcher's buttons float on the right edge over every scene; while they show, the lobby leaves them that lane.
     property bool launcherShown: false
-    readonly property int launcherLane: launcherShown ? 124 : Theme.margin
+    readonly property int launcherLane: launcherShown ? Theme.launcherLane : Theme.margin
 
     anchors.fill: parent
 
