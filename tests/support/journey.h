@@ -36,7 +36,8 @@ protected:
     // The client's own figures of the player, and a check that its balances are the server's.
     const User& user() const;
     void expectBalancesAsTheServer();
-    // The text of the topmost label at that path, or "(not shown)".
+    // The text of the topmost label at that path as it reads (without the zero-width spaces at which Khmer breaks),
+    // or "(not shown)".
     QString label(const QString& path);
     // Shown, and taking taps.
     bool isUsable(const QString& name);

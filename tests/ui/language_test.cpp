@@ -61,4 +61,14 @@ TEST_F(Language, EveryKeyInUseIsInBothTablesOnce)
         EXPECT_TRUE(!tables[0].value(key).isEmpty() && !tables[1].value(key).isEmpty()) << key;
 }
 
+// A wrapped line breaks at a space, or inside a word where it finds none. Khmer writes no space between words, so the
+// table's texts mark where their words meet; its longest words are fourteen characters long.
+TEST_F(Language, KhmerTextsMarkWhereTheirWordsMeet)
+{
+    const LanguageManager::Table khmer = LanguageManager::parse(readFile(":/bundles/builtin/language/ca.xml")).value();
+    const QRegularExpression unbroken("[\\x{1780}-\\x{17FF}]{17,}");
+    for (const auto& [key, text] : khmer.asKeyValueRange())
+        EXPECT_FALSE(unbroken.match(text).hasMatch()) << key << ": " << unbroken.match(text).captured().toStdString();
+}
+
 } // namespace

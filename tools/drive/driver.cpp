@@ -118,8 +118,11 @@ QString readableText(const QQuickItem* item)
     if (!item->inherits("QQuickText"))
         return {};
     const auto* label = qobject_cast<const Label*>(item->parentItem());
-    const QString text = item->property("text").toString();
-    return label && label->isMarkup() ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    QString text = item->property("text").toString();
+    if (label && label->isMarkup())
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    // What is read leaves out the zero-width spaces at which a Khmer text may break.
+    return text.remove(u'\u200B');
 }
 
 // A label that shrinks to fit draws in a smaller font than it was given; a scaled parent changes it again.
