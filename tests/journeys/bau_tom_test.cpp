@@ -51,7 +51,7 @@ struct BauTom : Journey {
     QString label(const QString& path)
     {
         const auto* item = qobject_cast<Label*>(driver.find(path));
-        return item && item->isVisible() ? item->text().remove(u'\u200B') : "(not shown)";
+        return item && item->isVisible() ? Driver::asRead(item->text()) : "(not shown)";
     }
     // Total, bettors and own stake of a slot.
     QString slot(int face)

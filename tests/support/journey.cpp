@@ -67,7 +67,7 @@ void Journey::expectBalancesAsTheServer()
 QString Journey::label(const QString& path)
 {
     const auto* item = qobject_cast<Label*>(driver.find(path));
-    return item ? item->text().remove(u'\u200B') : "(not shown)";
+    return item ? Driver::asRead(item->text()) : "(not shown)";
 }
 
 bool Journey::isUsable(const QString& name)

@@ -121,8 +121,7 @@ QString readableText(const QQuickItem* item)
     QString text = item->property("text").toString();
     if (label && label->isMarkup())
         text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    // What is read leaves out the zero-width spaces at which a Khmer text may break.
-    return text.remove(u'\u200B');
+    return Driver::asRead(text);
 }
 
 // A label that shrinks to fit draws in a smaller font than it was given; a scaled parent changes it again.

@@ -31,6 +31,8 @@ public:
     QList<Text> texts() const;
     QList<DrawnText> drawnTexts() const;
     QList<ControlBox> controls() const;
+    // A text as a player reads it: without the zero-width spaces at which a Khmer text may break.
+    static QString asRead(QString text) { return text.remove(u'\u200B'); }
     // The topmost visible item of that name, or null.
     QQuickItem* find(const QString& name) const;
 
