@@ -1,6 +1,6 @@
 // The fish room at its busiest: the densest formation at its fullest and then a line of the wave script coming in
-// while it drains, four guns firing. Against it, in the same run, as many bare pictures as the sea held at its peak,
-// the same ones, moving and turning.
+// while it drains, four guns firing. Against it, in the same run and in turns with it, as many bare pictures as the
+// sea held at its peak, the same ones, moving and turning.
 #include "engine/clock.h"
 #include "engine/layouts.h"
 #include "engine/stage.h"
@@ -8,6 +8,7 @@
 #include "journeys/fish_room_journey.h"
 
 #include <QQuickWindow>
+#include <private/qquickwindow_p.h>
 
 #include <valgrind/callgrind.h>
 
@@ -74,8 +75,9 @@ protected:
     // FISH_BENCH_DRAW is set, and FISH_BENCH_FRAMES cuts the stretch short.
     static bool counted() { return RUNNING_ON_VALGRIND; }
 
-    // One frame of the test clock: the work, then the drawing of the whole window.
-    std::pair<double, double> drawnFrame(const std::function<void()>& move = {})
+    // One frame: the work, then the drawing of the whole window. Without a move it is the room's frame of the test
+    // clock, on the client's window; with one, the floor's, on its own.
+    std::pair<double, double> drawnFrame(QQuickWindow* window, const std::function<void()>& move = {})
     {
         frames(0);
         CALLGRIND_TOGGLE_COLLECT;
@@ -84,12 +86,12 @@ protected:
             move();
         else
             Clock::Instance().advance();
-        Driver::layOut();
+        QQuickWindowPrivate::get(window)->polishItems();
         const double work = bench::millisecondsSince(start);
         CALLGRIND_TOGGLE_COLLECT;
         CALLGRIND_DUMP_STATS_AT(move ? "floor" : "room");
         if (!counted() || qEnvironmentVariableIsSet("FISH_BENCH_DRAW"))
-            drawnWindow()->grabWindow();
+            window->grabWindow();
         const double frame = bench::millisecondsSince(start);
         if (!move)
             sandbox.time.advance(Clock::frameSeconds);
@@ -114,80 +116,131 @@ protected:
         return sprites;
     }
 
-    // The room's frames over the busiest stretch: the formation at its fullest, and its tail with the next line.
-    Figures measureTheRoom(QList<Sprite>& peak)
-    {
-        Figures figures;
-        int count = int(seconds * Clock::framesPerSecond);
-        if (counted()) {
-            if (const int cut = qEnvironmentVariableIntValue("FISH_BENCH_FRAMES"); cut > 0)
-                count = std::min(count, cut);
-            CALLGRIND_START_INSTRUMENTATION;
+    // As many plain images as the sea showed pictures at its peak so far, the same ones, each drifting and turning on
+    // its own, straight on a window of the client's size and colour. Its own window, so that neither's drawing holds
+    // the other's pictures.
+    class Floor {
+    public:
+        explicit Floor(const QQuickWindow& like) : m_root(m_window.contentItem())
+        {
+            m_window.setColor(like.color());
+            m_window.resize(like.size());
         }
-        for (int frame = 0; frame < count; ++frame) {
-            const auto [work, drawn] = drawnFrame();
-            figures.work.append(work);
-            figures.frame.append(drawn);
-            QList<Sprite> now = spritesOfTheSea();
-            if (now.size() > peak.size())
-                peak = std::move(now);
+        ~Floor()
+        {
+            qDeleteAll(m_root->childItems());
+            // Qt 6.4's software renderer frees textures only at the end of a frame.
+            if (m_window.isSceneGraphInitialized()) {
+                m_window.releaseResources();
+                m_window.grabWindow();
+            }
         }
-        return figures;
-    }
 
-    // The same pictures, as plain images straight on the window, each drifting and turning on its own.
-    Figures measureTheFloor(const QList<Sprite>& sprites, int count)
-    {
-        Stage::Instance().canvas()->setVisible(false);
-        QQuickItem* floor =
-            layouts::createFromText("import QtQuick\nItem { anchors.fill: parent }", drawnWindow()->contentItem());
-        struct Moving {
-            QQuickItem* item;
-            QPointF velocity;
-            double turn;
-        };
-        QList<Moving> moving;
-        for (int i = 0; i < sprites.size(); ++i) {
-            QQuickItem* image = layouts::createFromText("import QtQuick\nImage {}", floor);
-            image->setProperty("source", sprites[i].url);
-            image->setSize(sprites[i].size);
-            image->setPosition({double(i * 97 % 1280), double(i * 61 % 720)});
-            const double heading = i * 2.4;
-            moving.append({image, QPointF(std::cos(heading), std::sin(heading)) * 2.5, 0.6 + i % 5 * 0.2});
+        QQuickWindow* window() { return &m_window; }
+        int size() const { return int(m_moving.size()); }
+
+        void show(const QList<Sprite>& sprites)
+        {
+            for (const Moving& each : std::as_const(m_moving))
+                delete each.item;
+            m_moving.clear();
+            for (int i = 0; i < sprites.size(); ++i) {
+                QQuickItem* image = layouts::createFromText("import QtQuick\nImage {}", m_root);
+                image->setProperty("source", sprites[i].url);
+                image->setSize(sprites[i].size);
+                image->setPosition({double(i * 97 % 1280), double(i * 61 % 720)});
+                const double heading = i * 2.4;
+                m_moving.append({image, QPointF(std::cos(heading), std::sin(heading)) * 2.5, 0.6 + i % 5 * 0.2});
+            }
         }
-        const auto move = [&] {
-            for (Moving& each : moving) {
+
+        void move()
+        {
+            for (Moving& each : m_moving) {
                 QPointF at = each.item->position() + each.velocity;
                 at.setX(std::fmod(at.x() + 1280, 1280));
                 at.setY(std::fmod(at.y() + 720, 720));
                 each.item->setPosition(at);
                 each.item->setRotation(std::fmod(each.item->rotation() + each.turn, 360));
             }
-        };
-        Figures figures;
-        for (int frame = 0; frame < count; ++frame) {
-            const auto [work, drawn] = drawnFrame(move);
-            figures.work.append(work);
-            figures.frame.append(drawn);
         }
-        delete floor;
-        Stage::Instance().canvas()->setVisible(true);
-        return figures;
+
+    private:
+        struct Moving {
+            QQuickItem* item;
+            QPointF velocity;
+            double turn;
+        };
+        QQuickWindow m_window;
+        QQuickItem* m_root;
+        QList<Moving> m_moving;
+    };
+
+    // The room's frames over the busiest stretch (the formation at its fullest, and its tail with the next line) and
+    // the floor's, in turns of a second of the test clock each, so that both meet the machine in the same state: two
+    // passes of the floor alone in one process, half a minute apart, can differ by more than twice. The floor holds the
+    // most pictures that the sea has shown so far, brought up to them after each turn of the room, so that until the
+    // sea reaches its peak the floor is lighter than its peak: that lowers the floor's figure, never raises it.
+    struct Turns {
+        Figures room;
+        Figures floor;
+        int pictures = 0;
+        int floorFramesShort = 0; // the floor's frames measured while the room's peak was still to come
+    };
+    Turns measureInTurns()
+    {
+        Turns turns;
+        int count = int(seconds * Clock::framesPerSecond);
+        if (counted()) {
+            if (const int cut = qEnvironmentVariableIntValue("FISH_BENCH_FRAMES"); cut > 0)
+                count = std::min(count, cut);
+            CALLGRIND_START_INSTRUMENTATION;
+        }
+        Floor floor(*drawnWindow());
+        QList<Sprite> peak;
+        QList<int> floorSizes;
+        for (int done = 0; done < count;) {
+            const int turn = std::min(Clock::framesPerSecond, count - done);
+            for (int frame = 0; frame < turn; ++frame) {
+                const auto [work, drawn] = drawnFrame(drawnWindow());
+                turns.room.work.append(work);
+                turns.room.frame.append(drawn);
+                if (QList<Sprite> now = spritesOfTheSea(); now.size() > peak.size())
+                    peak = std::move(now);
+            }
+            if (peak.size() > floor.size()) {
+                floor.show(peak);
+                // Drawn once before its frames are measured, so that none of them makes its pictures anew.
+                if (!counted() || qEnvironmentVariableIsSet("FISH_BENCH_DRAW"))
+                    floor.window()->grabWindow();
+            }
+            for (int frame = 0; frame < turn; ++frame) {
+                const auto [work, drawn] = drawnFrame(floor.window(), [&floor] { floor.move(); });
+                turns.floor.work.append(work);
+                turns.floor.frame.append(drawn);
+                floorSizes.append(floor.size());
+            }
+            done += turn;
+        }
+        turns.pictures = int(peak.size());
+        turns.floorFramesShort = int(std::ranges::count_if(floorSizes, [&](int size) { return size < peak.size(); }));
+        return turns;
     }
 
     void run(bool withDrawing)
     {
         seatAllFour();
         waitForTheDensestFormation();
-        // The lines take some ten seconds to cross the sea: from then on it is as full as it gets.
+        // The lines take some ten seconds to cross the sea: from then on it is nearly as full as it gets.
         wait(12);
-        QList<Sprite> peak;
-        const Figures room = measureTheRoom(peak);
-        const Figures floor = measureTheFloor(peak, int(room.work.size()));
-        std::fprintf(stderr, "peak: %d pictures\n", int(peak.size()));
+        const Turns turns = measureInTurns();
+        std::fprintf(stderr, "peak: %d pictures; %d of the floor's frames before it\n", turns.pictures,
+                     turns.floorFramesShort);
+        const Figures& room = turns.room;
+        const Figures& floor = turns.floor;
         bench::report({{"value", bench::percentile(withDrawing ? room.frame : room.work, 0.99)},
                        {"floor", bench::percentile(withDrawing ? floor.frame : floor.work, 0.99)},
-                       {"pictures", int(peak.size())}});
+                       {"pictures", turns.pictures}});
     }
 
     // From twelve seconds into the formation: its last eighteen, its five of rest, and the first line after them.
