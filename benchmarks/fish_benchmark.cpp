@@ -8,7 +8,6 @@
 #include "journeys/fish_room_journey.h"
 
 #include <QQuickWindow>
-#include <private/qquickwindow_p.h>
 
 #include <valgrind/callgrind.h>
 
@@ -74,6 +73,7 @@ protected:
     // counted, one dump a frame; the drawing, which would not end in time there, is left out unless
     // FISH_BENCH_DRAW is set, and FISH_BENCH_FRAMES cuts the stretch short.
     static bool counted() { return RUNNING_ON_VALGRIND; }
+    static bool drawsTheWindow() { return !counted() || qEnvironmentVariableIsSet("FISH_BENCH_DRAW"); }
 
     // One frame: the work, then the drawing of the whole window. Without a move it is the room's frame of the test
     // clock, on the client's window; with one, the floor's, on its own.
@@ -86,11 +86,11 @@ protected:
             move();
         else
             Clock::Instance().advance();
-        QQuickWindowPrivate::get(window)->polishItems();
+        Driver::layOut(window);
         const double work = bench::millisecondsSince(start);
         CALLGRIND_TOGGLE_COLLECT;
         CALLGRIND_DUMP_STATS_AT(move ? "floor" : "room");
-        if (!counted() || qEnvironmentVariableIsSet("FISH_BENCH_DRAW"))
+        if (drawsTheWindow())
             window->grabWindow();
         const double frame = bench::millisecondsSince(start);
         if (!move)
@@ -198,7 +198,6 @@ protected:
         }
         Floor floor(*drawnWindow());
         QList<Sprite> peak;
-        QList<int> floorSizes;
         for (int done = 0; done < count;) {
             const int turn = std::min(Clock::framesPerSecond, count - done);
             for (int frame = 0; frame < turn; ++frame) {
@@ -209,21 +208,21 @@ protected:
                     peak = std::move(now);
             }
             if (peak.size() > floor.size()) {
+                // The floor grows only to the peak: what it measured before its last growth held fewer pictures.
+                turns.floorFramesShort = int(turns.floor.work.size());
                 floor.show(peak);
                 // Drawn once before its frames are measured, so that none of them makes its pictures anew.
-                if (!counted() || qEnvironmentVariableIsSet("FISH_BENCH_DRAW"))
+                if (drawsTheWindow())
                     floor.window()->grabWindow();
             }
             for (int frame = 0; frame < turn; ++frame) {
                 const auto [work, drawn] = drawnFrame(floor.window(), [&floor] { floor.move(); });
                 turns.floor.work.append(work);
                 turns.floor.frame.append(drawn);
-                floorSizes.append(floor.size());
             }
             done += turn;
         }
         turns.pictures = int(peak.size());
-        turns.floorFramesShort = int(std::ranges::count_if(floorSizes, [&](int size) { return size < peak.size(); }));
         return turns;
     }
 

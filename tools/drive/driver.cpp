@@ -302,7 +302,12 @@ QImage Driver::shot() const
 
 void Driver::layOut()
 {
-    QQuickWindowPrivate::get(window())->polishItems();
+    layOut(window());
+}
+
+void Driver::layOut(QQuickWindow* window)
+{
+    QQuickWindowPrivate::get(window)->polishItems();
 }
 
 void useNoDisplay()

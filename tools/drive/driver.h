@@ -49,8 +49,9 @@ public:
 
     QImage shot() const;
 
-    // Brings every layout up to date, as Qt does before it draws.
+    // Brings every layout of the client's window, or of another, up to date, as Qt does before it draws.
     static void layOut();
+    static void layOut(QQuickWindow* window);
 
 private:
     std::function<void(double)> m_wait;
