@@ -6,10 +6,6 @@ import Portal.Fish
 FishSeatPanel {
     id: root
 
-    // The seats along the top point down at themselves, those along the bottom up; each from its outer side, clear of
-    // the player's bet.
-    readonly property bool onTop: seat >= 2
-
     objectName: "seatPanel" + seat
     width: 250
     height: 118
@@ -36,17 +32,21 @@ FishSeatPanel {
     }
     Label { objectName: "seatVip" + root.seat; x: parent.width - 124; y: 80; width: 110; size: Theme.textSmall; bold: true; color: Theme.gold; align: Text.AlignRight }
 
-    // "You": which seat is the player's, for a moment after sitting down.
+    // "You": which seat is the player's, for a moment after sitting down. Over the plate itself, since beside it lie
+    // the player's bet and the buttons along the screen's edges.
     Item {
         objectName: "seatYouHere" + root.seat
-        x: root.seat % 2 == 0 ? 0 : parent.width - width
-        y: root.onTop ? parent.height + 6 : -height - 6
-        width: 150
-        height: 56
+        anchors.fill: parent
         visible: false
 
-        Rectangle { anchors.fill: parent; radius: 28; color: Theme.gold; border { width: 3; color: Theme.text } }
-        Label { anchors.centerIn: parent; text: (root.onTop ? "▲ " : "▼ ") + Lang.t("FISH_SEAT_YOU"); size: 24; bold: true; color: "#2a1b4a" }
+        Rectangle { anchors.fill: parent; radius: 20; color: Theme.gold; border { width: 3; color: Theme.text } }
+        Row {
+            anchors.centerIn: parent
+            spacing: 10
+
+            Picture { width: 44; height: 44; source: "emoji/👋"; anchors.verticalCenter: parent.verticalCenter }
+            Label { text: Lang.t("FISH_SEAT_YOU"); size: 34; bold: true; color: "#2a1b4a"; anchors.verticalCenter: parent.verticalCenter }
+        }
     }
     // A big fish's kill, over the plate.
     Item {
