@@ -269,6 +269,16 @@ TEST_F(TileLobbyGames, TheJackpotListPutsTheLargestPotOnTopAtTheChosenLevel)
     EXPECT_EQ(rows(), (QStringList{"Mini Poker", "Bầu Tôm", "Slots"}));
     shot("tile_jackpots");
 
+    // Scrolled to its end, the last row is clear of the jackpot feed's switch in the corner.
+    QQuickItem* list = driver.find("potList");
+    list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+    wait(0.1);
+    double lastRowBottom = 0;
+    for (QQuickItem* row : driver.find("potRows")->childItems())
+        if (row->isVisible())
+            lastRowBottom = std::max(lastRowBottom, row->mapToScene({0, row->height()}).y());
+    EXPECT_LE(lastRowBottom, driver.find("jackpotFeed")->mapToScene({}).y());
+
     tap("potLevel2");
     wait(2);
     EXPECT_EQ(rows(), (QStringList{"Bầu Tôm", "Mini Poker", "Slots"}));

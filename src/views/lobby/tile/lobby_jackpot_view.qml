@@ -29,8 +29,14 @@ LobbyJackpotView {
     }
     ScrollArea {
         id: list
+
+        // The jackpot feed's switch sits in the panel's lower corner: a list that reaches under it scrolls on until its
+        // last row is clear of it.
+        readonly property real underSwitch: Theme.touch
+
+        objectName: "potList"
         anchors { fill: parent; margins: Theme.gap; topMargin: 124 }
-        contentHeight: rows.height
+        contentHeight: rows.height + (rows.height > height - underSwitch ? underSwitch : 0)
 
         Item { id: rows; objectName: "potRows"; width: list.width; height: root.rowCount * root.itemOffset - 8 }
     }
