@@ -11,7 +11,7 @@ class XdmRoadCell : public Node {
     Q_PROPERTY(int number MEMBER m_number NOTIFY changed)
 
 public:
-    static constexpr double size = 22;
+    static constexpr double size = 24;
 
     void setUp(const XdmRoad::Cell& cell);
 

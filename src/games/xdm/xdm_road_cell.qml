@@ -5,8 +5,8 @@ import Portal.Xdm
 XdmRoadCell {
     id: cell
 
-    width: 22
-    height: 22
+    width: 24
+    height: 24
 
     Rectangle {
         anchors { fill: parent; margins: 2 }
@@ -17,7 +17,7 @@ XdmRoadCell {
         Text {
             anchors.centerIn: parent
             text: cell.number
-            font { pixelSize: 12; bold: true }
+            font { pixelSize: 15; bold: true }
             color: cell.isEven ? Theme.night : Theme.text
         }
     }

@@ -31,12 +31,12 @@ XdmRoadView {
         Label { id: count; width: 40; height: 30; text: "0"; size: Theme.textSmall; bold: true; color: Theme.gold }
     }
 
-    implicitWidth: 20 * 22 + 360
-    implicitHeight: 6 * 22
+    implicitWidth: 20 * 24 + 360
+    implicitHeight: 6 * 24
 
     Rectangle {
-        width: 20 * 22
-        height: 6 * 22
+        width: 20 * 24
+        height: 6 * 24
         radius: 8
         color: "#66000000"
         border { width: 1; color: Theme.goldLine }
@@ -44,7 +44,7 @@ XdmRoadView {
         Item { objectName: "roadGrid"; anchors.fill: parent }
     }
     Grid {
-        x: 20 * 22 + 16
+        x: 20 * 24 + 16
         y: 10
         columns: 3
         rowSpacing: 14
