@@ -105,7 +105,7 @@ XocDiaMainView {
 
         Button { objectName: "tableMenu"; x: Theme.gap; y: Theme.gap; width: Theme.touch; icon: "emoji/☰" }
         Button { objectName: "seatChat"; x: Theme.gap; y: 88; width: Theme.touch; icon: "emoji/💬" }
-        Button { objectName: "tableCashIn"; x: 1280 - width - Theme.gap; y: Theme.gap; width: 150; kind: "primary"; size: Theme.textSmall; icon: "builtin/coin"; text: Lang.t("XOCDIA_CASH_IN") }
+        Button { objectName: "tableCashIn"; x: 1280 - width - Theme.gap; y: Theme.gap; width: 172; kind: "primary"; size: Theme.textSmall; icon: "builtin/coin"; text: Lang.t("XOCDIA_CASH_IN") }
         // On the left, clear of the floating launcher at the right edge.
         Column {
             x: Theme.gap
