@@ -3,6 +3,8 @@ import Portal.Ui
 import Portal.Xdm
 
 XdmRoadView {
+    id: root
+
     component Coins: Row {
         property var faces: []
 
@@ -31,12 +33,15 @@ XdmRoadView {
         Label { id: count; width: 40; height: 30; text: "0"; size: Theme.textSmall; bold: true; color: Theme.gold }
     }
 
-    implicitWidth: 20 * 24 + 360
-    implicitHeight: 6 * 24
+    // Twenty columns of six cells, each cell the size that the road's cells place themselves by.
+    readonly property int cell: 24
+
+    implicitWidth: 20 * cell + 360
+    implicitHeight: 6 * cell
 
     Rectangle {
-        width: 20 * 24
-        height: 6 * 24
+        width: 20 * root.cell
+        height: 6 * root.cell
         radius: 8
         color: "#66000000"
         border { width: 1; color: Theme.goldLine }
@@ -44,7 +49,7 @@ XdmRoadView {
         Item { objectName: "roadGrid"; anchors.fill: parent }
     }
     Grid {
-        x: 20 * 24 + 16
+        x: 20 * root.cell + 16
         y: 10
         columns: 3
         rowSpacing: 14
