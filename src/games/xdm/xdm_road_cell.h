@@ -9,9 +9,12 @@ class XdmRoadCell : public Node {
     QML_ELEMENT
     Q_PROPERTY(bool isEven MEMBER m_isEven NOTIFY changed)
     Q_PROPERTY(int number MEMBER m_number NOTIFY changed)
+    Q_PROPERTY(double cellSize READ cellSize CONSTANT)
 
 public:
     static constexpr double size = 24;
+
+    static double cellSize() { return size; }
 
     void setUp(const XdmRoad::Cell& cell);
 

@@ -5,8 +5,8 @@ import Portal.Xdm
 XdmRoadCell {
     id: cell
 
-    width: 24
-    height: 24
+    width: cellSize
+    height: cellSize
 
     Rectangle {
         anchors { fill: parent; margins: 2 }

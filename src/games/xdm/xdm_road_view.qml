@@ -33,15 +33,12 @@ XdmRoadView {
         Label { id: count; width: 40; height: 30; text: "0"; size: Theme.textSmall; bold: true; color: Theme.gold }
     }
 
-    // Twenty columns of six cells, each cell the size that the road's cells place themselves by.
-    readonly property int cell: 24
-
-    implicitWidth: 20 * cell + 360
-    implicitHeight: 6 * cell
+    implicitWidth: columns * cellSize + 360
+    implicitHeight: cellsInColumn * cellSize
 
     Rectangle {
-        width: 20 * root.cell
-        height: 6 * root.cell
+        width: root.columns * root.cellSize
+        height: root.cellsInColumn * root.cellSize
         radius: 8
         color: "#66000000"
         border { width: 1; color: Theme.goldLine }
@@ -49,7 +46,7 @@ XdmRoadView {
         Item { objectName: "roadGrid"; anchors.fill: parent }
     }
     Grid {
-        x: 20 * root.cell + 16
+        x: root.columns * root.cellSize + 16
         y: 10
         columns: 3
         rowSpacing: 14
